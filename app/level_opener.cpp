@@ -1,0 +1,21 @@
+#include "app/level_opener.h"
+
+#include "board/game_shades_controller.h"
+#include "data/xml_controller.h"
+#include "engine/ui.h"
+#include "ingame/game_board_controller.h"
+#include "menus/main_manager.h"
+#include "menus/start_controller.h"
+
+void LevelOpener::Start() {
+  MainManager& main = *mainManager;
+  main.currentPack = choice.pack - 1;
+  if (!main.xmlController->LoadLevels(main.currentPack)) {
+    notice->text = "Pack " + std::to_string(choice.pack) + " could not be opened.";
+    return;
+  }
+  main.currentLevel = choice.level - 1;
+  main.startController->panel->SetActive(false);
+  main.gameBoardController->ShowPanel();
+  main.gameShadesController->ShowPanel();
+}

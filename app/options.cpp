@@ -1,0 +1,89 @@
+#include "app/options.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace app {
+namespace {
+
+template <class Int>
+bool ReadNumber(std::string_view word, Int& out) {
+  const char* end = word.data() + word.size();
+  auto [ptr, error] = std::from_chars(word.data(), end, out);
+  return !word.empty() && error == std::errc() && ptr == end;
+}
+
+// "AxB" with both sides read by ReadNumber; `separator` is 'x' for sizes, ':' for levels.
+bool ReadPair(std::string_view word, char separator, int& first, int& second) {
+  const auto at = word.find(separator);
+  return at != std::string_view::npos && ReadNumber(word.substr(0, at), first) &&
+         ReadNumber(word.substr(at + 1), second);
+}
+
+}  // namespace
+
+std::string Usage() {
+  return "usage: stickfix [options]\n"
+         "  --size WxH        window size in pixels (default 1280x720)\n"
+         "  --fullscreen      fill the screen\n"
+         "  --data-dir DIR    keep saved progress in DIR instead of the per-user data folder\n"
+         "  --assets DIR      read the game's data from DIR\n"
+         "  --level P:L       open level L (1-100) of pack P (1-5) straight away\n"
+         "  --frames N        quit after N frames\n"
+         "  --screenshot FILE write the last frame to FILE (PNG) on exit\n"
+         "  --script FILE     play the automation script FILE, then quit\n"
+         "  --seed N          seed the random source with N\n"
+         "  --help            show this text\n";
+}
+
+std::variant<Options, std::string> ParseOptions(std::span<const char* const> args) {
+  Options options;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string_view flag = args[i];
+    if (flag == "--help") {
+      options.help = true;
+      continue;
+    }
+    if (flag == "--fullscreen") {
+      options.fullscreen = true;
+      continue;
+    }
+    const bool takesValue = flag == "--size" || flag == "--data-dir" || flag == "--assets" || flag == "--frames" ||
+                            flag == "--screenshot" || flag == "--script" || flag == "--level" || flag == "--seed";
+    if (!takesValue) return "unknown option: " + std::string(flag);
+    if (i + 1 >= args.size()) return std::string(flag) + " needs a value";
+    const std::string_view value = args[++i];
+    const std::string bad = "bad value for " + std::string(flag) + ": " + std::string(value);
+    if (flag == "--size") {
+      int w = 0, h = 0;
+      if (!ReadPair(value, 'x', w, h) || w < 1 || h < 1 || w > MAX_WINDOW_SIDE || h > MAX_WINDOW_SIDE) return bad;
+      options.width = w, options.height = h;
+    } else if (flag == "--level") {
+      int pack = 0, level = 0;
+      if (!ReadPair(value, ':', pack, level) || pack < 1 || pack > MAX_PACK || level < 1 || level > MAX_LEVEL)
+        return bad;
+      options.level = LevelChoice{pack, level};
+    } else if (flag == "--frames") {
+      int frames = 0;
+      if (!ReadNumber(value, frames) || frames < 1) return bad;
+      options.frames = frames;
+    } else if (flag == "--seed") {
+      unsigned seed = 0;
+      if (!ReadNumber(value, seed)) return bad;
+      options.seed = seed;
+    } else if (value.empty()) {
+      return bad;
+    } else if (flag == "--data-dir") {
+      options.dataDir = std::filesystem::path(value);
+    } else if (flag == "--assets") {
+      options.assets = std::filesystem::path(value);
+    } else if (flag == "--screenshot") {
+      options.screenshot = std::string(value);
+    } else {
+      options.script = std::string(value);
+    }
+  }
+  return options;
+}
+
+}  // namespace app

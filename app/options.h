@@ -1,0 +1,33 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <variant>
+
+#include "app/scene.h"
+
+namespace app {
+
+// What the command line asked for.
+struct Options {
+  int width = 1280, height = 720;
+  bool fullscreen = false;
+  std::optional<std::filesystem::path> dataDir;
+  std::optional<std::filesystem::path> assets;
+  std::optional<int> frames;
+  std::optional<std::string> screenshot;
+  std::optional<std::string> script;
+  std::optional<LevelChoice> level;
+  std::optional<unsigned> seed;
+  bool help = false;
+};
+
+inline constexpr int MAX_PACK = 5, MAX_LEVEL = 100, MAX_WINDOW_SIDE = 16384;
+
+// The arguments after the program name, or a message saying which one is wrong.
+std::variant<Options, std::string> ParseOptions(std::span<const char* const> args);
+
+std::string Usage();
+
+}  // namespace app

@@ -1,0 +1,98 @@
+#include "app/scene.h"
+
+#include "app/board_scene.h"
+#include "app/level_opener.h"
+#include "app/screens.h"
+#include "app/ui_kit.h"
+#include "board/game_shades_controller.h"
+#include "board/scalable_camera.h"
+#include "data/save_variables.h"
+#include "data/xml_controller.h"
+#include "engine/scene.h"
+#include "ingame/game_board_controller.h"
+#include "ingame/game_complete_controller.h"
+#include "ingame/game_hint_controller.h"
+#include "menus/main_levels_controller.h"
+#include "menus/main_manager.h"
+#include "menus/main_packs_controller.h"
+#include "menus/main_reward_controller.h"
+#include "menus/main_settings_controller.h"
+#include "menus/preload_manager.h"
+#include "menus/start_controller.h"
+#include "services/ad_service.h"
+#include "services/audio_manager.h"
+
+namespace app {
+using namespace engine;
+
+namespace {
+
+template <class T>
+T& Service(GameObject& managers, const char* name) {
+  return managers.AddChild(name).AddComponent<T>();
+}
+
+void SetSounds(AudioManager& audio) {
+  audio.sounds = {
+      {"Click", "click", 0.8f, 1, false},
+      {"Success", "success", 0.9f, 1, false},
+      {"Coins", "coins", 0.8f, 1, false},
+      {"Theme", "theme", 0.45f, 1, true},
+  };
+}
+
+}  // namespace
+
+void BuildScene(Scene& scene, std::optional<LevelChoice> openLevel) {
+  scene.camera().backgroundColor = GameBoardController::MENU_COLOUR;
+  GameObject& managers = scene.world().AddChild("Managers");
+  PreloadManager& preload = Service<PreloadManager>(managers, "Preload");
+  preload.saveVariables = &Service<SaveVariables>(managers, "Save Variables");
+  preload.audioManager = &Service<AudioManager>(managers, "Audio Manager");
+  SetSounds(*preload.audioManager);
+  preload.adService = &Service<AdService>(managers, "Ad Service");
+  MainManager& main = Service<MainManager>(managers, "Main Manager");
+  preload.mainManager = &main;
+
+  main.startController = &Service<StartController>(managers, "Start");
+  main.mainPacksController = &Service<MainPacksController>(managers, "Packs");
+  main.mainSettingsController = &Service<MainSettingsController>(managers, "Settings");
+  main.mainRewardController = &Service<MainRewardController>(managers, "Reward");
+  main.mainLevelsController = &Service<MainLevelsController>(managers, "Levels");
+  main.gameBoardController = &Service<GameBoardController>(managers, "Game Board");
+  main.gameHintsController = &Service<GameHintController>(managers, "Hint");
+  main.gameCompleteController = &Service<GameCompleteController>(managers, "Complete");
+  main.xmlController = &Service<XmlController>(managers, "Levels Loader");
+  main.startController->mainManager = &main;
+  main.mainPacksController->mainManager = &main;
+  main.mainSettingsController->mainManager = &main;
+  main.mainRewardController->mainManager = &main;
+  main.mainLevelsController->mainManager = &main;
+  main.gameBoardController->mainManager = &main;
+  main.gameBoardController->mainCamera = &scene.camera();
+  main.gameHintsController->mainManager = &main;
+  main.gameCompleteController->mainManager = &main;
+
+  RegisterBoardTemplates(scene);
+  GameShadesController& board = scene.world().AddChild("Board").AddComponent<GameShadesController>();
+  main.gameShadesController = &board;
+  board.mainManager = &main;
+  board.gameCamera = &scene.camera();
+  board.scalableCamera = &scene.camera().gameObject().AddComponent<ScalableCamera>();
+  board.scalableCamera->gameCamera = &scene.camera();
+
+  BuildTitle(scene, main);
+  BuildMenus(scene, main);
+  BuildGameBoard(scene, main);
+  BuildInGamePanels(scene, main);
+
+  if (openLevel) {
+    LevelOpener& opener = Service<LevelOpener>(managers, "Level Opener");
+    opener.mainManager = &main;
+    opener.choice = *openLevel;
+    opener.notice = &kit::Label(*main.startController->panel, "Notice", "", 48, {1, 0.8f, 0.6f, 1}, {0.1f, 0.05f},
+                                {0.9f, 0.15f});
+  }
+}
+
+}  // namespace app

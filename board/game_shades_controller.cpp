@@ -1,0 +1,193 @@
+#include "board/game_shades_controller.h"
+
+#include "board/row.h"
+#include "board/scalable_camera.h"
+#include "board/shade.h"
+#include "board/shade_cluster.h"
+#include "board/slot_geometry.h"
+#include "board/stick.h"
+#include "data/xml_controller.h"
+#include "engine/scene.h"
+#include "ingame/game_complete_controller.h"
+#include "menus/main_manager.h"
+
+void GameShadesController::Prepare() {
+  shadeClusters.clear();
+  checkNumbers1.clear();
+  checkOperators1.clear();
+  checkNumbers2.clear();
+  checkOperators2.clear();
+  gameObject().SetActive(false);
+}
+
+void GameShadesController::ShowPanel() {
+  gameObject().SetActive(true);
+  SetContent();
+  scalableCamera->SetCamera(static_cast<int>(shadeClusters.size()));
+}
+
+void GameShadesController::HidePanel() {
+  gameObject().SetActive(false);
+  gameCamera->orthographicSize = 5;
+}
+
+const Level* GameShadesController::CurrentLevel() const {
+  const auto& levels = mainManager->xmlController->levels;
+  const int index = mainManager->currentLevel;
+  if (index < 0 || index >= static_cast<int>(levels.size())) return nullptr;
+  return &levels[index];
+}
+
+void GameShadesController::SetContent() {
+  move = 0;
+  UpdateMovesText();
+  restartButton->SetActive(false);
+  if (const Level* level = CurrentLevel()) {
+    if (level->move == 1) instructionText->text = "Move one stick to fix the equation";
+    if (level->move == 2) instructionText->text = "Move two sticks to fix the equation";
+  }
+  SetSticks();
+}
+
+void GameShadesController::SetSticks() {
+  std::vector<engine::GameObject*> oldRow;
+  for (auto& child : gameObject().children()) oldRow.push_back(child.get());
+  for (engine::GameObject* child : oldRow) scene().Destroy(*child);
+  shadeClusters.clear();
+  checkNumbers1.clear();
+  checkOperators1.clear();
+  checkNumbers2.clear();
+  checkOperators2.clear();
+  const Level* level = CurrentLevel();
+  // A question the loader reported as unplayable builds no board rather than a misnumbered one.
+  if (!level || !board::RowFromQuestion(level->question)) return;
+  const std::string& question = level->question;
+  for (int i = 0; i < static_cast<int>(question.size()); ++i) {
+    const char c = question[i];
+    if (c >= '0' && c <= '9') GenerateNumberCluster(c - '0', i);
+    if (c == '+' || c == '-') GenerateAddCluster(c == '+', i);
+    if (c == '/') GenerateDivideCluster(i);
+    if (c == '=') GenerateEqualCluster(i);
+    if (c == 'x') GenerateMultiplyCluster(i);
+  }
+  UpdateShades();
+}
+
+ShadeCluster& GameShadesController::GenerateCluster(int cluster) {
+  ShadeCluster& made = *scene().Instantiate("Prefabs/Shade Cluster", gameObject()).GetComponent<ShadeCluster>();
+  made.cluster = cluster;
+  made.gameShadesController = this;
+  return made;
+}
+
+void GameShadesController::GenerateNumberCluster(int number, int cluster) {
+  ShadeCluster& made = GenerateCluster(cluster);
+  made.SetShadeNumber();
+  shadeClusters.push_back(&made);
+  made.SetStickNumber(number);
+}
+
+void GameShadesController::GenerateAddCluster(bool isAdd, int cluster) {
+  ShadeCluster& made = GenerateCluster(cluster);
+  made.SetShadeAdd();
+  shadeClusters.push_back(&made);
+  made.SetStickAdd(isAdd);
+}
+
+void GameShadesController::GenerateMultiplyCluster(int cluster) {
+  ShadeCluster& made = GenerateCluster(cluster);
+  made.SetShadeMultiply();
+  shadeClusters.push_back(&made);
+  made.SetStickMultiply();
+}
+
+void GameShadesController::GenerateDivideCluster(int cluster) {
+  ShadeCluster& made = GenerateCluster(cluster);
+  made.SetShadeDivide();
+  shadeClusters.push_back(&made);
+  made.SetStickDivide();
+}
+
+void GameShadesController::GenerateEqualCluster(int cluster) {
+  ShadeCluster& made = GenerateCluster(cluster);
+  made.SetShadeEqual();
+  shadeClusters.push_back(&made);
+  made.SetStickEqual();
+}
+
+void GameShadesController::UpdateShades() {
+  const int n = static_cast<int>(shadeClusters.size());
+  for (int i = 0; i < n; ++i) {
+    const float x = board::CLUSTER_SPACING * (static_cast<float>(i) - static_cast<float>(n - 1) / 2);
+    shadeClusters[i]->gameObject().localPosition = {x, 0, 0};
+  }
+}
+
+void GameShadesController::CheckEquation() {
+  equation1.clear();
+  equation2.clear();
+  bool wellFormed = true, onRight = false;
+  for (ShadeCluster* cluster : shadeClusters) {
+    std::string& side = onRight ? equation2 : equation1;
+    switch (cluster->clusterType) {
+      case ShadeCluster::ClusterType::NUMBER: side = cluster->CheckNumber(side); break;
+      case ShadeCluster::ClusterType::ADD: side = cluster->CheckAdd(side); break;
+      case ShadeCluster::ClusterType::MULTIPLY: side += 'x'; break;
+      case ShadeCluster::ClusterType::DIVIDE: side += '/'; break;
+      case ShadeCluster::ClusterType::EQUAL:
+        if (onRight) wellFormed = false;
+        onRight = true;
+        break;
+    }
+  }
+  const Level* level = CurrentLevel();
+  const int allowed = level ? level->move : 0;
+  if (move + 1 < allowed) {
+    AddMove();
+  } else if (wellFormed && CheckEquationValidity() && CheckEquationCorrectness()) {
+    AddMove();
+    mainManager->gameCompleteController->ShowPanel();
+  } else {
+    ResetLastMove();
+  }
+}
+
+bool GameShadesController::CheckEquationValidity() {
+  return board::ParseSide(equation1, checkNumbers1, checkOperators1) &&
+         board::ParseSide(equation2, checkNumbers2, checkOperators2);
+}
+
+bool GameShadesController::CheckEquationCorrectness() {
+  return board::SidesEqual(checkNumbers1, checkOperators1, checkNumbers2, checkOperators2);
+}
+
+void GameShadesController::SetLastMove(Stick* stick, int prevCluster, int prevPos) {
+  lastMove = Move(stick, prevCluster, prevPos);
+}
+
+void GameShadesController::ResetLastMove() {
+  Stick& s = *lastMove.stick;
+  if (lastMove.prevCluster != s.cluster) {
+    std::erase(shadeClusters.at(s.cluster)->sticks, &s);
+    ShadeCluster& back = *shadeClusters.at(lastMove.prevCluster);
+    back.sticks.push_back(&s);
+    s.gameObject().SetParent(back.gameObject());
+  }
+  shadeClusters.at(s.cluster)->shades.at(s.pos)->ActivateCollider();
+  shadeClusters.at(lastMove.prevCluster)->shades.at(lastMove.prevPos)->DeactivateCollider();
+  s.cluster = lastMove.prevCluster;
+  s.pos = lastMove.prevPos;
+  s.PlaceInSlot();
+}
+
+void GameShadesController::AddMove() {
+  ++move;
+  UpdateMovesText();
+}
+
+void GameShadesController::UpdateMovesText() {
+  const Level* level = CurrentLevel();
+  const int allowed = level ? level->move : 0;
+  restartButton->SetActive(move >= 1 && move < allowed);
+  movesText->text = "Moves: " + std::to_string(move) + " / " + std::to_string(allowed);
+}

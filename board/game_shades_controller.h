@@ -1,0 +1,62 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "board/equation.h"
+#include "board/move.h"
+#include "engine/object.h"
+
+class MainManager;
+class ScalableCamera;
+class ShadeCluster;
+class Stick;
+struct Level;
+namespace engine {
+class Camera;
+class Text;
+}  // namespace engine
+
+// The puzzle board: builds the row of clusters of the level in play and judges every drop.
+class GameShadesController : public engine::Behaviour<GameShadesController> {
+ public:
+  using OperatorType = board::OperatorType;
+
+  MainManager* mainManager = nullptr;
+  engine::Camera* gameCamera = nullptr;
+  ScalableCamera* scalableCamera = nullptr;
+  std::vector<ShadeCluster*> shadeClusters;
+  engine::GameObject* restartButton = nullptr;
+  engine::Text* movesText = nullptr;
+  engine::Text* instructionText = nullptr;
+  int move = 0;
+  Move lastMove;
+  std::string equation1;
+  std::string equation2;
+  std::vector<float> checkNumbers1;
+  std::vector<OperatorType> checkOperators1;
+  std::vector<float> checkNumbers2;
+  std::vector<OperatorType> checkOperators2;
+
+  void Prepare();
+  void ShowPanel();
+  void SetContent();
+  void HidePanel();
+  void CheckEquation();
+  void SetLastMove(Stick* stick, int prevCluster, int prevPos);
+
+ private:
+  const Level* CurrentLevel() const;  // none when the pack in play did not load
+  bool CheckEquationValidity();
+  bool CheckEquationCorrectness();
+  void ResetLastMove();
+  void AddMove();
+  void UpdateMovesText();
+  void SetSticks();
+  ShadeCluster& GenerateCluster(int cluster);
+  void GenerateNumberCluster(int number, int cluster);
+  void GenerateAddCluster(bool isAdd, int cluster);
+  void GenerateMultiplyCluster(int cluster);
+  void GenerateDivideCluster(int cluster);
+  void GenerateEqualCluster(int cluster);
+  void UpdateShades();
+};

@@ -1,0 +1,17 @@
+#include "board/shade.h"
+
+#include "board/slot_geometry.h"
+#include "engine/physics2d.h"
+#include "engine/render.h"
+
+void Shade::Setup(board::ClusterType type, int slot) {
+  pos = slot;
+  const board::SlotPlace place = board::PlaceOf(type, slot);
+  gameObject().localPosition = {place.position.x, place.position.y, 0};
+  gameObject().localEulerAngles = {0, 0, place.angle};
+}
+
+void Shade::ActivateCollider() { gameObject().GetComponent<engine::Collider2D>()->enabled = true; }
+void Shade::DeactivateCollider() { gameObject().GetComponent<engine::Collider2D>()->enabled = false; }
+bool Shade::colliderOn() const { return gameObject().GetComponent<engine::Collider2D>()->enabled; }
+engine::SpriteRenderer& Shade::sprite() const { return *gameObject().GetComponent<engine::SpriteRenderer>(); }

@@ -1,0 +1,101 @@
+#include "board/stick.h"
+
+#include "board/game_shades_controller.h"
+#include "board/shade.h"
+#include "board/shade_cluster.h"
+#include "board/slot_geometry.h"
+#include "engine/scene.h"
+
+namespace {
+constexpr int RESTING_ORDER = 2, DRAGGED_ORDER = 5;
+}
+
+void Stick::Setup(board::ClusterType type, int slot) {
+  pos = slot;
+  gameShadesController->shadeClusters.at(cluster)->shades.at(pos)->DeactivateCollider();
+  const board::SlotPlace place = board::PlaceOf(type, slot);
+  gameObject().localPosition = {place.position.x, place.position.y, 0};
+  gameObject().localEulerAngles = {0, 0, place.angle};
+}
+
+void Stick::PlaceInSlot() {
+  const engine::GameObject& slot = gameShadesController->shadeClusters.at(cluster)->shades.at(pos)->gameObject();
+  gameObject().localPosition = slot.localPosition;
+  gameObject().localEulerAngles = slot.localEulerAngles;
+}
+
+void Stick::Relink(const engine::CloneMap& map) {
+  boxCollider = map.Find(boxCollider);
+  circleCollider = map.Find(circleCollider);
+}
+
+void Stick::Start() {
+  if (!isMoveable) return;
+  Rest();
+  isTouched_ = false;
+  collidedPos = collidedCluster = -1;
+}
+
+void Stick::Rest() {
+  boxCollider->enabled = true;
+  circleCollider->enabled = false;
+  if (auto* sprite = gameObject().GetComponent<engine::SpriteRenderer>()) sprite->sortingOrder = RESTING_ORDER;
+}
+
+engine::Vec2 Stick::PointerInWorld() const {
+  return gameShadesController->gameCamera->ScreenToWorld(scene().input().pointerPosition, scene().screenSize);
+}
+
+void Stick::Update() {
+  if (!isMoveable) return;
+  if (scene().ui().pointerOverUi()) return;
+  const engine::Input& input = scene().input();
+  if (input.pointerWentDown) {
+    if (!boxCollider->OverlapPoint(PointerInWorld())) return;
+    isTouched_ = true;
+    boxCollider->enabled = false;
+    circleCollider->enabled = true;
+    collidedPos = collidedCluster = -1;
+    if (auto* sprite = gameObject().GetComponent<engine::SpriteRenderer>()) sprite->sortingOrder = DRAGGED_ORDER;
+  } else if (input.pointerHeld && isTouched_) {
+    const engine::Vec2 p = PointerInWorld();
+    gameObject().SetWorldPosition({p.x, p.y, 0});
+  } else if (input.pointerWentUp && isTouched_) {
+    Drop();
+  }
+}
+
+void Stick::Drop() {
+  isTouched_ = false;
+  if (collidedPos >= 0) {
+    GameShadesController& board = *gameShadesController;
+    board.SetLastMove(this, cluster, pos);
+    if (cluster != collidedCluster) {
+      std::erase(board.shadeClusters.at(cluster)->sticks, this);
+      ShadeCluster& target = *board.shadeClusters.at(collidedCluster);
+      target.sticks.push_back(this);
+      gameObject().SetParent(target.gameObject());
+    }
+    board.shadeClusters.at(cluster)->shades.at(pos)->ActivateCollider();
+    pos = collidedPos;
+    cluster = collidedCluster;
+    board.shadeClusters.at(cluster)->shades.at(pos)->DeactivateCollider();
+    board.CheckEquation();
+  }
+  PlaceInSlot();
+  Rest();
+}
+
+void Stick::OnTriggerStay(engine::Collider2D& other) {
+  if (other.gameObject().tag != "Shade") return;
+  const Shade& slot = *other.gameObject().GetComponent<Shade>();
+  gameObject().localEulerAngles = other.gameObject().localEulerAngles;
+  slot.sprite().color = HOVER_TINT;
+  collidedPos = slot.pos;
+  collidedCluster = slot.cluster;
+}
+
+void Stick::OnTriggerExit(engine::Collider2D& other) {
+  if (other.gameObject().tag == "Shade") other.gameObject().GetComponent<Shade>()->sprite().color = REST_TINT;
+  collidedPos = collidedCluster = -1;
+}

@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "data/save_record.h"
+#include "engine/object.h"
+#include "engine/services.h"
+
+// The player's saved values for the whole run: read once at start-up, written whole after every change.
+class SaveVariables : public engine::Behaviour<SaveVariables> {
+ public:
+  static SaveVariables* instance;
+
+  static constexpr const char* SAVE_NAME = "Tolvermane";
+  static constexpr const char* DATA_STANDARD_PACK_PROGRESS = SaveRecord::DATA_STANDARD_PACK_PROGRESS;
+  static constexpr const char* DATA_COINS = SaveRecord::DATA_COINS;
+  static constexpr const char* DATA_LAST_REWARD = SaveRecord::DATA_LAST_REWARD;
+  static constexpr const char* DATA_MUSIC_ON = SaveRecord::DATA_MUSIC_ON;
+  static constexpr const char* DATA_SOUND_ON = SaveRecord::DATA_SOUND_ON;
+
+  PackProgress standardPackProgress;
+  std::int32_t coins = 0;
+  engine::LocalTime lastReward{};
+  bool musicOn = true;
+  bool soundOn = true;
+
+  void Prepare();
+  // Whether the level earned its coin: only the first time it is completed.
+  bool CompleteLevel(std::int32_t pack, std::int32_t level);
+  void AddCoins(std::int32_t coinsObtained);
+  // The caller makes sure the balance suffices.
+  void ReduceCoins(std::int32_t coinsReduced);
+  void ClaimDailyRewards(std::int32_t coinsObtained);
+  void SetMusic();
+  void SetSound();
+  // Empties the whole store; the values in memory stay and the next save writes them back.
+  void ResetData();
+
+ private:
+  void Load();
+  void Save();
+  // An unreadable record stays in the store under another key, so the player can still recover it.
+  void KeepAside(const std::string& text);
+};

@@ -1,0 +1,33 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/level.h"
+#include "engine/object.h"
+
+namespace pugi {
+class xml_document;
+}
+
+// Reads the 100 levels of a pack from its level file when the player opens the pack.
+class XmlController : public engine::Behaviour<XmlController> {
+ public:
+  static XmlController* instance;
+  static constexpr int LEVELS_PER_PACK = 100;
+  static constexpr int MAX_NESTING = 16;
+
+  std::vector<Level> levels;
+
+  XmlController();
+  XmlController(const XmlController& other);
+  ~XmlController() override;
+
+  void Prepare();
+  // False, with `levels` empty and the reason logged, when the pack's file is missing or damaged.
+  bool LoadLevels(int pack);
+
+ private:
+  std::string textAsset;
+  std::unique_ptr<pugi::xml_document> xmlDocument;
+};

@@ -1,0 +1,94 @@
+#include "engine/disk.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace engine {
+namespace {
+
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
+// Closes on every path out, keeping the first error.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+  bool valid() const { return fd_ >= 0; }
+  // Close can report a delayed write error, so a writer must check it.
+  std::error_code Close() {
+    int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0 ? std::error_code{} : LastError();
+  }
+
+ private:
+  int fd_;
+};
+
+}  // namespace
+
+std::error_code PosixDisk::CreateFolder(const std::filesystem::path& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  return error;
+}
+
+std::error_code PosixDisk::List(const std::filesystem::path& folder, std::vector<std::string>& names) {
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    names.push_back(it->path().filename().string());
+  }
+  return error;
+}
+
+std::error_code PosixDisk::Read(const std::filesystem::path& file, std::size_t maxBytes, std::string& contents) {
+  FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!fd.valid()) return LastError();
+  contents.clear();
+  char buffer[65536];
+  for (;;) {
+    ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return LastError();
+    if (n == 0) return {};
+    contents.append(buffer, static_cast<std::size_t>(n));
+    if (contents.size() > maxBytes) return std::make_error_code(std::errc::file_too_large);
+  }
+}
+
+std::error_code PosixDisk::WriteSynced(const std::filesystem::path& file, std::string_view contents) {
+  FileDescriptor fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+  if (!fd.valid()) return LastError();
+  while (!contents.empty()) {
+    ssize_t n = ::write(fd.get(), contents.data(), contents.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return LastError();
+    contents.remove_prefix(static_cast<std::size_t>(n));
+  }
+  if (::fsync(fd.get()) != 0) return LastError();
+  return fd.Close();
+}
+
+std::error_code PosixDisk::Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
+  return ::rename(from.c_str(), to.c_str()) == 0 ? std::error_code{} : LastError();
+}
+
+std::error_code PosixDisk::SyncFolder(const std::filesystem::path& folder) {
+  FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!fd.valid()) return LastError();
+  if (::fsync(fd.get()) != 0) return LastError();
+  return fd.Close();
+}
+
+std::error_code PosixDisk::Remove(const std::filesystem::path& file) {
+  return ::unlink(file.c_str()) == 0 ? std::error_code{} : LastError();
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+namespace engine {
+
+// The few file-system steps the saved store takes, so a test can fail any one of them.
+// Each returns an empty error code on success.
+class Disk {
+ public:
+  virtual ~Disk() = default;
+  virtual std::error_code CreateFolder(const std::filesystem::path& folder) = 0;
+  // File names (not paths) of the folder's entries.
+  virtual std::error_code List(const std::filesystem::path& folder, std::vector<std::string>& names) = 0;
+  // A missing file gives no_such_file_or_directory; one longer than maxBytes gives file_too_large.
+  virtual std::error_code Read(const std::filesystem::path& file, std::size_t maxBytes, std::string& contents) = 0;
+  // Creates the file, which must not exist yet, and returns once all of contents is on the device.
+  virtual std::error_code WriteSynced(const std::filesystem::path& file, std::string_view contents) = 0;
+  // Replaces `to` if it exists.
+  virtual std::error_code Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+  // Makes the folder's entries (a rename into it) durable.
+  virtual std::error_code SyncFolder(const std::filesystem::path& folder) = 0;
+  virtual std::error_code Remove(const std::filesystem::path& file) = 0;
+};
+
+class PosixDisk : public Disk {
+ public:
+  std::error_code CreateFolder(const std::filesystem::path& folder) override;
+  std::error_code List(const std::filesystem::path& folder, std::vector<std::string>& names) override;
+  std::error_code Read(const std::filesystem::path& file, std::size_t maxBytes, std::string& contents) override;
+  std::error_code WriteSynced(const std::filesystem::path& file, std::string_view contents) override;
+  std::error_code Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
+  std::error_code SyncFolder(const std::filesystem::path& folder) override;
+  std::error_code Remove(const std::filesystem::path& file) override;
+};
+
+}  // namespace engine

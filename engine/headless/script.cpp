@@ -1,0 +1,165 @@
+#include "engine/headless/script.h"
+
+#include <charconv>
+#include <sstream>
+
+#include "engine/scene.h"
+
+namespace engine {
+namespace {
+
+struct Verbs {
+  const char* word;
+  ScriptLine::Verb verb;
+  int points;
+};
+constexpr Verbs VERBS[] = {
+    {"wait", ScriptLine::Verb::WAIT, 0},       {"press", ScriptLine::Verb::PRESS, 1},
+    {"move", ScriptLine::Verb::MOVE, 1},       {"release", ScriptLine::Verb::RELEASE, 1},
+    {"click", ScriptLine::Verb::CLICK, 1},     {"drag", ScriptLine::Verb::DRAG, 2},
+    {"back", ScriptLine::Verb::BACK, 0},       {"screenshot", ScriptLine::Verb::SCREENSHOT, 0},
+    {"quit", ScriptLine::Verb::QUIT, 0},
+};
+
+bool ReadInt(const std::string& word, int& out) {
+  const char* end = word.data() + word.size();
+  auto [ptr, error] = std::from_chars(word.data(), end, out);
+  return error == std::errc() && ptr == end;
+}
+
+bool ReadPoint(const std::vector<std::string>& words, size_t& at, ScriptPoint& point) {
+  if (at >= words.size()) return false;
+  if (words[at].size() > 1 && words[at][0] == '@') {
+    point.objectName = words[at++].substr(1);
+    return true;
+  }
+  int x = 0, y = 0;
+  if (at + 1 >= words.size() || !ReadInt(words[at], x) || !ReadInt(words[at + 1], y)) return false;
+  point.pixels = {static_cast<float>(x), static_cast<float>(y)};
+  at += 2;
+  return true;
+}
+
+std::optional<ScriptLine> ReadLine(const std::vector<std::string>& words, int number) {
+  for (const Verbs& v : VERBS) {
+    if (words[0] != v.word) continue;
+    ScriptLine line;
+    line.verb = v.verb, line.number = number;
+    size_t at = 1;
+    if (v.points >= 1 && !ReadPoint(words, at, line.from)) return std::nullopt;
+    if (v.points >= 2 && !ReadPoint(words, at, line.to)) return std::nullopt;
+    if (v.verb == ScriptLine::Verb::WAIT || v.verb == ScriptLine::Verb::DRAG) {
+      line.frames = v.verb == ScriptLine::Verb::DRAG ? 10 : -1;
+      if (at < words.size() && (!ReadInt(words[at++], line.frames) || line.frames < 1)) return std::nullopt;
+      if (line.frames < 0) return std::nullopt;  // wait needs its count
+    }
+    if (v.verb == ScriptLine::Verb::SCREENSHOT) {
+      if (at >= words.size()) return std::nullopt;
+      line.file = words[at++];
+    }
+    if (at != words.size()) return std::nullopt;
+    return line;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::variant<ScriptPlayer, std::string> ScriptPlayer::Parse(const std::string& text) {
+  ScriptPlayer player;
+  std::istringstream in(text);
+  std::string raw;
+  for (int number = 1; std::getline(in, raw); ++number) {
+    std::istringstream words_in(raw);
+    std::vector<std::string> words;
+    for (std::string w; words_in >> w;) words.push_back(w);
+    if (words.empty() || words[0][0] == '#') continue;
+    auto line = ReadLine(words, number);
+    if (!line) return "script line " + std::to_string(number) + " cannot be read: " + raw;
+    player.lines_.push_back(*line);
+  }
+  return player;
+}
+
+std::optional<Vec2> ScriptPlayer::Resolve(const ScriptPoint& point, Scene& scene, std::string& error) const {
+  if (point.objectName.empty()) return point.pixels;
+  if (const GameObject* found = scene.FindVisible(point.objectName)) return scene.ScreenCentre(*found);
+  error = "script line " + std::to_string(lines_[next_].number) + ": no shown object named " + point.objectName;
+  return std::nullopt;
+}
+
+ScriptPlayer::Frame ScriptPlayer::BeforeFrame(Scene& scene) {
+  Frame frame;
+  if (finished()) {
+    frame.quit = true;
+    return frame;
+  }
+  const ScriptLine& line = lines_[next_];
+  Input& input = scene.input();
+  int lineFrames = 1;
+  auto at = [&](const ScriptPoint& p) -> bool {
+    auto resolved = Resolve(p, scene, frame.error);
+    if (resolved) input.pointerPosition = *resolved;
+    return resolved.has_value();
+  };
+  using Verb = ScriptLine::Verb;
+  switch (line.verb) {
+    case Verb::WAIT:
+      lineFrames = line.frames;
+      break;
+    case Verb::PRESS:
+      if (!at(line.from)) return frame;
+      input.pointerWentDown = input.pointerHeld = true;
+      break;
+    case Verb::MOVE:
+      if (!at(line.from)) return frame;
+      break;
+    case Verb::RELEASE:
+      if (!at(line.from)) return frame;
+      input.pointerWentUp = true, input.pointerHeld = false;
+      break;
+    case Verb::CLICK:
+      lineFrames = 2;
+      if (frameInLine_ == 0) {
+        if (!at(line.from)) return frame;
+        input.pointerWentDown = input.pointerHeld = true;
+      } else {
+        input.pointerWentUp = true, input.pointerHeld = false;
+      }
+      break;
+    case Verb::DRAG: {
+      lineFrames = line.frames + 2;
+      if (frameInLine_ == 0) {
+        auto from = Resolve(line.from, scene, frame.error);
+        auto to = Resolve(line.to, scene, frame.error);
+        if (!from || !to) return frame;
+        dragFrom_ = *from, dragTo_ = *to;
+        input.pointerPosition = dragFrom_;
+        input.pointerWentDown = input.pointerHeld = true;
+      } else if (frameInLine_ <= line.frames) {
+        const float t = static_cast<float>(frameInLine_) / static_cast<float>(line.frames);
+        input.pointerPosition = dragFrom_ + (dragTo_ - dragFrom_) * t;
+      } else {
+        input.pointerPosition = dragTo_;
+        input.pointerWentUp = true, input.pointerHeld = false;
+      }
+      break;
+    }
+    case Verb::BACK:
+      input.backReleased = true;
+      break;
+    case Verb::SCREENSHOT:
+      frame.screenshots.push_back(line.file);
+      break;
+    case Verb::QUIT:
+      frame.quit = true;
+      break;
+  }
+  if (++frameInLine_ >= lineFrames) {
+    frameInLine_ = 0;
+    ++next_;
+  }
+  return frame;
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/math.h"
+
+namespace engine {
+
+class Scene;
+
+// A point in a script: screen pixels, or the centre of the first shown object of that name.
+struct ScriptPoint {
+  Vec2 pixels;
+  std::string objectName;  // empty for pixels
+};
+
+struct ScriptLine {
+  enum class Verb { WAIT, PRESS, MOVE, RELEASE, CLICK, DRAG, BACK, SCREENSHOT, QUIT };
+  Verb verb = Verb::WAIT;
+  int number = 0;  // in the script file
+  int frames = 1;
+  ScriptPoint from, to;
+  std::string file;
+};
+
+// Plays an automation script one frame at a time by writing the scene's input.
+class ScriptPlayer {
+ public:
+  // A script, or the message naming the first line it cannot read.
+  static std::variant<ScriptPlayer, std::string> Parse(const std::string& text);
+
+  struct Frame {
+    std::vector<std::string> screenshots;  // to write once this frame is drawn
+    bool quit = false;
+    std::string error;  // a point that names no shown object; the run stops
+  };
+  // Sets this frame's input; call before Scene::Step.
+  Frame BeforeFrame(Scene& scene);
+  bool finished() const { return next_ >= lines_.size(); }
+
+ private:
+  std::optional<Vec2> Resolve(const ScriptPoint& point, Scene& scene, std::string& error) const;
+
+  std::vector<ScriptLine> lines_;
+  size_t next_ = 0;
+  int frameInLine_ = 0;
+  Vec2 dragFrom_, dragTo_;
+};
+
+}  // namespace engine

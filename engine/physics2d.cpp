@@ -1,0 +1,149 @@
+#include "engine/physics2d.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+struct WorldShape {
+  Vec2 centre;
+  bool circle;
+  float radius;
+  Vec2 half;  // box half extents
+  Vec2 axisX, axisY;  // box axes
+};
+
+WorldShape ShapeOf(const Collider2D& c) {
+  const GameObject& o = c.gameObject();
+  const Vec2 scale = o.WorldScale();
+  const float angle = o.WorldAngle();
+  WorldShape s{};
+  s.centre = o.LocalToWorld(c.offset);
+  s.circle = c.shape == Collider2D::Shape::CIRCLE;
+  s.radius = c.radius * std::max(std::abs(scale.x), std::abs(scale.y));
+  s.half = {std::abs(c.size.x * scale.x) / 2, std::abs(c.size.y * scale.y) / 2};
+  s.axisX = Rotate({1, 0}, angle);
+  s.axisY = Rotate({0, 1}, angle);
+  return s;
+}
+
+float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
+
+Vec2 ClosestOnBox(const WorldShape& box, Vec2 p) {
+  const Vec2 d = p - box.centre;
+  const float u = std::clamp(Dot(d, box.axisX), -box.half.x, box.half.x);
+  const float v = std::clamp(Dot(d, box.axisY), -box.half.y, box.half.y);
+  return box.centre + box.axisX * u + box.axisY * v;
+}
+
+bool BoxesOverlap(const WorldShape& a, const WorldShape& b) {
+  auto extent = [](const WorldShape& s, Vec2 axis) {
+    return s.half.x * std::abs(Dot(s.axisX, axis)) + s.half.y * std::abs(Dot(s.axisY, axis));
+  };
+  const std::array<Vec2, 4> axes{a.axisX, a.axisY, b.axisX, b.axisY};
+  for (Vec2 axis : axes)
+    if (std::abs(Dot(b.centre - a.centre, axis)) > extent(a, axis) + extent(b, axis)) return false;
+  return true;
+}
+
+bool Overlap(const WorldShape& a, const WorldShape& b) {
+  if (a.circle && b.circle) {
+    const Vec2 d = a.centre - b.centre;
+    return Dot(d, d) <= (a.radius + b.radius) * (a.radius + b.radius);
+  }
+  if (a.circle || b.circle) {
+    const WorldShape& circle = a.circle ? a : b;
+    const WorldShape& box = a.circle ? b : a;
+    const Vec2 d = ClosestOnBox(box, circle.centre) - circle.centre;
+    return Dot(d, d) <= circle.radius * circle.radius;
+  }
+  return BoxesOverlap(a, b);
+}
+
+void Collect(GameObject& o, std::vector<Collider2D*>& out) {
+  if (!o.activeSelf()) return;
+  for (Collider2D* c : o.GetComponents<Collider2D>())
+    if (c->enabled) out.push_back(c);
+  for (auto& child : o.children()) Collect(*child, out);
+}
+
+void Notify(Collider2D& self, Collider2D& other, bool ended) {
+  for (auto& component : self.gameObject().components()) {
+    if (!component->enabled) continue;
+    if (ended)
+      component->OnTriggerExit(other);
+    else
+      component->OnTriggerStay(other);
+  }
+}
+
+}  // namespace
+
+bool Collider2D::isActive() const { return enabled && !gameObject().destroyed() && gameObject().activeInHierarchy(); }
+
+bool Collider2D::OverlapPoint(Vec2 world) const {
+  if (!isActive()) return false;
+  WorldShape point{};
+  point.centre = world;
+  point.circle = true;
+  return Overlap(ShapeOf(*this), point);
+}
+
+bool Collider2D::Overlaps(const Collider2D& other) const { return Overlap(ShapeOf(*this), ShapeOf(other)); }
+
+void Physics2D::Advance(float dt, GameObject& root) {
+  carried_ += dt;
+  int steps = 0;
+  while (carried_ + 1e-6 >= FIXED_STEP && steps < MAX_STEPS_PER_FRAME) {
+    carried_ -= FIXED_STEP;
+    Step(root);
+    ++steps;
+  }
+  if (steps == MAX_STEPS_PER_FRAME) carried_ = std::min<double>(carried_, FIXED_STEP);
+}
+
+void Physics2D::Step(GameObject& root) {
+  std::vector<Collider2D*> active;
+  Collect(root, active);
+  std::vector<std::pair<Collider2D*, Collider2D*>> now;
+  for (size_t i = 0; i < active.size(); ++i)
+    for (size_t j = i + 1; j < active.size(); ++j)
+      if (&active[i]->gameObject() != &active[j]->gameObject() && active[i]->Overlaps(*active[j]))
+        now.emplace_back(active[i], active[j]);
+
+  auto previous = std::move(overlapping_);
+  overlapping_ = now;
+  // Lasting overlaps first, then the ended ones, so an ending overlap has the last word in its step.
+  for (auto [a, b] : now) {
+    Notify(*a, *b, false);
+    Notify(*b, *a, false);
+  }
+  for (auto [a, b] : previous) {
+    if (std::find(now.begin(), now.end(), std::make_pair(a, b)) != now.end()) continue;
+    Notify(*a, *b, true);
+    Notify(*b, *a, true);
+  }
+}
+
+void Physics2D::Forget(const GameObject& dying) {
+  auto isDying = [&](const Collider2D* c) {
+    for (const GameObject* o = &c->gameObject(); o; o = o->parent())
+      if (o == &dying) return true;
+    return false;
+  };
+  auto pairs = std::move(overlapping_);
+  overlapping_.clear();
+  for (auto [a, b] : pairs) {
+    const bool aDies = isDying(a), bDies = isDying(b);
+    if (!aDies && !bDies) {
+      overlapping_.emplace_back(a, b);
+      continue;
+    }
+    if (!aDies) Notify(*a, *b, true);
+    if (!bDies) Notify(*b, *a, true);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,156 @@
+#include "engine/scene.h"
+
+#include <functional>
+
+namespace engine {
+namespace {
+
+void ForEach(GameObject& o, const std::function<void(GameObject&)>& visit) {
+  visit(o);
+  for (size_t i = 0; i < o.children().size(); ++i) ForEach(*o.children()[i], visit);
+}
+
+const GameObject* FindShown(const GameObject& o, std::string_view parentName, std::string_view name) {
+  if (!o.activeSelf()) return nullptr;
+  if (o.name == name && (parentName.empty() || (o.parent() && o.parent()->name == parentName))) return &o;
+  for (auto& child : o.children())
+    if (const GameObject* found = FindShown(*child, parentName, name)) return found;
+  return nullptr;
+}
+
+}  // namespace
+
+Scene::Scene(Platforms platforms)
+    : platforms_(platforms),
+      root_(std::make_unique<GameObject>(*this, "Scene")),
+      world_(&root_->AddChild("World")),
+      canvas_(&root_->AddChild("Canvas")),
+      camera_(&world_->AddChild("Main Camera").AddComponent<Camera>()),
+      ui_(*canvas_) {
+  canvas_->rect.emplace().Stretch();
+}
+
+Scene::~Scene() = default;
+
+GameObject& Scene::CreateTemplate(const std::string& path) {
+  auto& slot = templates_[path];
+  slot = std::make_unique<GameObject>(*this, path.substr(path.rfind('/') + 1));
+  return *slot;
+}
+
+GameObject* Scene::FindTemplate(const std::string& path) const {
+  auto it = templates_.find(path);
+  return it == templates_.end() ? nullptr : it->second.get();
+}
+
+std::unique_ptr<GameObject> Scene::CopyTree(const GameObject& original, CloneMap& map) {
+  auto copy = std::make_unique<GameObject>(*this, original.name);
+  map.Add(&original, copy.get());
+  copy->tag = original.tag;
+  copy->localPosition = original.localPosition;
+  copy->localEulerAngles = original.localEulerAngles;
+  copy->localScale = original.localScale;
+  copy->rect = original.rect;
+  copy->SetActive(original.activeSelf());
+  for (auto& component : original.components()) {
+    auto clone = component->Clone();
+    map.Add(component.get(), clone.get());
+    copy->Attach(std::move(clone));
+  }
+  for (auto& child : original.children()) copy->Adopt(CopyTree(*child, map));
+  return copy;
+}
+
+GameObject& Scene::Instantiate(const GameObject& original, GameObject& parent) {
+  CloneMap map;
+  GameObject& copy = parent.Adopt(CopyTree(original, map));
+  ForEach(copy, [&](GameObject& o) {
+    for (auto& c : o.components()) c->Relink(map);
+  });
+  ForEach(copy, [&](GameObject& o) {
+    if (!o.activeInHierarchy()) return;
+    for (auto& c : o.components()) {
+      if (c->awoken_) continue;
+      c->awoken_ = true;
+      c->Awake();
+    }
+  });
+  return copy;
+}
+
+GameObject& Scene::Instantiate(const std::string& path, GameObject& parent) {
+  GameObject* original = FindTemplate(path);
+  if (!original) throw std::runtime_error("no template " + path);
+  return Instantiate(*original, parent);
+}
+
+void Scene::Destroy(GameObject& object) {
+  if (object.destroyed_) return;
+  ForEach(object, [&](GameObject& o) {
+    o.destroyed_ = true;
+    for (auto& c : o.components()) sequences_.StopAll(*c);
+  });
+  if (auto detached = object.Detach()) destroyed_.push_back(std::move(detached));
+}
+
+void Scene::RunComponents() {
+  std::vector<Component*> live;
+  ForEach(*root_, [&](GameObject& o) {
+    if (!o.activeInHierarchy()) return;
+    for (auto& c : o.components())
+      if (c->enabled) live.push_back(c.get());
+  });
+  for (Component* c : live) {
+    if (c->awoken_ || c->gameObject().destroyed_) continue;
+    c->awoken_ = true;
+    c->Awake();
+  }
+  for (Component* c : live) {
+    if (c->started_ || c->gameObject().destroyed_) continue;
+    c->started_ = true;
+    c->Start();
+  }
+  for (Component* c : live)
+    if (!c->gameObject().destroyed_ && c->gameObject().activeInHierarchy()) c->Update();
+}
+
+void Scene::FreeDestroyed() {
+  auto dying = std::move(destroyed_);
+  for (auto& object : dying) {
+    physics_.Forget(*object);
+    ui_.Forget(*object);
+  }
+}
+
+void Scene::Step(float dt) {
+  deltaTime_ = dt;
+  time_ += dt;
+  ++frame_;
+  sequences_.SetFrame(time_, frame_);
+  ui_.HandlePointer(input_, screenSize);
+  RunComponents();
+  sequences_.Tick();
+  physics_.Advance(dt, *root_);
+  FreeDestroyed();
+  input_.EndFrame();
+}
+
+bool Scene::IsUi(const GameObject& object) const { return object.rect.has_value(); }
+
+GameObject* Scene::FindVisible(std::string_view path) const {
+  const auto slash = path.rfind('/');
+  const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  const std::string_view parentName = slash == std::string_view::npos ? std::string_view{} : path.substr(0, slash);
+  // The interface lies on top, so it is searched first.
+  for (const GameObject* tree : {canvas_, world_})
+    if (const GameObject* found = FindShown(*tree, parentName, name)) return const_cast<GameObject*>(found);
+  return nullptr;
+}
+
+Vec2 Scene::ScreenCentre(const GameObject& object) const {
+  if (IsUi(object)) return ui_.Place(object, screenSize).centre();
+  const Vec3 p = object.WorldPosition();
+  return camera_->WorldToScreen({p.x, p.y}, screenSize);
+}
+
+}  // namespace engine

@@ -1,0 +1,93 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/input.h"
+#include "engine/object.h"
+#include "engine/physics2d.h"
+#include "engine/render.h"
+#include "engine/sequence.h"
+#include "engine/services.h"
+#include "engine/store.h"
+#include "engine/ui.h"
+
+namespace engine {
+
+// The platform the scene runs on; tests hand in null twins.
+struct Platforms {
+  AudioDevice& audio;
+  KeyValueStore& store;
+  Clock& clock;
+  Random& random;
+  Platform& platform;
+  Resources& resources;
+};
+
+// The one scene: a world tree drawn through the camera and an interface tree laid over it.
+class Scene {
+ public:
+  explicit Scene(Platforms platforms);
+  ~Scene();
+
+  GameObject& world() { return *world_; }
+  GameObject& canvas() { return *canvas_; }
+  const GameObject& world() const { return *world_; }
+  const GameObject& canvas() const { return *canvas_; }
+  Camera& camera() { return *camera_; }
+  const Camera& camera() const { return *camera_; }
+  UiSystem& ui() { return ui_; }
+  const UiSystem& ui() const { return ui_; }
+  Sequences& sequences() { return sequences_; }
+  Physics2D& physics() { return physics_; }
+  Input& input() { return input_; }
+  const Input& input() const { return input_; }
+  const Platforms& platforms() const { return platforms_; }
+
+  // Templates: object trees kept out of the scene and copied into it on demand.
+  GameObject& CreateTemplate(const std::string& path);
+  GameObject* FindTemplate(const std::string& path) const;
+  GameObject& Instantiate(const GameObject& original, GameObject& parent);
+  GameObject& Instantiate(const std::string& path, GameObject& parent);
+
+  // The object leaves its parent at once and is freed at the end of the frame; its sequences end.
+  void Destroy(GameObject& object);
+
+  // One frame: pointer on the interface, awakenings and starts, updates, sequences, triggers.
+  void Step(float dt);
+
+  float deltaTime() const { return deltaTime_; }
+  double time() const { return time_; }
+  long frameCount() const { return frame_; }
+  Vec2 screenSize{1280, 720};
+  int targetFrameRate = 60;  // 0 runs as fast as the display allows
+
+  // The first shown object so named ("Box" or "Panel/Box"), in the world or the interface.
+  GameObject* FindVisible(std::string_view path) const;
+  // Its centre on the screen: the interface through its rectangle, the world through the camera.
+  Vec2 ScreenCentre(const GameObject& object) const;
+  bool IsUi(const GameObject& object) const;
+
+ private:
+  std::unique_ptr<GameObject> CopyTree(const GameObject& original, CloneMap& map);
+  void RunComponents();
+  void FreeDestroyed();
+
+  Platforms platforms_;
+  std::unique_ptr<GameObject> root_;
+  GameObject* world_;
+  GameObject* canvas_;
+  Camera* camera_;
+  UiSystem ui_;
+  Sequences sequences_;
+  Physics2D physics_;
+  Input input_;
+  std::map<std::string, std::unique_ptr<GameObject>> templates_;
+  std::vector<std::unique_ptr<GameObject>> destroyed_;
+  float deltaTime_ = 0;
+  double time_ = 0;
+  long frame_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#include "engine/sdl/event_pump.h"
+
+#include <algorithm>
+
+namespace engine::sdl {
+
+bool EventPump::Pump(Input& input, SDL_Window* window, SDL_Renderer* renderer, bool pointerFromDevices) {
+  int windowW = 1, windowH = 1, outputW = 1, outputH = 1;
+  SDL_GetWindowSize(window, &windowW, &windowH);
+  SDL_GetRendererOutputSize(renderer, &outputW, &outputH);
+  const float sx = static_cast<float>(outputW) / static_cast<float>(std::max(1, windowW));
+  const float sy = static_cast<float>(outputH) / static_cast<float>(std::max(1, windowH));
+  auto fromWindow = [&](int x, int y) { return Vec2{x * sx, y * sy}; };
+  auto fromFinger = [&](float x, float y) { return Vec2{x * outputW, y * outputH}; };
+
+  bool closed = false;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        closed = true;
+        break;
+      case SDL_KEYUP:
+        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) input.backReleased = true;
+        break;
+      default:
+        break;
+    }
+    if (!pointerFromDevices) continue;
+    switch (e.type) {
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        input.pointerPosition = fromWindow(e.button.x, e.button.y);
+        input.pointerWentDown = input.pointerHeld = true;
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        input.pointerPosition = fromWindow(e.button.x, e.button.y);
+        input.pointerWentUp = true, input.pointerHeld = false;
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which != SDL_TOUCH_MOUSEID) input.pointerPosition = fromWindow(e.motion.x, e.motion.y);
+        break;
+      case SDL_MOUSEWHEEL:
+        if (e.wheel.which != SDL_TOUCH_MOUSEID)
+          input.wheel += static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
+        break;
+      case SDL_FINGERDOWN:
+        if (finger_) break;
+        finger_ = e.tfinger.fingerId;
+        input.pointerPosition = fromFinger(e.tfinger.x, e.tfinger.y);
+        input.pointerWentDown = input.pointerHeld = true;
+        break;
+      case SDL_FINGERMOTION:
+        if (finger_ == e.tfinger.fingerId) input.pointerPosition = fromFinger(e.tfinger.x, e.tfinger.y);
+        break;
+      case SDL_FINGERUP:
+        if (finger_ != e.tfinger.fingerId) break;
+        finger_.reset();
+        input.pointerPosition = fromFinger(e.tfinger.x, e.tfinger.y);
+        input.pointerWentUp = true, input.pointerHeld = false;
+        break;
+      default:
+        break;
+    }
+  }
+  return closed;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,31 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace engine {
+class Scene;
+}
+
+namespace engine::sdl {
+
+struct GameSettings {
+  int width = 1280, height = 720;
+  bool fullscreen = false;
+  std::filesystem::path assets;
+  std::optional<std::filesystem::path> dataDir;  // else the per-user data folder
+  std::optional<int> frames;                     // quit after this many
+  std::optional<std::filesystem::path> screenshot;  // the last frame, written on exit
+  std::optional<std::filesystem::path> script;
+  std::optional<unsigned> seed;
+
+  // Frames, screenshots and scripts make a run repeatable: fixed frame time, fixed seed.
+  bool automated() const { return frames || screenshot || script; }
+};
+
+// Opens the window, builds the scene and runs frames until the game quits.
+// The exit status: 0 on a normal end, 1 when the run failed, 2 for a script that cannot be read.
+int RunGame(const GameSettings& settings, const std::function<void(Scene&)>& build);
+
+}  // namespace engine::sdl

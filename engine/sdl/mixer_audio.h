@@ -1,0 +1,37 @@
+#pragma once
+#include <SDL_mixer.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/services.h"
+
+namespace engine::sdl {
+
+// Voices on SDL_mixer channels, one channel each; clips are <sounds>/<clip>.wav, loaded once.
+// Pitch is not applied: SDL_mixer plays every clip at its own rate.
+class MixerAudio : public AudioDevice {
+ public:
+  // Null when no audio device can be opened.
+  static std::unique_ptr<MixerAudio> Open(std::filesystem::path soundsFolder);
+  ~MixerAudio() override;
+
+  Voice CreateVoice() override;
+  void Play(Voice voice, const std::string& clip, float volume, float pitch, bool loop) override;
+  void SetVolume(Voice voice, float volume) override;
+  void Stop(Voice voice) override;
+  bool IsPlaying(Voice voice) const override;
+
+ private:
+  explicit MixerAudio(std::filesystem::path soundsFolder) : folder_(std::move(soundsFolder)) {}
+  Mix_Chunk* Clip(const std::string& name);
+  bool Known(Voice voice) const { return voice >= 0 && voice < voices_; }
+
+  std::filesystem::path folder_;
+  std::map<std::string, Mix_Chunk*> clips_;  // null for a clip that could not be loaded
+  int voices_ = 0;
+};
+
+}  // namespace engine::sdl

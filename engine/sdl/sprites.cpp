@@ -1,0 +1,44 @@
+#include "engine/sdl/sprites.h"
+
+#include <SDL_image.h>
+
+#include "engine/log.h"
+
+namespace engine::sdl {
+
+Sprites::Sprites(SDL_Renderer* renderer, std::filesystem::path folder)
+    : renderer_(renderer), folder_(std::move(folder)) {
+  if (SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32)) {
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 255, 255, 255, 255));
+    white_ = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+  }
+  if (white_) SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
+}
+
+Sprites::~Sprites() {
+  for (auto& [name, sprite] : loaded_)
+    if (sprite.texture) SDL_DestroyTexture(sprite.texture);
+  if (white_) SDL_DestroyTexture(white_);
+}
+
+const Sprites::Sprite& Sprites::Find(const std::string& name) {
+  auto [it, inserted] = loaded_.try_emplace(name);
+  if (!inserted) return it->second;
+  const std::string file = (folder_ / (name + ".png")).string();
+  Sprite& sprite = it->second;
+  if (name.find("..") != std::string::npos) {
+    Log("sprite name leaves the images folder: " + name);
+    return sprite;
+  }
+  sprite.texture = IMG_LoadTexture(renderer_, file.c_str());
+  if (!sprite.texture) {
+    Log("no picture " + file + " (" + IMG_GetError() + "); drawing a plain rectangle");
+    return sprite;
+  }
+  SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_BLEND);
+  SDL_QueryTexture(sprite.texture, nullptr, nullptr, &sprite.width, &sprite.height);
+  return sprite;
+}
+
+}  // namespace engine::sdl

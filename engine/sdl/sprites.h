@@ -1,0 +1,35 @@
+#pragma once
+#include <SDL.h>
+
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+
+namespace engine::sdl {
+
+// Pictures from the images folder, loaded on first use and kept.
+class Sprites {
+ public:
+  struct Sprite {
+    SDL_Texture* texture = nullptr;  // null when the picture could not be loaded
+    int width = 0, height = 0;
+  };
+
+  Sprites(SDL_Renderer* renderer, std::filesystem::path folder);
+  ~Sprites();
+  Sprites(const Sprites&) = delete;
+  Sprites& operator=(const Sprites&) = delete;
+
+  // A missing or unreadable picture is logged once and gives a sprite without texture.
+  const Sprite& Find(const std::string& name);
+  // A plain white texture, tinted and turned to draw rectangles.
+  SDL_Texture* white() const { return white_; }
+
+ private:
+  SDL_Renderer* renderer_;
+  std::filesystem::path folder_;
+  std::unordered_map<std::string, Sprite> loaded_;
+  SDL_Texture* white_ = nullptr;
+};
+
+}  // namespace engine::sdl

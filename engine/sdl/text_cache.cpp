@@ -1,0 +1,114 @@
+#include "engine/sdl/text_cache.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/log.h"
+
+namespace engine::sdl {
+namespace {
+
+bool IsFile(const std::filesystem::path& p) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(p, error);
+}
+
+bool IsFace(const std::filesystem::path& p) {
+  const std::string ext = p.extension().string();
+  return ext == ".ttf" || ext == ".otf" || ext == ".TTF" || ext == ".OTF";
+}
+
+}  // namespace
+
+FontFiles FindFonts(const std::filesystem::path& assets) {
+  FontFiles fonts;
+  std::error_code error;
+  if (std::filesystem::is_directory(assets / "fonts", error)) {
+    std::vector<std::filesystem::path> faces;
+    for (const auto& entry : std::filesystem::directory_iterator(assets / "fonts", error))
+      if (entry.is_regular_file() && IsFace(entry.path())) faces.push_back(entry.path());
+    std::sort(faces.begin(), faces.end());
+    for (const auto& face : faces) {
+      const bool bold = face.filename().string().find("Bold") != std::string::npos;
+      std::filesystem::path& slot = bold ? fonts.bold : fonts.regular;
+      if (slot.empty()) slot = face;
+    }
+    if (!fonts.regular.empty()) return fonts;
+  }
+  const std::pair<const char*, const char*> system[] = {
+      {"/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf",
+       "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"},
+      {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"},
+  };
+  for (auto [regular, bold] : system)
+    if (IsFile(regular)) return {regular, IsFile(bold) ? bold : ""};
+  return {};
+}
+
+TextCache::TextCache(SDL_Renderer* renderer, FontFiles fonts) : renderer_(renderer), files_(std::move(fonts)) {
+  if (files_.regular.empty()) {
+    Log("no font found; text will not be drawn");
+    fontMissing_ = true;
+  }
+}
+
+TextCache::~TextCache() {
+  for (auto& [key, r] : rendered_) SDL_DestroyTexture(r.texture);
+  for (auto& [key, font] : fonts_)
+    if (font) TTF_CloseFont(font);
+}
+
+TTF_Font* TextCache::Font(int pixelSize, bool bold) {
+  auto [it, inserted] = fonts_.try_emplace({pixelSize, bold}, nullptr);
+  if (!inserted) return it->second;
+  const bool ownBoldFace = bold && !files_.bold.empty();
+  const std::string file = (ownBoldFace ? files_.bold : files_.regular).string();
+  it->second = TTF_OpenFont(file.c_str(), pixelSize);
+  if (!it->second) {
+    Log("cannot open font " + file + ": " + TTF_GetError() + "; text will not be drawn");
+    fontMissing_ = true;
+    return nullptr;
+  }
+  if (bold && !ownBoldFace) TTF_SetFontStyle(it->second, TTF_STYLE_BOLD);
+  return it->second;
+}
+
+const TextCache::Rendered* TextCache::Get(const std::string& text, int pixelSize, bool bold, int wrapWidth,
+                                          LineAlign align) {
+  if (text.empty() || fontMissing_) return nullptr;
+  pixelSize = std::clamp(pixelSize, 1, MAX_PIXEL_SIZE);
+  wrapWidth = std::max(0, wrapWidth);
+  Key key{text, pixelSize, bold, wrapWidth, align};
+  if (auto it = rendered_.find(key); it != rendered_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.texture ? &it->second : nullptr;
+  }
+  Rendered& r = rendered_[std::move(key)];
+  r.lastUsed = frame_;
+  TTF_Font* font = Font(pixelSize, bold);
+  if (!font) return nullptr;
+  TTF_SetFontWrappedAlign(font, align == LineAlign::LEFT     ? TTF_WRAPPED_ALIGN_LEFT
+                                : align == LineAlign::CENTER ? TTF_WRAPPED_ALIGN_CENTER
+                                                             : TTF_WRAPPED_ALIGN_RIGHT);
+  SDL_Surface* surface =
+      TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrapWidth));
+  if (!surface) return nullptr;  // kept as an empty entry so a text that cannot render is not retried each frame
+  r.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  r.width = surface->w, r.height = surface->h;
+  SDL_FreeSurface(surface);
+  if (!r.texture) return nullptr;
+  SDL_SetTextureBlendMode(r.texture, SDL_BLENDMODE_BLEND);
+  return &r;
+}
+
+void TextCache::EndFrame() {
+  ++frame_;
+  if (frame_ % 60 != 0) return;
+  std::erase_if(rendered_, [&](auto& entry) {
+    if (frame_ - entry.second.lastUsed <= KEEP_FRAMES) return false;
+    if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
+    return true;
+  });
+}
+
+}  // namespace engine::sdl

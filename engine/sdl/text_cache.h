@@ -1,0 +1,54 @@
+#pragma once
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <tuple>
+
+namespace engine::sdl {
+
+struct FontFiles {
+  std::filesystem::path regular;
+  std::filesystem::path bold;  // empty: the regular face is emboldened
+};
+
+// The assets' fonts/ folder if it holds a face, else the system's rounded face, else DejaVu Sans.
+FontFiles FindFonts(const std::filesystem::path& assets);
+
+// Lines of text rendered once in white and kept while they are being drawn; callers tint them.
+class TextCache {
+ public:
+  enum class LineAlign { LEFT, CENTER, RIGHT };
+  struct Rendered {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    long lastUsed = 0;
+  };
+  static constexpr int MAX_PIXEL_SIZE = 600;
+  // Frames a text may go undrawn before its texture is dropped.
+  static constexpr long KEEP_FRAMES = 300;
+
+  TextCache(SDL_Renderer* renderer, FontFiles fonts);
+  ~TextCache();
+  TextCache(const TextCache&) = delete;
+  TextCache& operator=(const TextCache&) = delete;
+
+  // Lines break at '\n', and at wrapWidth pixels when it is above 0. Null when nothing can be drawn.
+  const Rendered* Get(const std::string& text, int pixelSize, bool bold, int wrapWidth, LineAlign align);
+  void EndFrame();
+
+ private:
+  TTF_Font* Font(int pixelSize, bool bold);
+
+  using Key = std::tuple<std::string, int, bool, int, LineAlign>;
+  SDL_Renderer* renderer_;
+  FontFiles files_;
+  bool fontMissing_ = false;
+  std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+  std::map<Key, Rendered> rendered_;
+  long frame_ = 0;
+};
+
+}  // namespace engine::sdl

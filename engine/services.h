@@ -1,0 +1,53 @@
+#pragma once
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// Local wall-clock time, to the second, with no time zone attached.
+using LocalTime = std::chrono::local_seconds;
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual LocalTime Now() const = 0;
+};
+
+class Random {
+ public:
+  virtual ~Random() = default;
+  // Uniform in [min, max], both ends included.
+  virtual float Range(float min, float max) = 0;
+  // Uniform in [min, max).
+  virtual int Range(int min, int max) = 0;
+};
+
+// Plays clips; one voice per player, so playing again restarts it.
+class AudioDevice {
+ public:
+  virtual ~AudioDevice() = default;
+  using Voice = int;
+  virtual Voice CreateVoice() = 0;
+  virtual void Play(Voice voice, const std::string& clip, float volume, float pitch, bool loop) = 0;
+  virtual void SetVolume(Voice voice, float volume) = 0;
+  virtual void Stop(Voice voice) = 0;
+  virtual bool IsPlaying(Voice voice) const = 0;
+};
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+  virtual void OpenUrl(const std::string& url) = 0;
+  virtual void Quit() = 0;
+};
+
+// Text resources by path without extension, such as "Xml/Standard/pack_0".
+class Resources {
+ public:
+  virtual ~Resources() = default;
+  virtual std::optional<std::string> LoadText(const std::string& path, const std::string& extension) const = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,176 @@
+#include "engine/store.h"
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string_view>
+#include <utility>
+
+#include "engine/log.h"
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+// Refused before parsing, so that no file can make the JSON library recurse without bound.
+bool NestsDeeperThan(std::string_view text, int limit) {
+  int depth = 0;
+  bool inString = false;
+  bool escaped = false;
+  for (char c : text) {
+    if (inString) {
+      if (escaped) {
+        escaped = false;
+      } else if (c == '\\') {
+        escaped = true;
+      } else if (c == '"') {
+        inString = false;
+      }
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '{' || c == '[') {
+      if (++depth > limit) return true;
+    } else if (c == '}' || c == ']') {
+      --depth;
+    }
+  }
+  return false;
+}
+
+bool StartsWith(const std::string& name, const char* prefix) { return name.rfind(prefix, 0) == 0; }
+
+std::string Quoted(const std::filesystem::path& path) { return "\"" + path.string() + "\""; }
+
+}  // namespace
+
+bool MemoryStore::HasKey(const std::string& key) const { return values_.contains(key); }
+
+std::string MemoryStore::GetString(const std::string& key) const {
+  auto it = values_.find(key);
+  return it == values_.end() ? std::string() : it->second;
+}
+
+void MemoryStore::SetString(const std::string& key, const std::string& value) { values_[key] = value; }
+
+void MemoryStore::DeleteAll() { values_.clear(); }
+
+FileStore::FileStore(std::filesystem::path folder) : FileStore(std::move(folder), posixDisk_) {}
+
+FileStore::FileStore(std::filesystem::path folder, Disk& disk) : disk_(disk), folder_(std::move(folder)) { Open(); }
+
+bool FileStore::HasKey(const std::string& key) const { return values_.contains(key); }
+
+std::string FileStore::GetString(const std::string& key) const {
+  auto it = values_.find(key);
+  return it == values_.end() ? std::string() : it->second;
+}
+
+void FileStore::SetString(const std::string& key, const std::string& value) {
+  values_[key] = value;
+  Save();
+}
+
+void FileStore::DeleteAll() {
+  values_.clear();
+  Save();
+}
+
+void FileStore::Open() {
+  if (auto error = disk_.CreateFolder(folder_)) {
+    Log("store: cannot create the folder " + Quoted(folder_) + " (" + error.message() +
+        "); nothing will be saved this run");
+    return;
+  }
+  std::vector<std::string> names;
+  if (auto error = disk_.List(folder_, names)) {
+    Log("store: cannot list the folder " + Quoted(folder_) + " (" + error.message() + ")");
+  }
+  RemoveUnfinishedSaves(names);
+  Load(names);
+}
+
+// Left by a run that stopped between writing a save and putting it in place.
+void FileStore::RemoveUnfinishedSaves(const std::vector<std::string>& names) {
+  for (const std::string& name : names) {
+    if (!StartsWith(name, TEMPORARY_PREFIX)) continue;
+    if (auto error = disk_.Remove(folder_ / name)) {
+      Log("store: cannot remove the unfinished save " + Quoted(folder_ / name) + " (" + error.message() + ")");
+    } else {
+      Log("store: removed the unfinished save " + Quoted(folder_ / name));
+    }
+  }
+}
+
+void FileStore::Load(const std::vector<std::string>& names) {
+  std::string text;
+  auto error = disk_.Read(folder_ / FILE_NAME, MAX_FILE_BYTES, text);
+  if (error == std::errc::no_such_file_or_directory) {
+    saving_ = true;
+    return;
+  }
+  if (error == std::errc::file_too_large) return KeepAside(names, "is larger than 8 MiB");
+  if (error) return KeepAside(names, "cannot be read (" + error.message() + ")");
+  if (NestsDeeperThan(text, MAX_NESTING)) return KeepAside(names, "nests too deep");
+  json document = json::parse(text, nullptr, false);
+  if (document.is_discarded() || !document.is_object()) return KeepAside(names, "is not a JSON object");
+  for (const auto& [key, value] : document.items()) {
+    if (value.is_string()) {
+      values_[key] = value.get<std::string>();
+    } else {
+      Log("store: skipped the member \"" + key + "\" of " + Quoted(folder_ / FILE_NAME) +
+          ", whose value is not a string");
+    }
+  }
+  saving_ = true;
+}
+
+// A file the store cannot read may still matter to the player, so it is renamed, never overwritten.
+void FileStore::KeepAside(const std::vector<std::string>& names, const std::string& fault) {
+  std::set<std::string> taken(names.begin(), names.end());
+  int n = 1;
+  while (taken.contains(DAMAGED_PREFIX + std::to_string(n))) ++n;
+  std::filesystem::path aside = folder_ / (DAMAGED_PREFIX + std::to_string(n));
+  std::filesystem::path file = folder_ / FILE_NAME;
+  if (auto error = disk_.Rename(file, aside)) {
+    Log("store: " + Quoted(file) + " " + fault + " and cannot be set aside (" + error.message() +
+        "); starting empty, nothing will be saved this run");
+    return;
+  }
+  Log("store: " + Quoted(file) + " " + fault + "; kept as " + Quoted(aside) + ", starting empty");
+  saving_ = true;
+}
+
+void FileStore::Save() {
+  if (!saving_) return;
+  json document(values_);
+  // Invalid UTF-8 becomes U+FFFD on disk rather than failing the save.
+  std::string text = document.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+  std::filesystem::path file = folder_ / FILE_NAME;
+  if (text.size() > MAX_FILE_BYTES) {
+    Log("store: not saved, the values would make " + Quoted(file) + " larger than 8 MiB; the previous save stays");
+    return;
+  }
+  char suffix[9];
+  std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(temporaryNames_()));
+  std::filesystem::path temporary = folder_ / (TEMPORARY_PREFIX + std::string(suffix));
+
+  const char* step = "write";
+  std::error_code error = disk_.WriteSynced(temporary, text);
+  if (!error) {
+    step = "rename";
+    error = disk_.Rename(temporary, file);
+  }
+  if (error) {
+    if (error != std::errc::file_exists) disk_.Remove(temporary);
+    Log("store: not saved, cannot " + std::string(step) + " " + Quoted(temporary) + " (" + error.message() +
+        "); the previous save stays");
+    return;
+  }
+  if (auto syncError = disk_.SyncFolder(folder_)) {
+    Log("store: saved, but cannot sync the folder " + Quoted(folder_) + " (" + syncError.message() +
+        "); the save may not survive a power cut");
+  }
+}
+
+}  // namespace engine

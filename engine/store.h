@@ -1,0 +1,72 @@
+#pragma once
+#include <cstddef>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/disk.h"
+
+namespace engine {
+
+// Strings kept between runs, by key.
+class KeyValueStore {
+ public:
+  virtual ~KeyValueStore() = default;
+  virtual bool HasKey(const std::string& key) const = 0;
+  // Empty when the key is absent.
+  virtual std::string GetString(const std::string& key) const = 0;
+  virtual void SetString(const std::string& key, const std::string& value) = 0;
+  virtual void DeleteAll() = 0;
+};
+
+// Keeps nothing between runs.
+class MemoryStore : public KeyValueStore {
+ public:
+  bool HasKey(const std::string& key) const override;
+  std::string GetString(const std::string& key) const override;
+  void SetString(const std::string& key, const std::string& value) override;
+  void DeleteAll() override;
+
+ private:
+  std::map<std::string, std::string> values_;
+};
+
+// One file, store.json, in the player's data folder: a JSON object whose members are the keys
+// and whose string values are the values. Every change replaces the file at once, atomically;
+// a change that cannot be written is logged, kept in memory and carried by the next write.
+class FileStore : public KeyValueStore {
+ public:
+  static constexpr const char* FILE_NAME = "store.json";
+  static constexpr const char* TEMPORARY_PREFIX = "store.json.tmp-";
+  static constexpr const char* DAMAGED_PREFIX = "store.json.damaged-";
+  static constexpr std::size_t MAX_FILE_BYTES = 8u << 20;
+  static constexpr int MAX_NESTING = 64;
+
+  explicit FileStore(std::filesystem::path folder);
+  // `disk` must outlive the store.
+  FileStore(std::filesystem::path folder, Disk& disk);
+
+  bool HasKey(const std::string& key) const override;
+  std::string GetString(const std::string& key) const override;
+  void SetString(const std::string& key, const std::string& value) override;
+  void DeleteAll() override;
+
+ private:
+  void Open();
+  void RemoveUnfinishedSaves(const std::vector<std::string>& names);
+  void Load(const std::vector<std::string>& names);
+  void KeepAside(const std::vector<std::string>& names, const std::string& fault);
+  void Save();
+
+  PosixDisk posixDisk_;
+  Disk& disk_;
+  std::filesystem::path folder_;
+  std::map<std::string, std::string> values_;
+  // Off when the folder cannot be made or an unreadable file could not be set aside.
+  bool saving_ = false;
+  std::mt19937 temporaryNames_{std::random_device{}()};
+};
+
+}  // namespace engine

@@ -1,0 +1,176 @@
+#include "engine/ui.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/scene.h"
+
+namespace engine {
+namespace {
+
+// An element's own rectangle in its local reference units, and how those map onto the screen.
+struct Frame {
+  Vec2 min, size;
+  Vec2 origin, scale;  // screen = origin + local * scale (scale.y is negative: the screen's y runs down)
+};
+
+Frame CanvasFrame(Vec2 screenSize) {
+  const float f = UiSystem::ScaleFactor(screenSize);
+  return {{0, 0}, {screenSize.x / f, screenSize.y / f}, {0, screenSize.y}, {f, -f}};
+}
+
+Frame ChildFrame(const Frame& parent, const GameObject& child) {
+  const RectTransform& r = *child.rect;
+  const Vec2 anchorLow = parent.min + r.anchorMin * parent.size;
+  const Vec2 anchorHigh = parent.min + r.anchorMax * parent.size;
+  const Vec2 size = (anchorHigh - anchorLow) + r.sizeDelta;
+  const Vec2 pivotAt = anchorLow + (anchorHigh - anchorLow) * r.pivot + r.anchoredPosition;
+  const Vec2 scale{child.localScale.x, child.localScale.y};
+  Frame f;
+  f.size = size;
+  f.min = pivotAt - size * r.pivot;
+  f.origin = parent.origin + (pivotAt - pivotAt * scale) * parent.scale;
+  f.scale = parent.scale * scale;
+  return f;
+}
+
+Frame FrameOf(const GameObject& element, Vec2 screenSize) {
+  if (!element.parent() || !element.parent()->rect) return CanvasFrame(screenSize);
+  return ChildFrame(FrameOf(*element.parent(), screenSize), element);
+}
+
+ScreenRect ToScreen(const Frame& f) {
+  const Vec2 a = f.origin + f.min * f.scale;
+  const Vec2 b = f.origin + (f.min + f.size) * f.scale;
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+bool TakesPointer(const GameObject& o) {
+  if (auto* image = o.GetComponent<Image>(); image && image->enabled && image->raycastTarget) return true;
+  if (auto* text = o.GetComponent<Text>(); text && text->enabled && text->raycastTarget) return true;
+  return false;
+}
+
+void RaycastTree(const GameObject& o, const Frame& parent, Vec2 point, bool clipped, const GameObject*& hit) {
+  if (!o.activeSelf() || !o.rect) return;
+  if (auto* group = o.GetComponent<CanvasGroup>(); group && !group->blocksRaycasts) return;
+  const Frame frame = ChildFrame(parent, o);
+  const bool inside = ToScreen(frame).Contains(point);
+  if (inside && !clipped && TakesPointer(o)) hit = &o;
+  const bool clipsChildren = o.GetComponent<ScrollView>() != nullptr;
+  for (auto& child : o.children()) RaycastTree(*child, frame, point, clipped || (clipsChildren && !inside), hit);
+}
+
+template <class T>
+T* NearestUp(GameObject* o) {
+  for (; o; o = o->parent())
+    if (auto* t = o->GetComponent<T>(); t && t->enabled) return t;
+  return nullptr;
+}
+
+bool Within(const GameObject* o, const GameObject& ancestor) {
+  for (; o; o = o->parent())
+    if (o == &ancestor) return true;
+  return false;
+}
+
+float ContentRange(const ScrollView& view) {
+  if (!view.content || !view.content->rect) return 0;
+  const Scene& scene = view.scene();
+  const Vec2 screen = scene.screenSize;
+  const float viewport = ToScreen(FrameOf(view.gameObject(), screen)).h / UiSystem::ScaleFactor(screen);
+  return std::max(0.0f, view.content->rect->sizeDelta.y - viewport);
+}
+
+void ScrollTo(ScrollView& view, float y) {
+  if (view.content && view.content->rect) view.content->rect->anchoredPosition.y = std::clamp(y, 0.0f, ContentRange(view));
+}
+
+}  // namespace
+
+void ScrollView::SetVerticalNormalizedPosition(float position) {
+  ScrollTo(*this, (1 - Clamp01(position)) * ContentRange(*this));
+}
+
+float ScrollView::VerticalNormalizedPosition() const {
+  const float range = ContentRange(*this);
+  if (range <= 0 || !content || !content->rect) return 1;
+  return 1 - content->rect->anchoredPosition.y / range;
+}
+
+float UiSystem::ScaleFactor(Vec2 screenSize) {
+  return std::max(1e-3f, std::min(screenSize.x / REFERENCE_WIDTH, screenSize.y / REFERENCE_HEIGHT));
+}
+
+ScreenRect UiSystem::Place(const GameObject& element, Vec2 screenSize, Vec2* scale) const {
+  const Frame f = FrameOf(element, screenSize);
+  if (scale) *scale = {std::abs(f.scale.x), std::abs(f.scale.y)};
+  return ToScreen(f);
+}
+
+Vec2 UiSystem::ParentSize(const GameObject& element, Vec2 screenSize) const {
+  if (!element.parent() || !element.parent()->rect) return CanvasFrame(screenSize).size;
+  return FrameOf(*element.parent(), screenSize).size;
+}
+
+float UiSystem::GroupAlpha(const GameObject& element) {
+  float alpha = 1;
+  for (const GameObject* o = &element; o; o = o->parent())
+    if (auto* group = o->GetComponent<CanvasGroup>(); group && group->enabled) alpha *= group->alpha;
+  return alpha;
+}
+
+GameObject* UiSystem::Raycast(Vec2 point, Vec2 screenSize) const {
+  const GameObject* hit = nullptr;
+  if (!canvas_.activeSelf()) return nullptr;
+  const Frame canvas = CanvasFrame(screenSize);
+  for (auto& child : canvas_.children()) RaycastTree(*child, canvas, point, false, hit);
+  return const_cast<GameObject*>(hit);
+}
+
+void UiSystem::HandlePointer(const Input& input, Vec2 screenSize) {
+  GameObject* hit = Raycast(input.pointerPosition, screenSize);
+  pointerOverUi_ = hit != nullptr;
+  const float f = ScaleFactor(screenSize);
+
+  if (input.pointerWentDown) {
+    pressed_ = NearestUp<Button>(hit);
+    if (pressed_ && !pressed_->interactable) pressed_ = nullptr;
+    if (pressed_) pressed_->pressed_ = true;
+    dragging_ = NearestUp<ScrollView>(hit);
+    dragStart_ = input.pointerPosition;
+    dragContentStart_ = dragging_ && dragging_->content && dragging_->content->rect
+                            ? dragging_->content->rect->anchoredPosition.y
+                            : 0;
+    dragMoved_ = false;
+  }
+  if (dragging_ && input.pointerHeld) {
+    const float dy = dragStart_.y - input.pointerPosition.y;  // pixels upwards
+    if (std::abs(dy) > 12 * f * 2) dragMoved_ = true;
+    if (dragMoved_) {
+      if (pressed_) pressed_->pressed_ = false, pressed_ = nullptr;
+      ScrollTo(*dragging_, dragContentStart_ + dy / f);
+    }
+  }
+  if (input.pointerWentUp) {
+    Button* released = std::exchange(pressed_, nullptr);
+    dragging_ = nullptr;
+    if (released) {
+      released->pressed_ = false;
+      if (hit && Within(hit, released->gameObject()) && released->interactable && released->onClick)
+        released->onClick();
+    }
+  }
+  if (input.wheel != 0) {
+    if (ScrollView* view = NearestUp<ScrollView>(hit); view && view->content && view->content->rect)
+      ScrollTo(*view, view->content->rect->anchoredPosition.y - input.wheel * view->wheelStep);
+  }
+}
+
+void UiSystem::Forget(const GameObject& dying) {
+  if (pressed_ && Within(&pressed_->gameObject(), dying)) pressed_ = nullptr;
+  if (dragging_ && Within(&dragging_->gameObject(), dying)) dragging_ = nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/input.h"
+#include "engine/object.h"
+
+namespace engine {
+
+// Opacity and input for an object and everything under it.
+class CanvasGroup : public Behaviour<CanvasGroup> {
+ public:
+  float alpha = 1;
+  // While false, presses pass through the group and its buttons cannot be pressed.
+  bool blocksRaycasts = true;
+};
+
+class Image : public Behaviour<Image> {
+ public:
+  Color color{};
+  std::string sprite;   // image name under images/, empty for a plain rectangle
+  int slice = 0;        // border of a nine-sliced sprite, in the sprite's pixels
+  bool raycastTarget = true;
+  bool preserveAspect = false;
+};
+
+class Text : public Behaviour<Text> {
+ public:
+  enum class Align { TOP_LEFT, TOP, TOP_RIGHT, LEFT, CENTER, RIGHT, BOTTOM_LEFT, BOTTOM, BOTTOM_RIGHT };
+  std::string text;
+  float fontSize = 48;  // reference units
+  Color color{0, 0, 0, 1};
+  Align alignment = Align::CENTER;
+  bool wrap = true;  // break lines at the rectangle's width; '\n' always breaks
+  bool bold = false;
+  bool raycastTarget = false;
+};
+
+class Button : public Behaviour<Button> {
+ public:
+  bool interactable = true;
+  std::function<void()> onClick;
+  bool pressed() const { return pressed_; }
+
+ private:
+  friend class UiSystem;
+  bool pressed_ = false;
+};
+
+// Drags and wheels its `content` child up and down inside its own rectangle, which clips it.
+class ScrollView : public Behaviour<ScrollView> {
+ public:
+  GameObject* content = nullptr;
+  float wheelStep = 120;  // reference units per notch
+
+  // 1 shows the top of the content, 0 the bottom.
+  void SetVerticalNormalizedPosition(float position);
+  float VerticalNormalizedPosition() const;
+  void Relink(const CloneMap& map) override { content = map.Find(content); }
+};
+
+// An on-screen rectangle in pixels, y down.
+struct ScreenRect {
+  float x = 0, y = 0, w = 0, h = 0;
+  bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+  Vec2 centre() const { return {x + w / 2, y + h / 2}; }
+};
+
+// Lays out the interface on the screen and routes the pointer to it.
+class UiSystem {
+ public:
+  static constexpr float REFERENCE_WIDTH = 1920, REFERENCE_HEIGHT = 1080;
+
+  explicit UiSystem(GameObject& canvas) : canvas_(canvas) {}
+
+  // Reference units to pixels for this screen: the whole reference area fits.
+  static float ScaleFactor(Vec2 screenSize);
+  // Where an element lies on the screen, and how much it is scaled there.
+  ScreenRect Place(const GameObject& element, Vec2 screenSize, Vec2* scale = nullptr) const;
+  // The parent's size in reference units, as anchors see it.
+  Vec2 ParentSize(const GameObject& element, Vec2 screenSize) const;
+  // Opacity of an element: its groups' alphas multiplied.
+  static float GroupAlpha(const GameObject& element);
+
+  // The topmost shown element under a point that takes the pointer, if any.
+  GameObject* Raycast(Vec2 point, Vec2 screenSize) const;
+  bool pointerOverUi() const { return pointerOverUi_; }
+
+  // Runs once a frame before the updates: hover, presses, releases, drags and wheels.
+  void HandlePointer(const Input& input, Vec2 screenSize);
+  // An object about to be freed lets go of the pointer.
+  void Forget(const GameObject& dying);
+
+ private:
+  GameObject& canvas_;
+  bool pointerOverUi_ = false;
+  Button* pressed_ = nullptr;
+  ScrollView* dragging_ = nullptr;
+  Vec2 dragStart_;
+  float dragContentStart_ = 0;
+  bool dragMoved_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#include "menus/main_manager.h"
+
+#include "board/game_shades_controller.h"
+#include "data/xml_controller.h"
+#include "engine/scene.h"
+#include "ingame/game_board_controller.h"
+#include "ingame/game_complete_controller.h"
+#include "ingame/game_hint_controller.h"
+#include "menus/main_levels_controller.h"
+#include "menus/main_packs_controller.h"
+#include "menus/main_reward_controller.h"
+#include "menus/main_settings_controller.h"
+#include "menus/start_controller.h"
+
+void MainManager::Prepare() {
+  startController->Prepare();
+  mainPacksController->Prepare();
+  mainSettingsController->Prepare();
+  mainRewardController->Prepare();
+  mainLevelsController->Prepare();
+  gameBoardController->Prepare();
+  gameShadesController->Prepare();
+  gameHintsController->Prepare();
+  gameCompleteController->Prepare();
+  xmlController->Prepare();
+}
+
+void MainManager::Update() {
+  if (scene().input().backReleased) BackButtonClicked();
+}
+
+void MainManager::BackButtonClicked() {
+  auto visible = [](const engine::GameObject* panel) { return panel && panel->activeInHierarchy(); };
+  if (visible(gameCompleteController->panel))
+    gameCompleteController->MenuButtonClicked();
+  else if (visible(gameHintsController->panel))
+    gameHintsController->CloseButtonClicked();
+  else if (visible(gameBoardController->panel))
+    gameBoardController->BackButtonClicked();
+  else if (visible(mainRewardController->optionsPanel) || visible(mainRewardController->rewardedPanel))
+    mainRewardController->BackButtonClicked();
+  else if (visible(mainSettingsController->panel))
+    mainSettingsController->BackButtonClicked();
+  else if (visible(mainLevelsController->panel))
+    mainLevelsController->BackButtonClicked();
+  else if (visible(mainPacksController->panel))
+    mainPacksController->BackButtonClicked();
+  else
+    scene().platforms().platform.Quit();
+}

@@ -1,0 +1,111 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs the game binary headless in a folder of its own; returns its exit status.
+class HeadlessRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("stickfix_smoke-" + std::to_string(getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(folder_);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  int Run(const std::string& flags) {
+    const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + std::string(STICKFIX_BINARY) +
+                                "' --data-dir '" + (folder_ / "data").string() + "' " + flags + " 2>'" +
+                                (folder_ / "stderr.txt").string() + "'";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::string File(const std::string& name, const std::string& contents = "") {
+    const fs::path path = folder_ / name;
+    if (!contents.empty()) std::ofstream(path) << contents;
+    return path.string();
+  }
+  std::string Stderr() {
+    std::ifstream in(folder_ / "stderr.txt");
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+
+  fs::path folder_;
+};
+
+struct Picture {
+  int width = 0, height = 0;
+  size_t colours = 0;
+};
+
+Picture Read(const std::string& file) {
+  Picture p;
+  SDL_Surface* loaded = IMG_Load(file.c_str());
+  if (!loaded) return p;
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  p.width = s->w, p.height = s->h;
+  std::set<Uint32> seen;
+  for (int y = 0; y < s->h; y += 4)
+    for (int x = 0; x < s->w; x += 4)
+      seen.insert(*reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4));
+  SDL_FreeSurface(s);
+  p.colours = seen.size();
+  return p;
+}
+
+TEST_F(HeadlessRun, FramesAndScreenshotWriteARealPicture) {
+  const std::string shot = File("out.png");
+  ASSERT_EQ(Run("--frames 30 --screenshot '" + shot + "'"), 0) << Stderr();
+  const Picture p = Read(shot);
+  EXPECT_EQ(p.width, 1280);
+  EXPECT_EQ(p.height, 720);
+  EXPECT_GT(p.colours, 1u) << "the screenshot is one flat colour";
+}
+
+TEST_F(HeadlessRun, SizeSetsTheScreenshotsSize) {
+  const std::string shot = File("small.png");
+  ASSERT_EQ(Run("--size 640x360 --frames 2 --screenshot '" + shot + "'"), 0) << Stderr();
+  const Picture p = Read(shot);
+  EXPECT_EQ(p.width, 640);
+  EXPECT_EQ(p.height, 360);
+}
+
+TEST_F(HeadlessRun, AScriptTakesScreenshotsAndEndsTheRun) {
+  const std::string shot = File("mid.png");
+  ASSERT_EQ(Run("--script '" + File("run.txt", "wait 3\nscreenshot " + shot + "\nwait 2\n") + "'"), 0) << Stderr();
+  EXPECT_GT(Read(shot).colours, 1u);
+}
+
+TEST_F(HeadlessRun, BadInputStopsWithItsOwnStatus) {
+  struct Case {
+    std::string flags;
+    int status;
+    std::string named;  // what the message must mention
+  };
+  const Case cases[] = {
+      {"--no-such-flag", 2, "usage"},
+      {"--frames many", 2, "--frames"},
+      {"--script '" + File("bad.txt", "wait 1\nclick 10\n") + "'", 2, "line 2"},
+      {"--script '" + File("ghost.txt", "wait 1\nclick @NoSuchThing\n") + "'", 1, "NoSuchThing"},
+      {"--script '" + (folder_ / "absent.txt").string() + "'", 2, "absent.txt"},
+      {"--assets '" + (folder_ / "nowhere").string() + "' --frames 1", 1, "nowhere"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Run(c.flags), c.status) << c.flags;
+    EXPECT_NE(Stderr().find(c.named), std::string::npos) << c.flags << ": " << Stderr();
+  }
+}
+
+}  // namespace

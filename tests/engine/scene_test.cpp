@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/test_scene.h"
+
+using namespace engine;
+
+namespace {
+
+struct Counter : Behaviour<Counter> {
+  int awakes = 0, starts = 0, updates = 0;
+  Collider2D* own = nullptr;
+  void Awake() override { ++awakes; }
+  void Start() override { ++starts; }
+  void Update() override { ++updates; }
+  void Relink(const CloneMap& map) override { own = map.Find(own); }
+};
+
+TEST(Scene, VisibleOnlyWhenItAndEveryObjectAboveItAreShown) {
+  TestScene t;
+  GameObject& parent = t.scene.canvas().AddChild("Parent");
+  GameObject& panel = parent.AddChild("Panel");
+  EXPECT_TRUE(panel.activeInHierarchy());
+  parent.SetActive(false);
+  EXPECT_TRUE(panel.activeSelf());
+  EXPECT_FALSE(panel.activeInHierarchy());
+  parent.SetActive(true);
+  panel.SetActive(false);
+  EXPECT_FALSE(panel.activeInHierarchy());
+}
+
+TEST(Scene, HiddenComponentsWaitForTheirFirstFrameUntilShown) {
+  TestScene t;
+  GameObject& o = t.scene.world().AddChild("O");
+  Counter& c = o.AddComponent<Counter>();
+  o.SetActive(false);
+  t.Frames(2);
+  EXPECT_EQ(c.starts, 0);
+  o.SetActive(true);
+  t.Frames(2);
+  EXPECT_EQ(c.awakes, 1);
+  EXPECT_EQ(c.starts, 1);
+  EXPECT_EQ(c.updates, 2);
+}
+
+TEST(Scene, TemplateCopiesAreDeepAndPointAtTheirOwnParts) {
+  TestScene t;
+  GameObject& original = t.scene.CreateTemplate("Prefabs/Thing");
+  original.tag = "Thing";
+  original.localScale = {2, 2, 1};
+  Counter& counter = original.AddComponent<Counter>();
+  counter.own = &original.AddComponent<Collider2D>();
+  original.AddChild("Child").localPosition = {1, 0, 0};
+
+  GameObject& holder = t.scene.world().AddChild("Holder");
+  GameObject& a = t.scene.Instantiate("Prefabs/Thing", holder);
+  GameObject& b = t.scene.Instantiate("Prefabs/Thing", holder);
+  ASSERT_EQ(holder.children().size(), 2u);
+  EXPECT_NE(&a, &b);
+  EXPECT_EQ(a.tag, "Thing");
+  EXPECT_EQ(a.children().at(0)->localPosition.x, 1);
+  EXPECT_EQ(a.GetComponent<Counter>()->own, a.GetComponent<Collider2D>());
+  EXPECT_EQ(a.GetComponent<Counter>()->awakes, 1);
+  EXPECT_EQ(counter.awakes, 0);  // the template itself never runs
+  t.Frames(1);
+  EXPECT_EQ(counter.updates, 0);
+  EXPECT_EQ(b.GetComponent<Counter>()->updates, 1);
+}
+
+TEST(Scene, DestroyedObjectLeavesItsParentAtOnceAndStopsRunning) {
+  TestScene t;
+  GameObject& parent = t.scene.world().AddChild("Parent");
+  GameObject& doomed = parent.AddChild("Doomed");
+  Counter& c = doomed.AddComponent<Counter>();
+  t.Frames(1);
+  t.scene.Destroy(doomed);
+  EXPECT_TRUE(parent.children().empty());
+  EXPECT_EQ(c.updates, 1);  // still readable until the frame ends
+  t.Frames(1);
+  EXPECT_EQ(t.scene.FindVisible("Doomed"), nullptr);
+}
+
+TEST(Scene, WorldPositionFollowsParentsTurnAndScale) {
+  TestScene t;
+  GameObject& parent = t.scene.world().AddChild("Parent");
+  parent.localPosition = {1, 2, 0};
+  parent.localEulerAngles.z = 90;
+  parent.localScale = {2, 2, 1};
+  GameObject& child = parent.AddChild("Child");
+  child.localPosition = {1, 0, 0};
+  EXPECT_NEAR(child.WorldPosition().x, 1, 1e-5);
+  EXPECT_NEAR(child.WorldPosition().y, 4, 1e-5);
+  child.SetWorldPosition({3, 2, 0});
+  EXPECT_NEAR(child.localPosition.x, 0, 1e-5);
+  EXPECT_NEAR(child.localPosition.y, -1, 1e-5);
+}
+
+TEST(Camera, ScreenToWorldAndBack) {
+  TestScene t;
+  t.scene.camera().orthographicSize = 2;
+  const Vec2 screen{1280, 720};
+  const Vec2 centre = t.scene.camera().ScreenToWorld({640, 360}, screen);
+  EXPECT_FLOAT_EQ(centre.x, 0);
+  EXPECT_FLOAT_EQ(centre.y, 0);
+  const Vec2 topLeft = t.scene.camera().ScreenToWorld({0, 0}, screen);
+  EXPECT_NEAR(topLeft.x, -2 * 1280.0f / 720.0f, 1e-5);
+  EXPECT_FLOAT_EQ(topLeft.y, 2);
+  const Vec2 back = t.scene.camera().WorldToScreen({1, -1}, screen);
+  EXPECT_NEAR(back.x, 640 + 180, 1e-3);
+  EXPECT_NEAR(back.y, 360 + 180, 1e-3);
+}
+
+}  // namespace

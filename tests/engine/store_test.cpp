@@ -1,0 +1,304 @@
+#include "engine/store.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class Step { READ, WRITE, RENAME, SYNC_FOLDER };
+
+// Thrown where the process would have died.
+struct Crash {};
+
+// The real file system, with chosen steps failing and an optional crash just before the rename.
+class FaultyDisk : public PosixDisk {
+ public:
+  std::set<Step> failing;
+  bool crashBeforeRename = false;
+
+  std::error_code Read(const fs::path& file, std::size_t maxBytes, std::string& contents) override {
+    if (failing.contains(Step::READ)) return std::make_error_code(std::errc::io_error);
+    return PosixDisk::Read(file, maxBytes, contents);
+  }
+  std::error_code WriteSynced(const fs::path& file, std::string_view contents) override {
+    if (!failing.contains(Step::WRITE)) return PosixDisk::WriteSynced(file, contents);
+    PosixDisk::WriteSynced(file, contents.substr(0, contents.size() / 2));
+    return std::make_error_code(std::errc::no_space_on_device);
+  }
+  std::error_code Rename(const fs::path& from, const fs::path& to) override {
+    if (crashBeforeRename) throw Crash{};
+    if (failing.contains(Step::RENAME)) return std::make_error_code(std::errc::read_only_file_system);
+    return PosixDisk::Rename(from, to);
+  }
+  std::error_code SyncFolder(const fs::path& folder) override {
+    if (failing.contains(Step::SYNC_FOLDER)) return std::make_error_code(std::errc::io_error);
+    return PosixDisk::SyncFolder(folder);
+  }
+};
+
+class FileStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "stickfix-store-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    root_ = pattern;
+    folder_ = root_ / "data";
+    previousSink_ = SetLogSink([this](std::string_view line) { log_.emplace_back(line); });
+  }
+  void TearDown() override {
+    SetLogSink(previousSink_);
+    fs::remove_all(root_);
+  }
+
+  fs::path File() const { return folder_ / FileStore::FILE_NAME; }
+
+  static std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  static void WriteAll(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+  }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  bool Logged(const std::string& part) const {
+    return std::any_of(log_.begin(), log_.end(), [&](const std::string& line) { return line.find(part) != line.npos; });
+  }
+
+  fs::path root_;
+  fs::path folder_;
+  std::vector<std::string> log_;
+  LogSink previousSink_;
+};
+
+const std::string RECORD = R"({"coins":3,"lastReward":"2024-05-01 10:00:00","musicOn":true})";
+
+TEST_F(FileStoreTest, RoundTripAcrossReopenInAFolderItMade) {
+  {
+    FileStore store(folder_);
+    store.SetString("Tolvermane", RECORD);
+    store.SetString("line", "two\nlines \"quoted\" \\ é");
+    store.SetString("line", "three\nlines");
+  }
+  EXPECT_EQ(Names(), std::vector<std::string>{FileStore::FILE_NAME});
+  EXPECT_EQ(nlohmann::json::parse(ReadAll(File())),
+            (nlohmann::json{{"Tolvermane", RECORD}, {"line", "three\nlines"}}));
+
+  FileStore reopened(folder_);
+  EXPECT_TRUE(reopened.HasKey("Tolvermane"));
+  EXPECT_EQ(reopened.GetString("Tolvermane"), RECORD);
+  EXPECT_EQ(reopened.GetString("line"), "three\nlines");
+  EXPECT_FALSE(reopened.HasKey("absent"));
+  EXPECT_EQ(reopened.GetString("absent"), "");
+  EXPECT_TRUE(log_.empty());
+}
+
+TEST_F(FileStoreTest, DeleteAllIsPersisted) {
+  {
+    FileStore store(folder_);
+    store.SetString("Tolvermane", RECORD);
+    store.DeleteAll();
+    EXPECT_FALSE(store.HasKey("Tolvermane"));
+  }
+  FileStore reopened(folder_);
+  EXPECT_FALSE(reopened.HasKey("Tolvermane"));
+  EXPECT_EQ(nlohmann::json::parse(ReadAll(File())), nlohmann::json::object());
+}
+
+TEST_F(FileStoreTest, CrashBetweenWriteAndRenameKeepsTheOldValue) {
+  FileStore(folder_).SetString("Tolvermane", "old");
+  const std::string before = ReadAll(File());
+  {
+    FaultyDisk disk;
+    disk.crashBeforeRename = true;
+    FileStore store(folder_, disk);
+    EXPECT_THROW(store.SetString("Tolvermane", "new"), Crash);
+  }
+  EXPECT_EQ(ReadAll(File()), before);
+  ASSERT_EQ(Names().size(), 2u);
+  EXPECT_TRUE(Names()[1].starts_with(FileStore::TEMPORARY_PREFIX));
+
+  FileStore reopened(folder_);
+  EXPECT_EQ(reopened.GetString("Tolvermane"), "old");
+  EXPECT_EQ(Names(), std::vector<std::string>{FileStore::FILE_NAME});
+  EXPECT_TRUE(Logged("removed the unfinished save"));
+}
+
+TEST_F(FileStoreTest, FailedWriteOrRenameLeavesThePreviousFileAndTheNextWriteCarriesTheChange) {
+  for (Step step : {Step::WRITE, Step::RENAME}) {
+    SCOPED_TRACE(step == Step::WRITE ? "write" : "rename");
+    fs::remove_all(folder_);
+    log_.clear();
+    FileStore(folder_).SetString("Tolvermane", "old");
+    const std::string before = ReadAll(File());
+
+    FaultyDisk disk;
+    FileStore store(folder_, disk);
+    disk.failing = {step};
+    store.SetString("Tolvermane", "new");
+    EXPECT_EQ(ReadAll(File()), before);
+    EXPECT_EQ(Names(), std::vector<std::string>{FileStore::FILE_NAME});
+    EXPECT_TRUE(Logged("not saved"));
+    EXPECT_EQ(store.GetString("Tolvermane"), "new");
+
+    disk.failing.clear();
+    store.SetString("coins", "3");
+    FileStore reopened(folder_);
+    EXPECT_EQ(reopened.GetString("Tolvermane"), "new");
+    EXPECT_EQ(reopened.GetString("coins"), "3");
+  }
+}
+
+TEST_F(FileStoreTest, FailedFolderSyncIsLoggedAfterTheNewFileIsInPlace) {
+  FaultyDisk disk;
+  disk.failing = {Step::SYNC_FOLDER};
+  FileStore(folder_, disk).SetString("Tolvermane", "new");
+  EXPECT_TRUE(Logged("cannot sync the folder"));
+  EXPECT_EQ(FileStore(folder_).GetString("Tolvermane"), "new");
+}
+
+TEST_F(FileStoreTest, DiskFullOnTheRealFileSystemLeavesThePreviousFile) {
+  FileStore store(folder_);
+  store.SetString("Tolvermane", "old");
+  const std::string before = ReadAll(File());
+
+  // A file-size limit makes the kernel refuse the write as a full disk would.
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit small = saved;
+  small.rlim_cur = 4096;
+  auto previousHandler = ::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  store.SetString("Tolvermane", std::string(64 * 1024, 'x'));
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  ::signal(SIGXFSZ, previousHandler);
+
+  EXPECT_EQ(ReadAll(File()), before);
+  EXPECT_EQ(Names(), std::vector<std::string>{FileStore::FILE_NAME});
+  EXPECT_TRUE(Logged("not saved"));
+}
+
+TEST_F(FileStoreTest, ValuesTooLargeToReadBackAreNotWritten) {
+  FileStore store(folder_);
+  store.SetString("Tolvermane", "old");
+  const std::string before = ReadAll(File());
+  store.SetString("big", std::string(FileStore::MAX_FILE_BYTES, 'x'));
+  EXPECT_EQ(ReadAll(File()), before);
+  EXPECT_TRUE(Logged("larger than 8 MiB"));
+}
+
+TEST_F(FileStoreTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* fault;
+  };
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  const std::vector<Case> cases = {
+      {"cut short", R"({"Tolvermane": "{\"coins)", "is not a JSON object"},
+      {"an array", R"(["Tolvermane"])", "is not a JSON object"},
+      {"a bare string", R"("Tolvermane")", "is not a JSON object"},
+      {"empty", "", "is not a JSON object"},
+      {"not UTF-8", "{\"Tolvermane\": \"\xff\xfe\"}", "is not a JSON object"},
+      {"a member nested past the guard", "{\"Tolvermane\": \"ok\", \"a\": " + deep + "}", "nests too deep"},
+      {"nested past the guard, unclosed", "{\"a\": " + std::string(1000000, '{'), "nests too deep"},
+      {"over the size cap", "{\"a\": \"" + std::string(FileStore::MAX_FILE_BYTES, 'x') + "\"}", "larger than 8 MiB"},
+  };
+  for (const auto& [name, text, fault] : cases) {
+    SCOPED_TRACE(name);
+    fs::remove_all(folder_);
+    log_.clear();
+    WriteAll(File(), text);
+
+    FileStore store(folder_);
+    EXPECT_FALSE(store.HasKey("Tolvermane"));
+    const fs::path aside = folder_ / (std::string(FileStore::DAMAGED_PREFIX) + "1");
+    EXPECT_TRUE(ReadAll(aside) == text);
+    EXPECT_TRUE(Logged(std::string(fault) + "; kept as"));
+
+    store.SetString("Tolvermane", "fresh");
+    EXPECT_EQ(FileStore(folder_).GetString("Tolvermane"), "fresh");
+    EXPECT_TRUE(ReadAll(aside) == text);
+  }
+}
+
+TEST_F(FileStoreTest, EarlierDamagedCopyIsNotOverwritten) {
+  WriteAll(folder_ / (std::string(FileStore::DAMAGED_PREFIX) + "1"), "first");
+  WriteAll(File(), "second");
+  FileStore store(folder_);
+  EXPECT_EQ(ReadAll(folder_ / (std::string(FileStore::DAMAGED_PREFIX) + "1")), "first");
+  EXPECT_EQ(ReadAll(folder_ / (std::string(FileStore::DAMAGED_PREFIX) + "2")), "second");
+}
+
+TEST_F(FileStoreTest, UnreadableFileThatCannotBeSetAsideIsNeverOverwritten) {
+  WriteAll(File(), R"({"Tolvermane": "old"})");
+  const std::string before = ReadAll(File());
+  FaultyDisk disk;
+  disk.failing = {Step::READ, Step::RENAME};
+  FileStore store(folder_, disk);
+  EXPECT_TRUE(Logged("cannot be set aside"));
+
+  disk.failing.clear();
+  store.SetString("Tolvermane", "new");
+  EXPECT_EQ(store.GetString("Tolvermane"), "new");
+  EXPECT_EQ(ReadAll(File()), before);
+}
+
+TEST_F(FileStoreTest, NonStringMemberIsSkippedAndTheOthersKept) {
+  WriteAll(File(), R"({"a": "1", "b": 2, "c": {"x": "y"}, "d": null, "e": "5"})");
+  FileStore store(folder_);
+  EXPECT_EQ(store.GetString("a"), "1");
+  EXPECT_EQ(store.GetString("e"), "5");
+  for (const char* key : {"b", "c", "d"}) {
+    EXPECT_FALSE(store.HasKey(key)) << key;
+    EXPECT_TRUE(Logged("\"" + std::string(key) + "\"")) << key;
+  }
+  EXPECT_EQ(Names(), std::vector<std::string>{FileStore::FILE_NAME});
+}
+
+TEST_F(FileStoreTest, FolderThatCannotBeMadeLeavesAStoreInMemory) {
+  WriteAll(root_ / "plain-file", "not a folder");
+  FileStore store(root_ / "plain-file" / "data");
+  EXPECT_TRUE(Logged("cannot create the folder"));
+  store.SetString("Tolvermane", "kept for the run");
+  EXPECT_EQ(store.GetString("Tolvermane"), "kept for the run");
+  EXPECT_EQ(ReadAll(root_ / "plain-file"), "not a folder");
+}
+
+TEST(MemoryStoreTest, HoldsStringsUntilDeleteAll) {
+  MemoryStore store;
+  EXPECT_FALSE(store.HasKey("Tolvermane"));
+  EXPECT_EQ(store.GetString("Tolvermane"), "");
+  store.SetString("Tolvermane", "a");
+  store.SetString("Tolvermane", "b");
+  store.SetString("empty", "");
+  EXPECT_EQ(store.GetString("Tolvermane"), "b");
+  EXPECT_TRUE(store.HasKey("empty"));
+  store.DeleteAll();
+  EXPECT_FALSE(store.HasKey("Tolvermane"));
+  EXPECT_FALSE(store.HasKey("empty"));
+}
+
+}  // namespace
+}  // namespace engine

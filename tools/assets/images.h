@@ -1,0 +1,16 @@
+#pragma once
+
+#include "canvas.h"
+
+namespace assets {
+
+Canvas MakeStick();
+Canvas MakeStickDark();
+Canvas MakeSlot();
+Canvas MakeStar();
+Canvas MakePanel();
+Canvas MakeCircle();
+Canvas MakeCoin();
+Canvas MakeBackground();
+
+}

@@ -1,0 +1,63 @@
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "images.h"
+#include "sounds.h"
+#include "wav_writer.h"
+
+namespace {
+
+struct SoundFile {
+    const char* name;
+    assets::Audio (*make)();
+};
+
+struct ImageFile {
+    const char* name;
+    assets::Canvas (*make)();
+};
+
+}
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTDIR\n", argv[0]);
+        return 2;
+    }
+    const std::filesystem::path out = argv[1];
+    std::error_code error;
+    std::filesystem::create_directories(out / "sounds", error);
+    std::filesystem::create_directories(out / "images", error);
+
+    const SoundFile sounds[] = {
+        {"click.wav", assets::MakeClick},
+        {"success.wav", assets::MakeSuccess},
+        {"coins.wav", assets::MakeCoins},
+        {"theme.wav", assets::MakeTheme},
+    };
+    const ImageFile images[] = {
+        {"stick.png", assets::MakeStick},   {"stick_dark.png", assets::MakeStickDark},
+        {"slot.png", assets::MakeSlot},     {"star.png", assets::MakeStar},
+        {"panel.png", assets::MakePanel},   {"circle.png", assets::MakeCircle},
+        {"coin.png", assets::MakeCoin},     {"background.png", assets::MakeBackground},
+    };
+
+    bool ok = true;
+    for (const SoundFile& sound : sounds) {
+        const std::string path = (out / "sounds" / sound.name).string();
+        if (!assets::WriteWav(path, sound.make())) {
+            std::fprintf(stderr, "cannot write %s\n", path.c_str());
+            ok = false;
+        }
+    }
+    for (const ImageFile& image : images) {
+        const std::string path = (out / "images" / image.name).string();
+        if (!image.make().SavePng(path)) {
+            std::fprintf(stderr, "cannot write %s\n", path.c_str());
+            ok = false;
+        }
+    }
+    return ok ? 0 : 1;
+}

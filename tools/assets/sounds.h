@@ -1,0 +1,12 @@
+#pragma once
+
+#include "synth.h"
+
+namespace assets {
+
+Audio MakeClick();
+Audio MakeSuccess();
+Audio MakeCoins();
+Audio MakeTheme();
+
+}

@@ -1,0 +1,54 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace levels {
+
+// The kinds of stick move, easiest first.
+enum class MoveKind { WITHIN_DIGIT, BETWEEN_DIGITS, ACROSS_EQUALS, PLUS_BAR };
+constexpr int MOVE_KINDS = 4;
+const char* KindName(MoveKind kind);
+
+struct Solution {
+  std::string text;
+  MoveKind kind;        // the hardest stick move of its easiest way
+  int effort;           // the summed move costs of its easiest way
+  bool emptiesDigit;    // every way to it leaves a digit cluster empty
+  bool leadingZero;
+  bool dividesByZero;
+  bool IsGotcha() const { return emptiesDigit || leadingZero || dividesByZero; }
+};
+
+struct Grade {
+  double value = 0;
+  int effort = 0;
+  MoveKind kind = MoveKind::WITHIN_DIGIT;
+};
+
+struct LevelAnalysis {
+  bool readable = false;             // the question is over the board's alphabet
+  std::vector<Solution> solutions;   // with exactly the level's moves, sorted by text
+  std::vector<std::string> fewer;    // true equations reached with fewer moves
+  std::vector<std::string> misdrawn; // true with a tailless 6 or 9 or a four-stick 7, which the board rejects
+  Grade grade;                       // of the easiest solution; meaningless without one
+  const Solution* Easiest() const;
+};
+
+// Everything the level tool judges about one question, with `moves` 1 or 2.
+LevelAnalysis Analyse(std::string_view question, int moves);
+
+// The difficulty grade, explained for --help.
+extern const char* const GRADE_DESCRIPTION;
+
+// Questions a player would take for the same one: equal, or one plus or times with its two
+// operands swapped.
+std::vector<std::string> SwappedOperands(std::string_view question);
+
+bool HasLeadingZero(std::string_view equation);
+bool DividesByZero(std::string_view equation);
+bool RunsFitInt32(std::string_view equation);
+// Exactly one '=' and both sides made of numbers joined by single operators.
+bool IsWellFormed(std::string_view equation);
+
+}  // namespace levels

@@ -1,0 +1,249 @@
+#include "tools/levels/cli.h"
+
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+
+#include "board/equation.h"
+#include "board/moves.h"
+#include "board/row.h"
+#include "tools/levels/analysis.h"
+#include "tools/levels/check.h"
+#include "tools/levels/generate.h"
+
+namespace levels {
+namespace {
+
+constexpr std::size_t MAX_EQUATION_LENGTH = 64;
+
+const char* const USAGE =
+    "usage: stickfix-levels COMMAND ...\n"
+    "  eval EQUATION              whether the board accepts EQUATION as drawn\n"
+    "  solve QUESTION --moves N   every true equation N sticks away (N is 1 or 2)\n"
+    "  grade QUESTION --moves N   the difficulty grade and how it is made up\n"
+    "  check DIR [--verbose]      validate pack_0.xml .. pack_4.xml in DIR\n"
+    "  generate --seed S --out DIR  write the five packs for seed S\n"
+    "Each command takes --help.\n";
+
+const char* const EVAL_HELP =
+    "usage: stickfix-levels eval EQUATION\n"
+    "Builds one cluster per character (0-9 + - x / =), reads the row back and judges it as\n"
+    "the board does, in 32-bit floats. Prints true or false.\n";
+
+const char* const SOLVE_HELP =
+    "usage: stickfix-levels solve QUESTION --moves N\n"
+    "Prints, sorted, one a line, every distinct true equation the board reads back after\n"
+    "exactly N movable sticks (N is 1 or 2) have left their slots for N slots that were empty.\n"
+    "Sticks are interchangeable: boards with the same filled slots count once.\n";
+
+const char* const GRADE_HELP_HEAD =
+    "usage: stickfix-levels grade QUESTION --moves N\n"
+    "Prints the grade, the level's kind of move and its solutions.\n";
+
+const char* const CHECK_HELP =
+    "usage: stickfix-levels check DIR [--verbose]\n"
+    "Validates pack_0.xml .. pack_4.xml in DIR: the files, every level (move, alphabet, length,\n"
+    "false question, a true answer reached with exactly its moves and not fewer, at most 3\n"
+    "solutions, no leading zero, no division by zero, no emptied digit, no habit shapes in the\n"
+    "first three packs, 32-bit numbers), no repeated or operand-swapped questions, and the\n"
+    "pacing (grade rising within and between packs, kinds mixed, plus-bar and two-move shares,\n"
+    "a gentle start). Prints one line per problem and exits 1 on any, else prints nothing and\n"
+    "exits 0. --verbose adds each level's grade and the per-pack summary.\n";
+
+const char* const GENERATE_HELP =
+    "usage: stickfix-levels generate --seed S --out DIR\n"
+    "Builds the five packs from seed S (0 to 4294967295), the same for the same seed, and\n"
+    "writes DIR/pack_0.xml .. pack_4.xml.\n";
+
+bool WantsHelp(const std::vector<std::string>& args) {
+  for (const std::string& arg : args)
+    if (arg == "--help" || arg == "-h") return true;
+  return false;
+}
+
+int Usage(std::ostream& err, const std::string& message, const char* help) {
+  err << "stickfix-levels: " << message << "\n" << help;
+  return 2;
+}
+
+std::optional<std::uint32_t> Unsigned(const std::string& text) {
+  std::uint32_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+std::string Fixed(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", value);
+  return text;
+}
+
+std::string Percent(double share) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%.0f%%", share * 100);
+  return text;
+}
+
+// An equation as drawn: characters of the board only, short enough to enumerate.
+std::optional<std::string> EquationProblem(const std::string& text) {
+  if (text.empty()) return "the equation is empty";
+  if (text.size() > MAX_EQUATION_LENGTH)
+    return "the equation is longer than " + std::to_string(MAX_EQUATION_LENGTH) + " characters";
+  for (char c : text)
+    if (!board::IsQuestionCharacter(c)) return std::string("'") + c + "' is not a board character (0-9 + - x / =)";
+  return std::nullopt;
+}
+
+// QUESTION --moves N, in either order.
+bool ParseQuestionAndMoves(const std::vector<std::string>& args, std::string& question, int& moves,
+                           std::string& problem) {
+  std::optional<std::string> found;
+  std::optional<int> count;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    if (args[i] == "--moves") {
+      if (i + 1 == args.size()) return problem = "--moves needs a number", false;
+      const std::string& n = args[++i];
+      if (n != "1" && n != "2") return problem = "--moves must be 1 or 2, not " + n, false;
+      count = n[0] - '0';
+    } else if (!found) {
+      found = args[i];
+    } else {
+      return problem = "unexpected argument " + args[i], false;
+    }
+  }
+  if (!found) return problem = "missing the question", false;
+  if (!count) return problem = "missing --moves N", false;
+  if (const auto bad = EquationProblem(*found)) return problem = *bad, false;
+  question = *found;
+  moves = *count;
+  return true;
+}
+
+int Eval(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (WantsHelp(args)) return out << EVAL_HELP, 0;
+  if (args.size() != 2) return Usage(err, "eval takes one equation", EVAL_HELP);
+  if (const auto bad = EquationProblem(args[1])) return Usage(err, *bad, EVAL_HELP);
+  out << (board::IsTrueEquation(board::ReadRow(*board::RowFromQuestion(args[1]))) ? "true" : "false") << "\n";
+  return 0;
+}
+
+int SolveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (WantsHelp(args)) return out << SOLVE_HELP, 0;
+  std::string question, problem;
+  int moves = 0;
+  if (!ParseQuestionAndMoves(args, question, moves, problem)) return Usage(err, problem, SOLVE_HELP);
+  for (const std::string& solution : board::Solve(*board::RowFromQuestion(question), moves)) out << solution << "\n";
+  return 0;
+}
+
+int GradeCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (WantsHelp(args)) return out << GRADE_HELP_HEAD << GRADE_DESCRIPTION, 0;
+  std::string question, problem;
+  int moves = 0;
+  if (!ParseQuestionAndMoves(args, question, moves, problem))
+    return Usage(err, problem, GRADE_HELP_HEAD);
+  const LevelAnalysis analysis = Analyse(question, moves);
+  const Solution* easiest = analysis.Easiest();
+  if (!easiest) {
+    out << "no solution with " << moves << (moves == 1 ? " move" : " moves") << "\n";
+    return 0;
+  }
+  out << "grade " << Fixed(analysis.grade.value) << "\n"
+      << "kind " << KindName(analysis.grade.kind) << "\n"
+      << "easiest " << easiest->text << " (effort " << easiest->effort << ")\n"
+      << "solutions " << analysis.solutions.size() << "\n";
+  for (const Solution& s : analysis.solutions) out << "  " << s.text << " " << KindName(s.kind) << "\n";
+  return 0;
+}
+
+void PrintSummary(const CheckReport& report, std::ostream& out) {
+  out << "pack level move grade kind solutions question answer\n";
+  std::vector<std::vector<LevelTraits>> packs(PACKS);
+  for (const CheckedLevel& level : report.levels) {
+    out << level.pack << " " << level.id << " " << level.level.move << " " << Fixed(level.analysis.grade.value) << " "
+        << KindName(level.analysis.grade.kind) << " " << level.analysis.solutions.size() << " " << level.level.question
+        << " " << level.level.answer << "\n";
+    packs[level.pack].push_back(TraitsOf(level));
+  }
+  out << "\npack  grade min/median/max  rank-corr  two-move  one-solution  x-or-/";
+  for (int k = 0; k < MOVE_KINDS; ++k) out << "  " << KindName(static_cast<MoveKind>(k));
+  out << "\n";
+  for (int p = 0; p < PACKS; ++p) {
+    if (packs[p].empty()) continue;
+    const PackSummary s = Summarise(packs[p]);
+    out << p << "     " << Fixed(s.minGrade) << "/" << Fixed(s.medianGrade) << "/" << Fixed(s.maxGrade) << "    "
+        << Fixed(s.rankCorrelation) << "       " << Percent(s.twoMoveShare) << "       "
+        << Percent(s.singleSolutionShare) << "           " << Percent(s.timesOrDivideShare);
+    for (double share : s.kindShare) out << "  " << Percent(share);
+    out << "\n";
+  }
+}
+
+int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (WantsHelp(args)) return out << CHECK_HELP, 0;
+  std::optional<std::string> dir;
+  bool verbose = false;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    if (args[i] == "--verbose") verbose = true;
+    else if (!dir) dir = args[i];
+    else return Usage(err, "unexpected argument " + args[i], CHECK_HELP);
+  }
+  if (!dir) return Usage(err, "check needs a folder", CHECK_HELP);
+  std::error_code error;
+  if (!std::filesystem::is_directory(*dir, error)) return Usage(err, *dir + " is not a folder", CHECK_HELP);
+  const CheckReport report = CheckPacks(*dir);
+  for (const std::string& problem : report.problems) out << problem << "\n";
+  if (verbose) PrintSummary(report, out);
+  return report.problems.empty() ? 0 : 1;
+}
+
+int Generate(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (WantsHelp(args)) return out << GENERATE_HELP, 0;
+  std::optional<std::uint32_t> seed;
+  std::optional<std::string> dir;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    if (i + 1 == args.size()) return Usage(err, args[i] + " needs a value", GENERATE_HELP);
+    if (args[i] == "--seed") {
+      seed = Unsigned(args[++i]);
+      if (!seed) return Usage(err, "--seed must be a number from 0 to 4294967295", GENERATE_HELP);
+    } else if (args[i] == "--out") {
+      dir = args[++i];
+    } else {
+      return Usage(err, "unexpected argument " + args[i], GENERATE_HELP);
+    }
+  }
+  if (!seed || !dir) return Usage(err, "generate needs --seed and --out", GENERATE_HELP);
+  std::error_code error;
+  std::filesystem::create_directories(*dir, error);
+  if (!std::filesystem::is_directory(*dir, error)) {
+    err << "stickfix-levels: cannot create " << *dir << "\n";
+    return 1;
+  }
+  const std::vector<std::vector<PackLevel>> packs = GeneratePacks(*seed);
+  for (int p = 0; p < PACKS; ++p) {
+    std::string problem;
+    if (!WritePack(std::filesystem::path(*dir) / PackFileName(p), packs[p], problem)) {
+      err << "stickfix-levels: " << problem << "\n";
+      return 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.empty()) return Usage(err, "missing a command", USAGE);
+  const std::string& command = args[0];
+  if (command == "--help" || command == "-h" || command == "help") return out << USAGE, 0;
+  if (command == "eval") return Eval(args, out, err);
+  if (command == "solve") return SolveCommand(args, out, err);
+  if (command == "grade") return GradeCommand(args, out, err);
+  if (command == "check") return Check(args, out, err);
+  if (command == "generate") return Generate(args, out, err);
+  return Usage(err, "unknown command " + command, USAGE);
+}
+
+}  // namespace levels

@@ -1,0 +1,153 @@
+#include "tools/levels/level_file.h"
+
+#include <charconv>
+#include <fstream>
+#include <pugixml.hpp>
+#include <sstream>
+
+namespace levels {
+namespace {
+
+// Bounds on what is parsed at all: the XML library recurses on nesting.
+constexpr std::uintmax_t MAX_FILE_BYTES = 1 << 20;
+constexpr int MAX_NESTING = 32;
+
+bool NestsTooDeep(const std::string& text) {
+  int depth = 0;
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != '<') continue;
+    const char next = text[i + 1];
+    if (next == '/') {
+      --depth;
+    } else if (next != '?' && next != '!') {
+      const std::size_t end = text.find('>', i);
+      if (end == std::string::npos) return false;
+      if (text[end - 1] != '/' && ++depth > MAX_NESTING) return true;
+    }
+  }
+  return false;
+}
+
+std::optional<int> LevelId(const char* text) {
+  const std::string id = text;
+  if (id.empty() || id.size() > 2 || (id.size() == 2 && id[0] == '0')) return std::nullopt;
+  int value = 0;
+  for (char c : id) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+std::optional<int> MoveCount(std::string_view text) {
+  while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::string PackFileName(int pack) { return "pack_" + std::to_string(pack) + ".xml"; }
+
+PackFile ReadPack(const std::filesystem::path& path) {
+  PackFile file;
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error) {
+    file.problems.push_back("cannot be read");
+    return file;
+  }
+  if (size > MAX_FILE_BYTES) {
+    file.problems.push_back("is larger than " + std::to_string(MAX_FILE_BYTES) + " bytes");
+    return file;
+  }
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  const std::string text = buffer.str();
+  if (!in) {
+    file.problems.push_back("cannot be read");
+    return file;
+  }
+  if (NestsTooDeep(text)) {
+    file.problems.push_back("nests elements deeper than " + std::to_string(MAX_NESTING));
+    return file;
+  }
+  pugi::xml_document document;
+  const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
+  if (!parsed) {
+    file.problems.push_back("is not well formed: " + std::string(parsed.description()) + " at byte " +
+                            std::to_string(parsed.offset));
+    return file;
+  }
+  const pugi::xml_node data = document.child("data");
+  if (!data) {
+    file.problems.push_back("has no data element");
+    return file;
+  }
+  for (const pugi::xml_node level : data.children("level")) {
+    const char* idText = level.attribute("id").value();
+    const std::optional<int> id = LevelId(idText);
+    if (!id) {
+      file.problems.push_back("level id \"" + std::string(idText) + "\" is not 0 to 99");
+      continue;
+    }
+    const std::string where = "level " + std::to_string(*id) + ": ";
+    if (file.levels[*id]) {
+      file.problems.push_back(where + "appears more than once");
+      continue;
+    }
+    PackLevel read;
+    bool complete = true;
+    for (const char* child : {"move", "question", "answer"}) {
+      if (!level.child(child)) {
+        file.problems.push_back(where + "has no " + child + " element");
+        complete = false;
+      }
+    }
+    if (!complete) continue;
+    const std::optional<int> move = MoveCount(level.child("move").child_value());
+    if (!move) {
+      file.problems.push_back(where + "move is not an integer");
+      continue;
+    }
+    read.move = *move;
+    read.question = level.child("question").child_value();
+    read.answer = level.child("answer").child_value();
+    file.levels[*id] = std::move(read);
+  }
+  for (int id = 0; id < LEVELS_PER_PACK; ++id)
+    if (!file.levels[id]) file.problems.push_back("level " + std::to_string(id) + ": missing");
+  return file;
+}
+
+bool WritePack(const std::filesystem::path& path, const std::vector<PackLevel>& levels, std::string& error) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (!out) {
+    error = "cannot write " + path.string();
+    return false;
+  }
+  out << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<data>\n";
+  for (std::size_t id = 0; id < levels.size(); ++id) {
+    const PackLevel& level = levels[id];
+    out << "  <level id=\"" << id << "\">\n"
+        << "    <move>" << level.move << "</move>\n"
+        << "    <question>" << level.question << "</question>\n"
+        << "    <answer>" << level.answer << "</answer>\n"
+        << "  </level>\n";
+  }
+  out << "</data>\n";
+  out.close();
+  if (!out) {
+    error = "cannot write " + path.string();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace levels
