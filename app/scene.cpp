@@ -47,11 +47,11 @@ void BuildScene(Scene& scene, std::optional<LevelChoice> openLevel) {
   scene.camera().backgroundColor = GameBoardController::MENU_COLOUR;
   GameObject& managers = scene.world().AddChild("Managers");
   PreloadManager& preload = Service<PreloadManager>(managers, "Preload");
-  preload.saveVariables = &Service<SaveVariables>(managers, "Save Variables");
-  preload.audioManager = &Service<AudioManager>(managers, "Audio Manager");
+  preload.saveVariables = &Service<SaveVariables>(managers, "SaveVariables");
+  preload.audioManager = &Service<AudioManager>(managers, "AudioManager");
   SetSounds(*preload.audioManager);
-  preload.adService = &Service<AdService>(managers, "Ad Service");
-  MainManager& main = Service<MainManager>(managers, "Main Manager");
+  preload.adService = &Service<AdService>(managers, "AdService");
+  MainManager& main = Service<MainManager>(managers, "MainManager");
   preload.mainManager = &main;
 
   main.startController = &Service<StartController>(managers, "Start");
@@ -59,10 +59,10 @@ void BuildScene(Scene& scene, std::optional<LevelChoice> openLevel) {
   main.mainSettingsController = &Service<MainSettingsController>(managers, "Settings");
   main.mainRewardController = &Service<MainRewardController>(managers, "Reward");
   main.mainLevelsController = &Service<MainLevelsController>(managers, "Levels");
-  main.gameBoardController = &Service<GameBoardController>(managers, "Game Board");
+  main.gameBoardController = &Service<GameBoardController>(managers, "GameBoard");
   main.gameHintsController = &Service<GameHintController>(managers, "Hint");
   main.gameCompleteController = &Service<GameCompleteController>(managers, "Complete");
-  main.xmlController = &Service<XmlController>(managers, "Levels Loader");
+  main.xmlController = &Service<XmlController>(managers, "LevelsLoader");
   main.startController->mainManager = &main;
   main.mainPacksController->mainManager = &main;
   main.mainSettingsController->mainManager = &main;
@@ -87,7 +87,7 @@ void BuildScene(Scene& scene, std::optional<LevelChoice> openLevel) {
   BuildInGamePanels(scene, main);
 
   if (openLevel) {
-    LevelOpener& opener = Service<LevelOpener>(managers, "Level Opener");
+    LevelOpener& opener = Service<LevelOpener>(managers, "LevelOpener");
     opener.mainManager = &main;
     opener.choice = *openLevel;
     opener.notice = &kit::Label(*main.startController->panel, "Notice", "", 48, {1, 0.8f, 0.6f, 1}, {0.1f, 0.05f},

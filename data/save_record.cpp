@@ -7,6 +7,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/json_depth.h"
+
 using nlohmann::ordered_json;
 
 namespace {
@@ -22,29 +24,6 @@ constexpr const char* LAST_REWARD = SaveRecord::DATA_LAST_REWARD;
 constexpr const char* MUSIC_ON = SaveRecord::DATA_MUSIC_ON;
 constexpr const char* SOUND_ON = SaveRecord::DATA_SOUND_ON;
 
-// Counted before parsing, so that no text can make the JSON library nest without bound.
-bool NestsDeeperThan(std::string_view text, int limit) {
-  int depth = 0;
-  bool inString = false, escaped = false;
-  for (char c : text) {
-    if (inString) {
-      if (escaped) {
-        escaped = false;
-      } else if (c == '\\') {
-        escaped = true;
-      } else if (c == '"') {
-        inString = false;
-      }
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '{' || c == '[') {
-      if (++depth > limit) return true;
-    } else if (c == '}' || c == ']') {
-      --depth;
-    }
-  }
-  return false;
-}
 
 template <class Int>
 std::optional<Int> ReadDecimal(std::string_view text) {
@@ -186,7 +165,7 @@ std::string WriteRecord(const SaveRecord& record) {
 
 std::vector<std::string> ReadRecord(std::string_view text, SaveRecord& record) {
   if (text.size() > SaveRecord::MAX_BYTES) return {"the text is larger than 1 MiB; every default stays"};
-  if (NestsDeeperThan(text, SaveRecord::MAX_NESTING)) return {"the text nests too deep; every default stays"};
+  if (engine::JsonNestsDeeperThan(text, SaveRecord::MAX_NESTING)) return {"the text nests too deep; every default stays"};
   const ordered_json document = ordered_json::parse(text, nullptr, false);
   if (document.is_discarded() || !document.is_object()) return {"the text is not a JSON object; every default stays"};
 

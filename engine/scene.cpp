@@ -25,7 +25,7 @@ Scene::Scene(Platforms platforms)
       root_(std::make_unique<GameObject>(*this, "Scene")),
       world_(&root_->AddChild("World")),
       canvas_(&root_->AddChild("Canvas")),
-      camera_(&world_->AddChild("Main Camera").AddComponent<Camera>()),
+      camera_(&world_->AddChild("MainCamera").AddComponent<Camera>()),
       ui_(*canvas_) {
   canvas_->rect.emplace().Stretch();
 }

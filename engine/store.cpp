@@ -6,37 +6,13 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/json_depth.h"
 #include "engine/log.h"
 
 namespace engine {
 namespace {
 
 using nlohmann::json;
-
-// Refused before parsing, so that no file can make the JSON library recurse without bound.
-bool NestsDeeperThan(std::string_view text, int limit) {
-  int depth = 0;
-  bool inString = false;
-  bool escaped = false;
-  for (char c : text) {
-    if (inString) {
-      if (escaped) {
-        escaped = false;
-      } else if (c == '\\') {
-        escaped = true;
-      } else if (c == '"') {
-        inString = false;
-      }
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '{' || c == '[') {
-      if (++depth > limit) return true;
-    } else if (c == '}' || c == ']') {
-      --depth;
-    }
-  }
-  return false;
-}
 
 bool StartsWith(const std::string& name, const char* prefix) { return name.rfind(prefix, 0) == 0; }
 
@@ -111,7 +87,7 @@ void FileStore::Load(const std::vector<std::string>& names) {
   }
   if (error == std::errc::file_too_large) return KeepAside(names, "is larger than 8 MiB");
   if (error) return KeepAside(names, "cannot be read (" + error.message() + ")");
-  if (NestsDeeperThan(text, MAX_NESTING)) return KeepAside(names, "nests too deep");
+  if (JsonNestsDeeperThan(text, MAX_NESTING)) return KeepAside(names, "nests too deep");
   json document = json::parse(text, nullptr, false);
   if (document.is_discarded() || !document.is_object()) return KeepAside(names, "is not a JSON object");
   for (const auto& [key, value] : document.items()) {
