@@ -1,7 +1,9 @@
 #include "ingame/game_complete_controller.h"
 
 #include "board/game_shades_controller.h"
+#include "data/save_variables.h"
 #include "data/xml_controller.h"
+#include "engine/scene.h"
 #include "ingame/game_board_controller.h"
 #include "menus/main_manager.h"
 #include "services/audio_manager.h"
@@ -9,8 +11,14 @@
 void GameCompleteController::Prepare() { panel->SetActive(false); }
 
 void GameCompleteController::ShowPanel() {
-  AudioManager::instance->Play("Success");
   panel->SetActive(true);
+  scene().sequences().Start(*this, Complete());
+}
+
+engine::Sequence GameCompleteController::Complete() {
+  co_await engine::Seconds{0.25f};
+  AudioManager::instance->Play("Success");
+  SaveVariables::instance->CompleteLevel(mainManager->currentPack, mainManager->currentLevel);
 }
 
 void GameCompleteController::MenuButtonClicked() {

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/object.h"
+#include "engine/sequence.h"
 
 class MainManager;
 
@@ -13,4 +14,8 @@ class GameCompleteController : public engine::Behaviour<GameCompleteController> 
   void ShowPanel();
   void MenuButtonClicked();
   void NextLevelButtonClicked();
+
+ private:
+  // Records the level a moment after the panel opens, as its success sound plays.
+  engine::Sequence Complete();
 };

@@ -75,6 +75,9 @@ TEST_F(BoardTest, OneMoveWithinADigitSolvesTheLevel) {
   EXPECT_TRUE(Solved());
   EXPECT_EQ(board->movesText->text, "Moves: 1 / 1");
   EXPECT_EQ(StickAt(4, 2)->gameObject().localPosition, Cluster(4).shades[2]->gameObject().localPosition);
+  t.Frames(8);  // the panel records the level a quarter of a second later
+  EXPECT_NE(t.store.GetString("Tolvermane").find(R"("standardPackProgress":{"0":1},"coins":21)"), std::string::npos)
+      << t.store.GetString("Tolvermane");
 }
 
 TEST_F(BoardTest, AFailedDropIsUndoneWithBothDropAreasRestored) {
