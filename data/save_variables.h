@@ -10,6 +10,10 @@
 class SaveVariables : public engine::Behaviour<SaveVariables> {
  public:
   static SaveVariables* instance;
+  // The scene that made it owns it; a later scene must not reach a freed one.
+  ~SaveVariables() override {
+    if (instance == this) instance = nullptr;
+  }
 
   static constexpr const char* SAVE_NAME = "Tolvermane";
   static constexpr const char* DATA_STANDARD_PACK_PROGRESS = SaveRecord::DATA_STANDARD_PACK_PROGRESS;

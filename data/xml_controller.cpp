@@ -44,7 +44,9 @@ std::optional<int> ReadMove(std::string text) {
 
 XmlController::XmlController() = default;
 XmlController::XmlController(const XmlController& other) : engine::Behaviour<XmlController>(other), levels(other.levels) {}
-XmlController::~XmlController() = default;
+XmlController::~XmlController() {
+  if (instance == this) instance = nullptr;
+}
 
 void XmlController::Prepare() {
   instance = this;

@@ -20,6 +20,10 @@ struct Sound {
 class AudioManager : public engine::Behaviour<AudioManager> {
  public:
   static AudioManager* instance;
+  // The scene that made it owns it; a later scene must not reach a freed one.
+  ~AudioManager() override {
+    if (instance == this) instance = nullptr;
+  }
   static constexpr const char* MUSIC = "Theme";
 
   std::vector<Sound> sounds;

@@ -132,3 +132,37 @@ TEST(UiRouting, PressesOffTheInterfaceReachWorldCollidersOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(UiScroll, DragAndWheelMoveTheContentWithinItsEndsAndADragIsNoClick) {
+  TestScene t;
+  t.scene.screenSize = {1920, 1080};
+  GameObject& view = Element(t.scene.canvas(), "View", {0, 0}, {1, 1});
+  view.AddComponent<Image>();
+  ScrollView& scroll = view.AddComponent<ScrollView>();
+  GameObject& content = view.AddChild("Content");
+  auto& r = content.rect.emplace();
+  r.anchorMin = {0, 1}, r.anchorMax = {1, 1}, r.pivot = {0.5f, 1}, r.sizeDelta = {0, 3080};  // 2000 below the fold
+  scroll.content = &content;
+  GameObject& cell = Element(content, "Cell", {0, 0}, {1, 1});
+  cell.AddComponent<Image>();
+  int clicks = 0;
+  cell.AddComponent<Button>().onClick = [&] { ++clicks; };
+
+  t.Press({960, 900});
+  t.MoveTo({960, 600});
+  t.Release({960, 600});
+  EXPECT_FLOAT_EQ(r.anchoredPosition.y, 300);
+  EXPECT_EQ(clicks, 0);
+  t.scene.input().wheel = -100;  // far past the bottom
+  t.Frames(1);
+  EXPECT_FLOAT_EQ(r.anchoredPosition.y, 2000);
+  EXPECT_FLOAT_EQ(scroll.VerticalNormalizedPosition(), 0);
+  scroll.SetVerticalNormalizedPosition(1);
+  EXPECT_FLOAT_EQ(r.anchoredPosition.y, 0);
+  t.Click({960, 540});
+  EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
