@@ -58,12 +58,6 @@ void ShadeCluster::SetStickEqual() {
   GenerateStickDark().SetupEqual(1);
 }
 
-board::SlotMask ShadeCluster::Lit() const {
-  board::SlotMask lit = 0;
-  for (const Stick* stick : sticks) lit |= static_cast<board::SlotMask>(1 << stick->pos);
-  return lit;
-}
-
 std::string ShadeCluster::CheckNumber(const std::string& equation) {
   segments.assign(board::DIGIT_SLOTS, false);
   board::SlotMask lit = 0;

@@ -35,9 +35,6 @@ class ShadeCluster : public engine::Behaviour<ShadeCluster> {
   std::string CheckNumber(const std::string& equation);
   std::string CheckAdd(const std::string& equation);
 
-  // Which slots hold a stick now, bit k for slot k.
-  board::SlotMask Lit() const;
-
  private:
   void SetShades(ClusterType type, int count);
   Shade& GenerateShade();

@@ -58,7 +58,6 @@ class Scene {
   void Step(float dt);
 
   float deltaTime() const { return deltaTime_; }
-  double time() const { return time_; }
   long frameCount() const { return frame_; }
   Vec2 screenSize{1280, 720};
   int targetFrameRate = 60;  // 0 runs as fast as the display allows

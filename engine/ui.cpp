@@ -109,11 +109,6 @@ ScreenRect UiSystem::Place(const GameObject& element, Vec2 screenSize, Vec2* sca
   return ToScreen(f);
 }
 
-Vec2 UiSystem::ParentSize(const GameObject& element, Vec2 screenSize) const {
-  if (!element.parent() || !element.parent()->rect) return CanvasFrame(screenSize).size;
-  return FrameOf(*element.parent(), screenSize).size;
-}
-
 float UiSystem::GroupAlpha(const GameObject& element) {
   float alpha = 1;
   for (const GameObject* o = &element; o; o = o->parent())

@@ -77,8 +77,6 @@ class UiSystem {
   static float ScaleFactor(Vec2 screenSize);
   // Where an element lies on the screen, and how much it is scaled there.
   ScreenRect Place(const GameObject& element, Vec2 screenSize, Vec2* scale = nullptr) const;
-  // The parent's size in reference units, as anchors see it.
-  Vec2 ParentSize(const GameObject& element, Vec2 screenSize) const;
   // Opacity of an element: its groups' alphas multiplied.
   static float GroupAlpha(const GameObject& element);
 
