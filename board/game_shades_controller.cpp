@@ -73,46 +73,35 @@ void GameShadesController::SetSticks() {
   UpdateShades();
 }
 
-ShadeCluster& GameShadesController::GenerateCluster(int cluster) {
+// Steps 1 to 4 of making a cluster; its sticks come after it joins the row, since they find
+// their slots through it.
+ShadeCluster& GameShadesController::GenerateCluster(int cluster, void (ShadeCluster::*setShades)()) {
   ShadeCluster& made = *scene().Instantiate("Prefabs/Shade Cluster", gameObject()).GetComponent<ShadeCluster>();
   made.cluster = cluster;
   made.gameShadesController = this;
+  (made.*setShades)();
+  shadeClusters.push_back(&made);
   return made;
 }
 
 void GameShadesController::GenerateNumberCluster(int number, int cluster) {
-  ShadeCluster& made = GenerateCluster(cluster);
-  made.SetShadeNumber();
-  shadeClusters.push_back(&made);
-  made.SetStickNumber(number);
+  GenerateCluster(cluster, &ShadeCluster::SetShadeNumber).SetStickNumber(number);
 }
 
 void GameShadesController::GenerateAddCluster(bool isAdd, int cluster) {
-  ShadeCluster& made = GenerateCluster(cluster);
-  made.SetShadeAdd();
-  shadeClusters.push_back(&made);
-  made.SetStickAdd(isAdd);
+  GenerateCluster(cluster, &ShadeCluster::SetShadeAdd).SetStickAdd(isAdd);
 }
 
 void GameShadesController::GenerateMultiplyCluster(int cluster) {
-  ShadeCluster& made = GenerateCluster(cluster);
-  made.SetShadeMultiply();
-  shadeClusters.push_back(&made);
-  made.SetStickMultiply();
+  GenerateCluster(cluster, &ShadeCluster::SetShadeMultiply).SetStickMultiply();
 }
 
 void GameShadesController::GenerateDivideCluster(int cluster) {
-  ShadeCluster& made = GenerateCluster(cluster);
-  made.SetShadeDivide();
-  shadeClusters.push_back(&made);
-  made.SetStickDivide();
+  GenerateCluster(cluster, &ShadeCluster::SetShadeDivide).SetStickDivide();
 }
 
 void GameShadesController::GenerateEqualCluster(int cluster) {
-  ShadeCluster& made = GenerateCluster(cluster);
-  made.SetShadeEqual();
-  shadeClusters.push_back(&made);
-  made.SetStickEqual();
+  GenerateCluster(cluster, &ShadeCluster::SetShadeEqual).SetStickEqual();
 }
 
 void GameShadesController::UpdateShades() {

@@ -52,7 +52,7 @@ class GameShadesController : public engine::Behaviour<GameShadesController> {
   void AddMove();
   void UpdateMovesText();
   void SetSticks();
-  ShadeCluster& GenerateCluster(int cluster);
+  ShadeCluster& GenerateCluster(int cluster, void (ShadeCluster::*setShades)());
   void GenerateNumberCluster(int number, int cluster);
   void GenerateAddCluster(bool isAdd, int cluster);
   void GenerateMultiplyCluster(int cluster);

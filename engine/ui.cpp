@@ -9,6 +9,9 @@
 namespace engine {
 namespace {
 
+// How far a press may wander, in reference units, before it scrolls instead of pressing.
+constexpr float DRAG_THRESHOLD = 24;
+
 // An element's own rectangle in its local reference units, and how those map onto the screen.
 struct Frame {
   Vec2 min, size;
@@ -142,7 +145,7 @@ void UiSystem::HandlePointer(const Input& input, Vec2 screenSize) {
   }
   if (dragging_ && input.pointerHeld) {
     const float dy = dragStart_.y - input.pointerPosition.y;  // pixels upwards
-    if (std::abs(dy) > 12 * f * 2) dragMoved_ = true;
+    if (std::abs(dy) > DRAG_THRESHOLD * f) dragMoved_ = true;
     if (dragMoved_) {
       if (pressed_) pressed_->pressed_ = false, pressed_ = nullptr;
       ScrollTo(*dragging_, dragContentStart_ + dy / f);
