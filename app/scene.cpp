@@ -1,6 +1,7 @@
 #include "app/scene.h"
 
 #include "app/board_scene.h"
+#include "app/ingame_panels.h"
 #include "app/level_opener.h"
 #include "app/screens.h"
 #include "app/ui_kit.h"
@@ -8,6 +9,7 @@
 #include "board/scalable_camera.h"
 #include "data/save_variables.h"
 #include "data/xml_controller.h"
+#include "engine/ads.h"
 #include "engine/scene.h"
 #include "ingame/game_board_controller.h"
 #include "ingame/game_complete_controller.h"
@@ -21,6 +23,7 @@
 #include "menus/start_controller.h"
 #include "services/ad_service.h"
 #include "services/audio_manager.h"
+#include "services/game_settings.h"
 
 namespace app {
 using namespace engine;
@@ -50,7 +53,14 @@ void BuildScene(Scene& scene, std::optional<LevelChoice> openLevel) {
   preload.saveVariables = &Service<SaveVariables>(managers, "SaveVariables");
   preload.audioManager = &Service<AudioManager>(managers, "AudioManager");
   SetSounds(*preload.audioManager);
+  const GameSettings settings = ReadGameSettings(scene.platforms().resources);
+  // Before the hub, so that while a video covers the screen the back key is the video's.
+  AdsNetwork& ads = Service<AdsNetwork>(managers, "AdsNetwork");
+  ads.enabled = settings.adsEnabled;
+  ads.alwaysFail = settings.adsAlwaysFail;
   preload.adService = &Service<AdService>(managers, "AdService");
+  preload.adService->advertisement = &ads;
+  preload.adService->gameId = settings.adsGameId;
   MainManager& main = Service<MainManager>(managers, "MainManager");
   preload.mainManager = &main;
 
@@ -72,6 +82,7 @@ void BuildScene(Scene& scene, std::optional<LevelChoice> openLevel) {
   main.gameBoardController->mainCamera = &scene.camera();
   main.gameHintsController->mainManager = &main;
   main.gameCompleteController->mainManager = &main;
+  preload.adService->mainManager = &main;
 
   RegisterBoardTemplates(scene);
   GameShadesController& board = scene.world().AddChild("Board").AddComponent<GameShadesController>();
@@ -85,6 +96,7 @@ void BuildScene(Scene& scene, std::optional<LevelChoice> openLevel) {
   BuildMenus(scene, main);
   BuildGameBoard(scene, main);
   BuildInGamePanels(scene, main);
+  BuildAdCard(scene, ads);
 
   if (openLevel) {
     LevelOpener& opener = Service<LevelOpener>(managers, "LevelOpener");
