@@ -193,38 +193,4 @@ Canvas MakeCoin()
     return canvas;
 }
 
-Canvas MakeBackground()
-{
-    const Colour top = Rgb(0.14, 0.22, 0.42);
-    const Colour bottom = Rgb(0.04, 0.07, 0.17);
-    const Colour silhouette = Rgb(0.30, 0.42, 0.68);
-    Canvas canvas(512, 512);
-    canvas.Paint([&](Vec2 p) {
-        Colour c = Lerp(top, bottom, SmoothStep(0.0, 512.0, p.y));
-        const double glow = std::exp(-Dot(p - Vec2{256.0, 150.0}, p - Vec2{256.0, 150.0}) / (2.0 * 190.0 * 190.0));
-        c = Lerp(c, Rgb(0.24, 0.34, 0.58), 0.35 * glow);
-        // Sticks lie along rows of a lattice tilted by 35 degrees; each cell holds at most one.
-        const Vec2 q = Rotated(p - Vec2{256.0, 256.0}, -35.0);
-        const double rowSpacing = 64.0;
-        const double cellLength = 200.0;
-        const int row = static_cast<int>(std::floor(q.y / rowSpacing));
-        const double shifted = q.x + row * 83.0;
-        const int cell = static_cast<int>(std::floor(shifted / cellLength));
-        const double pick = Noise(cell * 1.0 + 0.5, row * 1.0 + 0.5, 21);
-        if (pick > 0.3) {
-            const double across = (row + 0.5) * rowSpacing + (Noise(cell + 0.5, row + 0.5, 22) - 0.5) * 24.0;
-            const double along = cell * cellLength + 30.0 + Noise(cell + 0.5, row + 0.5, 23) * 30.0;
-            const Vec2 local{shifted, q.y};
-            const double body = CapsuleDistance(local, {along + 14.0, across}, {along + 130.0, across}, 4.5);
-            const double head = CapsuleDistance(local, {along + 6.0, across}, {along + 14.0, across}, 7.5);
-            const double strength = 0.06 + 0.07 * (pick - 0.3) / 0.7;
-            c = Lerp(c, silhouette, strength * Coverage(std::min(body, head), 1.5));
-        }
-        // A dither of under one level keeps the gradient free of bands.
-        const double dither = (Noise(p.x * 0.9, p.y * 0.9, 31) - 0.5) / 255.0;
-        return Colour{c.r + dither, c.g + dither, c.b + dither, 1.0};
-    });
-    return canvas;
-}
-
 }

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <string>
 
+#include "icons.h"
 #include "images.h"
 #include "sounds.h"
 #include "wav_writer.h"
@@ -42,6 +43,12 @@ int main(int argc, char** argv)
         {"slot.png", assets::MakeSlot},     {"star.png", assets::MakeStar},
         {"panel.png", assets::MakePanel},   {"circle.png", assets::MakeCircle},
         {"coin.png", assets::MakeCoin},     {"background.png", assets::MakeBackground},
+        {"icon_lock.png", assets::MakeLockIcon},       {"icon_gear.png", assets::MakeGearIcon},
+        {"icon_gift.png", assets::MakeGiftIcon},       {"icon_back.png", assets::MakeBackIcon},
+        {"icon_check.png", assets::MakeCheckIcon},     {"icon_hint.png", assets::MakeHintIcon},
+        {"icon_restart.png", assets::MakeRestartIcon}, {"icon_music.png", assets::MakeMusicIcon},
+        {"icon_sound.png", assets::MakeSoundIcon},     {"icon_privacy.png", assets::MakeShieldIcon},
+        {"button.png", assets::MakeButton},            {"card_back.png", assets::MakeCardBack},
     };
 
     bool ok = true;
