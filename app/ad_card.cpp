@@ -19,7 +19,7 @@ void BuildAdCard(Scene& scene, AdsNetwork& ads) {
 
   GameObject& middle = Element(card, "Middle", {0.5f, 0.5f}, {0.5f, 0.5f});
   PlaceAt(middle, {0.5f, 0.5f}, {0.5f, 0.5f}, {1200, 640});
-  panel::Picture(middle, "Coin", "coin", WHITE, {0.36f, 0.42f}, {0.64f, 0.98f});
+  Icon(middle, "Coin", "coin", {0.36f, 0.42f}, {0.64f, 0.98f});
   Label(middle, "Title", "stickfix", 150, WHITE, {0, 0.15f}, {1, 0.42f}).bold = true;
   Label(middle, "Line", "One stick can change everything.", 56, {1, 1, 1, 0.7f}, {0, 0}, {1, 0.15f});
 

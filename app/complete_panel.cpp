@@ -12,22 +12,22 @@ constexpr Vec2 BOX_SIZE{980, 680};
 
 void StarRow(GameObject& box, Vec2 min, Vec2 max) {
   GameObject& row = Element(box, "StarRow", min, max);
-  panel::Picture(row, "Star1", "star", panel::GOLD, {0, 0.05f}, {0.3f, 0.75f});
-  panel::Picture(row, "Star2", "star", panel::GOLD, {0.3f, 0.2f}, {0.7f, 1});
-  panel::Picture(row, "Star3", "star", panel::GOLD, {0.7f, 0.05f}, {1, 0.75f});
+  Icon(row, "Star1", "star", {0, 0.05f}, {0.3f, 0.75f}, GOLD);
+  Icon(row, "Star2", "star", {0.3f, 0.2f}, {0.7f, 1}, GOLD);
+  Icon(row, "Star3", "star", {0.7f, 0.05f}, {1, 0.75f}, GOLD);
 }
 
 // "+1" and a coin: shown only when this completion earned the level's coin.
 GameObject& CoinNote(GameObject& box, const std::string& name) {
   GameObject& note = Element(box, name, {0.3f, 0.33f}, {0.7f, 0.48f});
-  Label(note, "Amount", "+1", 76, panel::GOLD, {0, 0}, {0.55f, 1}, Text::Align::RIGHT).bold = true;
-  panel::Picture(note, "CoinIcon", "coin", WHITE, {0.58f, 0.08f}, {0.8f, 0.92f});
+  Label(note, "Amount", "+1", 76, GOLD, {0, 0}, {0.55f, 1}, Text::Align::RIGHT).bold = true;
+  Icon(note, "CoinIcon", "coin", {0.58f, 0.08f}, {0.8f, 0.92f});
   return note;
 }
 }  // namespace
 
 void BuildCompletePanel(Scene& scene, GameCompleteController& complete) {
-  GameObject& root = panel::Backdrop(scene.canvas(), "CompletePanel");
+  GameObject& root = panel::DimLayer(scene.canvas(), "CompletePanel");
   complete.panel = &root;
 
   GameObject& box = panel::Card(root, "CompleteBox", BOX_SIZE, CARD);
@@ -44,7 +44,7 @@ void BuildCompletePanel(Scene& scene, GameCompleteController& complete) {
   GameObject& packEnd = panel::Card(root, "PackEndPanel", BOX_SIZE, CARD);
   complete.completeAllBox = &packEnd;
   Label(packEnd, "Heading", "Pack complete!", 100, INK, {0.05f, 0.79f}, {0.95f, 0.95f}).bold = true;
-  Label(packEnd, "Note", "Every level of this pack is solved.", 44, panel::SOFT_INK, {0.05f, 0.72f}, {0.95f, 0.8f});
+  Label(packEnd, "Note", "Every level of this pack is solved.", 44, INK_MUTED, {0.05f, 0.72f}, {0.95f, 0.8f});
   StarRow(packEnd, {0.25f, 0.47f}, {0.75f, 0.71f});
   complete.coinRewardedAllText = &CoinNote(packEnd, "CoinRewardedAllText");
   MakeButton(packEnd, "PackEndMenuButton", "Menu", {0.12f, 0.07f}, {0.47f, 0.27f}, BUTTON,

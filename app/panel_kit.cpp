@@ -13,7 +13,7 @@ void PlaceAt(GameObject& element, Vec2 anchor, Vec2 pivot, Vec2 size, Vec2 offse
   rect.anchoredPosition = offset;
 }
 
-GameObject& Backdrop(GameObject& canvas, const std::string& name) { return kit::Screen(canvas, name, {0, 0, 0, 0}); }
+GameObject& DimLayer(GameObject& canvas, const std::string& name) { return kit::Screen(canvas, name, {0, 0, 0, 0}); }
 
 GameObject& Card(GameObject& parent, const std::string& name, Vec2 size, Color colour) {
   GameObject& card = kit::Element(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f});
@@ -22,13 +22,11 @@ GameObject& Card(GameObject& parent, const std::string& name, Vec2 size, Color c
   return card;
 }
 
-GameObject& Picture(GameObject& parent, const std::string& name, const std::string& sprite, Color tint, Vec2 min,
-                    Vec2 max) {
-  GameObject& picture = kit::Element(parent, name, min, max);
-  Image& image = kit::AddImage(picture, tint, sprite);
-  image.preserveAspect = true;
-  image.raycastTarget = false;
-  return picture;
+Button& RoundButton(GameObject& parent, const std::string& name, const std::string& icon, Vec2 anchor, Vec2 pivot,
+                    float size, Vec2 offset, Color colour, std::function<void()> onClick) {
+  Button& button = kit::IconButton(parent, name, icon, {0, 0}, {1, 1}, colour, std::move(onClick));
+  PlaceAt(button.gameObject(), anchor, pivot, {size, size}, offset);
+  return button;
 }
 
 }  // namespace app::panel
