@@ -28,12 +28,16 @@ const AdsNetwork::Placement* AdsNetwork::Find(const std::string& id) const {
   return nullptr;
 }
 
+size_t AdsNetwork::IndexOf(const Placement& placement) const {
+  return static_cast<size_t>(&placement - placements.data());
+}
+
 bool AdsNetwork::IsReady() const { return !placements.empty() && IsReady(placements.front().id); }
 
 bool AdsNetwork::IsReady(const std::string& placementId) const {
   const Placement* p = Find(placementId);
   if (!p || !initialized_ || !enabled) return false;
-  return loading_[p - placements.data()].ready && !showing();
+  return loading_.at(IndexOf(*p)).ready && !showing();
 }
 
 void AdsNetwork::Show() {
@@ -42,13 +46,13 @@ void AdsNetwork::Show() {
 
 void AdsNetwork::Show(const std::string& placementId) {
   auto fail = [this, placementId](const std::string& why) {
-    Queue([placementId, why](AdsListener& l) { l.OnAdsDidError(why); });
+    Queue([why](AdsListener& l) { l.OnAdsDidError(why); });
     Queue([placementId](AdsListener& l) { l.OnAdsDidFinish(placementId, AdResult::Failed); });
   };
   if (!IsReady(placementId)) return fail("placement \"" + placementId + "\" is not ready");
   if (alwaysFail) return fail("placement \"" + placementId + "\" failed to play");
   const Placement& placement = *Find(placementId);
-  loading_[&placement - placements.data()].ready = false;
+  loading_.at(IndexOf(placement)).ready = false;
   showing_ = placementId;
   videoLeft_ = videoSeconds;
   if (card) card->SetActive(true);
@@ -65,7 +69,7 @@ void AdsNetwork::Close() {
 void AdsNetwork::End(AdResult result) {
   const std::string placementId = std::exchange(showing_, {});
   if (card) card->SetActive(false);
-  if (const Placement* p = Find(placementId)) loading_[p - placements.data()] = {loadSeconds, false};
+  if (const Placement* p = Find(placementId)) loading_.at(IndexOf(*p)) = {loadSeconds, false};
   Queue([placementId, result](AdsListener& l) { l.OnAdsDidFinish(placementId, result); });
 }
 

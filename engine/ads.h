@@ -67,13 +67,14 @@ class AdsNetwork : public Behaviour<AdsNetwork> {
     bool ready = false;
   };
   const Placement* Find(const std::string& id) const;
+  size_t IndexOf(const Placement& placement) const;
   void Queue(std::function<void(AdsListener&)> notice);
   void End(AdResult result);
   void ShowCountdown();
 
   std::vector<AdsListener*> listeners_;
   std::deque<std::function<void(AdsListener&)>> notices_;
-  std::vector<Loading> loading_;  // one per placement
+  std::vector<Loading> loading_;  // one per placement, made by Initialize
   bool initialized_ = false;
   std::string showing_;
   float videoLeft_ = 0;
