@@ -19,10 +19,10 @@ void BuildGameBoard(Scene& scene, MainManager& main) {
   GameBoardController& screen = *main.gameBoardController;
   GameShadesController& board = *main.gameShadesController;
   // No backdrop: the board shows through, and presses between the bars reach the sticks.
-  GameObject& panel = Element(scene.canvas(), "GameBoardPanel", {0, 0}, {1, 1});
-  screen.panel = &panel;
+  GameObject& root = Element(scene.canvas(), "GameBoardPanel", {0, 0}, {1, 1});
+  screen.panel = &root;
 
-  GameObject& topbar = Element(panel, "TopBar", {0, 0.85f}, {1, 1});
+  GameObject& topbar = Element(root, "TopBar", {0, 0.85f}, {1, 1});
   AddImage(topbar, NIGHT);
   topbar.AddComponent<CanvasGroup>();
   screen.topbar = &topbar;
@@ -38,8 +38,7 @@ void BuildGameBoard(Scene& scene, MainManager& main) {
   GameObject& purse = Element(topbar, "Purse", {0, 0}, {1, 1});
   PlaceAt(purse, {0.82f, 0.5f}, {0, 0.5f}, {270, 100}, {-112, 0});
   AddImage(purse, {0, 0, 0, 0.3f}, "panel", 32).raycastTarget = false;
-  Icon(topbar, "CoinIcon", "coin", {0, 0}, {1, 1});
-  PlaceAt(*topbar.Find("CoinIcon"), {0.82f, 0.5f}, {1, 0.5f}, {80, 80}, {-12, 0});
+  PlaceAt(Icon(topbar, "CoinIcon", "coin", {0, 0}, {1, 1}).gameObject(), {0.82f, 0.5f}, {1, 0.5f}, {80, 80}, {-12, 0});
   screen.coinText = &Label(topbar, "BoardCoinText", "0", 64, WHITE, {0.82f, 0}, {0.9f, 1}, Text::Align::LEFT);
   screen.coinText->bold = true;
   // Anchored by the coin sequences: below the counter, rising onto it for a gain, falling for a loss.
@@ -49,8 +48,8 @@ void BuildGameBoard(Scene& scene, MainManager& main) {
   panel::RoundButton(topbar, "HintButton", "icon_hint", {1, 0.5f}, {1, 0.5f}, BAR_BUTTON, {-36, 0}, BUTTON,
                      [&screen] { screen.HintButtonClicked(); });
 
-  board.instructionText = &Label(panel, "InstructionText", "", TEXT_BUTTON, WHITE, {0.1f, 0.02f}, {0.9f, 0.09f});
-  board.movesText = &Label(panel, "MovesText", "", TEXT_BODY, MUTED, {0.3f, 0.09f}, {0.7f, 0.15f});
+  board.instructionText = &Label(root, "InstructionText", "", TEXT_BUTTON, WHITE, {0.1f, 0.02f}, {0.9f, 0.09f});
+  board.movesText = &Label(root, "MovesText", "", TEXT_BODY, MUTED, {0.3f, 0.09f}, {0.7f, 0.15f});
 }
 
 void BuildInGamePanels(Scene& scene, MainManager& main) {
