@@ -29,6 +29,12 @@ void BuildAdCard(Scene& scene, AdsNetwork& ads) {
   ads.countdownText = &Label(ring, "Seconds", "5", 60, WHITE, {0, 0}, {1, 1});
   ads.countdownText->bold = true;
 
+  GameObject& track = Element(card, "Track", {0, 0}, {1, 0.012f});
+  AddImage(track, {1, 1, 1, 0.15f}).raycastTarget = false;
+  GameObject& played = Element(track, "Played", {0, 0}, {0, 1});
+  AddImage(played, BUTTON).raycastTarget = false;
+  ads.progressBar = &played;
+
   Button& close = MakeButton(card, "AdCloseButton", "Close \u00d7", {0, 0}, {1, 1}, {1, 1, 1, 0.2f}, [&ads] { ads.Close(); });
   PlaceAt(close.gameObject(), {1, 1}, {1, 1}, {250, 96}, {-180, -47});
   close.gameObject().Find("Caption")->GetComponent<Text>()->fontSize = 44;

@@ -74,7 +74,9 @@ void AdsNetwork::End(AdResult result) {
 }
 
 void AdsNetwork::ShowCountdown() {
-  if (countdownText) countdownText->text = std::to_string(static_cast<int>(std::ceil(std::max(0.0f, videoLeft_))));
+  const float left = std::max(0.0f, videoLeft_);
+  if (countdownText) countdownText->text = std::to_string(static_cast<int>(std::ceil(left)));
+  if (progressBar && progressBar->rect && videoSeconds > 0) progressBar->rect->anchorMax.x = 1 - left / videoSeconds;
 }
 
 void AdsNetwork::Queue(std::function<void(AdsListener&)> notice) { notices_.push_back(std::move(notice)); }

@@ -39,9 +39,11 @@ class AdsNetwork : public Behaviour<AdsNetwork> {
   float loadSeconds = 2;    // from initialisation, or the end of a video, until a placement is ready
   float videoSeconds = 5;
 
-  // The full-screen card, the whole seconds left on it, and its close control; built by the scene.
+  // The full-screen card, the whole seconds left on it, a bar whose right edge follows the time played,
+  // and its close control; built by the scene.
   GameObject* card = nullptr;
   Text* countdownText = nullptr;
+  GameObject* progressBar = nullptr;
   GameObject* closeButton = nullptr;
 
   void AddListener(AdsListener& listener);

@@ -29,14 +29,17 @@ struct Network {
   engine::AdsNetwork* ads = nullptr;
   engine::GameObject* card = nullptr;
   engine::Text* seconds = nullptr;
+  engine::GameObject* bar = nullptr;
   engine::GameObject* close = nullptr;
 
   Network() {
     ads = &t.scene.world().AddChild("Ads").AddComponent<engine::AdsNetwork>();
     card = &t.scene.canvas().AddChild("AdPanel");
     seconds = &card->AddChild("Seconds").AddComponent<engine::Text>();
+    bar = &card->AddChild("Played");
+    bar->rect.emplace();
     close = &card->AddChild("AdCloseButton");
-    ads->card = card, ads->countdownText = seconds, ads->closeButton = close;
+    ads->card = card, ads->countdownText = seconds, ads->progressBar = bar, ads->closeButton = close;
     ads->AddListener(heard);
     t.Frames(1);
   }
@@ -73,8 +76,10 @@ TEST(AdsNetwork, AShownVideoCoversTheScreenCountsDownAndFinishesOnALaterFrame) {
   EXPECT_EQ(n.seconds->text, "5");
   EXPECT_FALSE(n.ads->IsReady("rewardedVideo"));
   EXPECT_TRUE(n.Take().empty()) << "nothing is delivered inside the call";
+  EXPECT_EQ(n.bar->rect->anchorMax.x, 0);
   n.t.Frames(31);
   EXPECT_EQ(n.seconds->text, "4");
+  EXPECT_NEAR(n.bar->rect->anchorMax.x, 31 / 150.0f, 1e-4);
   EXPECT_EQ(n.Take(), (std::vector<std::string>{"start rewardedVideo"}));
   int frames = 31;
   while (n.card->activeSelf() && frames < 200) n.t.Frames(1), ++frames;
