@@ -28,6 +28,15 @@ TEST(GameBoard, TheTopBarSlidesInFromAboveAndTakesPressesOnlyOnceInPlace) {
   EXPECT_FALSE(s.hint().panel->activeSelf()) << "pressed while sliding";
   EXPECT_EQ(s.clicks(), hints);
 
+  // Leaving mid-slide stops it where it is; the next start puts it back above the screen.
+  s.board().BackButtonClicked();
+  s.t.Frames(3);
+  EXPECT_GT(topbar.rect->anchorMin.y, 0.85f);
+  EXPECT_FALSE(group->blocksRaycasts);
+  s.board().ShowPanel();
+  EXPECT_EQ(topbar.rect->anchorMin, (Vec2{0, 1}));
+  EXPECT_EQ(group->alpha, 0);
+
   s.t.Frames(30);
   EXPECT_EQ(topbar.rect->anchorMin, (Vec2{0, 0.85f}));
   EXPECT_EQ(topbar.rect->anchorMax, (Vec2{1, 1}));
