@@ -149,9 +149,11 @@ void SpreadTwoMoveLevels(std::vector<const Candidate*>& levels) {
   for (std::size_t i = 0; i < levels.size(); ++i) levels[i] = placed[i].second;
 }
 
-int SameKindRunBefore(const std::vector<const Candidate*>& pack, std::size_t at, MoveKind kind) {
+// How many levels at the end of `pack` in a row are `like` it.
+template <typename Like>
+int RunAtEnd(const std::vector<const Candidate*>& pack, Like like) {
   int run = 0;
-  for (std::size_t k = at; k-- > 0 && pack[k]->kind == kind;) ++run;
+  for (std::size_t k = pack.size(); k-- > 0 && like(*pack[k]);) ++run;
   return run;
 }
 
@@ -161,38 +163,37 @@ int LongestTwoMoveRun(const std::vector<const Candidate*>& pack) {
   return longest;
 }
 
+// Puts `c` back between two levels of other kinds, as late as it can go without making too long
+// a run of two-move levels; false when there is no such place.
+bool InsertBetweenOtherKinds(std::vector<const Candidate*>& pack, const Candidate* c) {
+  for (std::size_t j = pack.size(); j-- > 1;) {
+    if (pack[j - 1]->kind == c->kind || pack[j]->kind == c->kind) continue;
+    const auto at = pack.insert(pack.begin() + static_cast<std::ptrdiff_t>(j), c);
+    if (LongestTwoMoveRun(pack) <= MAX_TWO_MOVE_RUN) return true;
+    pack.erase(at);
+  }
+  return false;
+}
+
 // Appends up to `count` of `levels` to `pack`, each place taking the earliest level that starts
 // no run longer than allowed, of one kind or of two-move levels; returns the levels left over.
 std::vector<const Candidate*> AppendWithoutLongRuns(std::vector<const Candidate*>& pack,
                                                     std::vector<const Candidate*> levels, std::size_t count) {
-  const auto fits = [&](const Candidate& c) {
-    int twoMoves = 0;
-    for (std::size_t k = pack.size(); k-- > 0 && pack[k]->level.move == 2;) ++twoMoves;
-    return SameKindRunBefore(pack, pack.size(), c.kind) < MAX_SAME_KIND_RUN &&
-           (c.level.move == 1 || twoMoves < MAX_TWO_MOVE_RUN);
+  const auto fits = [&](const Candidate* c) {
+    const int sameKind = RunAtEnd(pack, [&](const Candidate& other) { return other.kind == c->kind; });
+    const int twoMoves = RunAtEnd(pack, [](const Candidate& other) { return other.level.move == 2; });
+    return sameKind < MAX_SAME_KIND_RUN && (c->level.move == 1 || twoMoves < MAX_TWO_MOVE_RUN);
   };
-  for (std::size_t placed = 0; placed < count && !levels.empty(); ++placed) {
-    const auto next = std::find_if(levels.begin(), levels.end(), [&](const Candidate* c) { return fits(*c); });
+  for (std::size_t taken = 0; taken < count && !levels.empty(); ++taken) {
+    auto next = std::find_if(levels.begin(), levels.end(), fits);
     if (next != levels.end()) {
       pack.push_back(*next);
-      levels.erase(next);
-      continue;
+    } else {
+      // Near the end only one kind is left; where even going back fails, check reports the run.
+      next = levels.begin();
+      if (!InsertBetweenOtherKinds(pack, *next)) pack.push_back(*next);
     }
-    // Near the end only one kind is left: its earliest level goes back between two of another kind.
-    const Candidate* c = levels.front();
-    levels.erase(levels.begin());
-    std::size_t at = pack.size();
-    for (std::size_t j = pack.size(); j-- > 1;) {
-      if (pack[j - 1]->kind == c->kind || pack[j]->kind == c->kind) continue;
-      pack.insert(pack.begin() + static_cast<std::ptrdiff_t>(j), c);
-      if (LongestTwoMoveRun(pack) <= MAX_TWO_MOVE_RUN) {
-        at = j;
-        break;
-      }
-      pack.erase(pack.begin() + static_cast<std::ptrdiff_t>(j));
-    }
-    // Nowhere to go: it ends the pack all the same, and check reports the run.
-    if (at == pack.size()) pack.push_back(c);
+    levels.erase(next);
   }
   return levels;
 }
