@@ -11,9 +11,6 @@ using namespace engine;
 
 // A stick is a little longer than its slot is wide apart, so neighbouring segments nearly touch.
 constexpr Vec2 STICK_SIZE{0.13f, 0.86f};
-// The slot's own sprite takes the rest and hover tints; this quiet mark under it keeps an empty
-// slot in sight on the dark board (about 3:1 against it).
-constexpr Color SLOT_MARK{0.75f, 0.8f, 1, 0.55f};
 
 SpriteRenderer& Picture(GameObject& object, const char* sprite, Color color, int order) {
   auto& picture = object.AddComponent<SpriteRenderer>();
@@ -33,7 +30,7 @@ void RegisterBoardTemplates(Scene& scene) {
   slot.tag = "Shade";
   slot.AddComponent<Shade>();
   Picture(slot, "slot", Stick::REST_TINT, 0);
-  Picture(slot.AddChild("Mark"), "slot", SLOT_MARK, -1);
+  Picture(slot.AddChild("Mark"), "slot", Shade::MARK_TINT, -1);
   // The drop area is short of the slot's ends, so a resting stick next to it never overlaps it.
   slot.AddComponent<Collider2D>(Collider2D::Box({0.2f, 0.5f}));
 
