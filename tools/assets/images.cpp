@@ -122,15 +122,25 @@ Canvas MakeStick()
     return PaintStick({Rgb(0.95, 0.82, 0.60), Rgb(0.80, 0.62, 0.40), Rgb(0.95, 0.82, 0.60), Rgb(0.82, 0.16, 0.11), 0.45});
 }
 
+// A fixed stick is a spent match: pale ash-grey wood and a burnt head, as bright against the
+// board as a fresh one, but with none of its warm colour, so it reads as out of play.
 Canvas MakeStickDark()
 {
-    return PaintStick({Rgb(0.33, 0.23, 0.16), Rgb(0.20, 0.14, 0.10), Rgb(0.14, 0.12, 0.11), Rgb(0.30, 0.09, 0.08), 0.15});
+    return PaintStick({Rgb(0.86, 0.87, 0.90), Rgb(0.72, 0.74, 0.79), Rgb(0.52, 0.51, 0.52), Rgb(0.40, 0.38, 0.38), 0.1});
 }
 
+// An empty slot is a socket, not a ghost stick: a rim in the stick's outline over a faint fill,
+// so a digit's empty segments never read as lit ones.
 Canvas MakeSlot()
 {
+    constexpr double RIM = 7.0;
+    constexpr double FILL = 0.25;
     Canvas canvas(STICK_WIDTH, STICK_HEIGHT);
-    canvas.Paint([](Vec2 p) { return WithAlpha(WHITE, Coverage(StickDistance(p))); });
+    canvas.Paint([](Vec2 p) {
+        const double outline = StickDistance(p);
+        const double rim = Coverage(-outline - RIM, 1.5);
+        return WithAlpha(WHITE, Coverage(outline) * (FILL + (1.0 - FILL) * rim));
+    });
     return canvas;
 }
 
