@@ -44,8 +44,8 @@ void BuildCompletePanel(Scene& scene, GameCompleteController& complete) {
   GameObject& packEnd = panel::Card(root, "PackEndPanel", BOX_SIZE, CARD);
   complete.completeAllBox = &packEnd;
   Label(packEnd, "Heading", "Pack complete!", 100, INK, {0.05f, 0.79f}, {0.95f, 0.95f}).bold = true;
-  Label(packEnd, "Note", "Every level of this pack is solved.", 44, INK_MUTED, {0.05f, 0.72f}, {0.95f, 0.8f});
-  StarRow(packEnd, {0.25f, 0.47f}, {0.75f, 0.71f});
+  Label(packEnd, "Note", "Every level of this pack is solved.", 44, INK_MUTED, {0.05f, 0.67f}, {0.95f, 0.76f});
+  StarRow(packEnd, {0.3f, 0.47f}, {0.7f, 0.66f});
   complete.coinRewardedAllText = &CoinNote(packEnd, "CoinRewardedAllText");
   MakeButton(packEnd, "PackEndMenuButton", "Menu", {0.12f, 0.07f}, {0.47f, 0.27f}, BUTTON,
              [&complete] { complete.MenuButtonClicked(); });
