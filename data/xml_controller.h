@@ -15,7 +15,8 @@ class XmlController : public engine::Behaviour<XmlController> {
  public:
   static XmlController* instance;
   static constexpr int LEVELS_PER_PACK = 100;
-  static constexpr int MAX_NESTING = 16;
+  // Longer rows would not fit the screen, and each frame's cost grows with the row.
+  static constexpr std::size_t MAX_QUESTION_LENGTH = 32;
 
   std::vector<Level> levels;
 
