@@ -25,7 +25,11 @@ class Disk {
   virtual std::error_code List(const std::filesystem::path& folder, std::vector<std::string>& names) = 0;
   // An advisory lock on the file, made if missing, that no other process or open can hold at once;
   // resource_unavailable_try_again while another holds it. It ends with its holder, however that ends.
-  virtual std::error_code TakeLock(const std::filesystem::path& file, std::unique_ptr<Lock>& lock) = 0;
+  // A disk no other process can see has no one to share with, so by default it always succeeds.
+  virtual std::error_code TakeLock(const std::filesystem::path& file, std::unique_ptr<Lock>& lock) {
+    (void)file, (void)lock;
+    return {};
+  }
   // A missing file gives no_such_file_or_directory; one longer than maxBytes gives file_too_large; one
   // that is not a regular file (a folder, a pipe, a device) gives not_supported, without waiting on it.
   virtual std::error_code Read(const std::filesystem::path& file, std::size_t maxBytes, std::string& contents) = 0;
