@@ -15,7 +15,7 @@ class XmlController : public engine::Behaviour<XmlController> {
  public:
   static XmlController* instance;
   static constexpr int LEVELS_PER_PACK = 100;
-  // Longer rows would not fit the screen, and each frame's cost grows with the row.
+  // The board shrinks to fit its row on the screen; a longer one would be too small to play.
   static constexpr std::size_t MAX_QUESTION_LENGTH = 32;
 
   std::vector<Level> levels;

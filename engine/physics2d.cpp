@@ -6,7 +6,6 @@
 #include <unordered_map>
 
 namespace engine {
-
 namespace {
 
 using WorldShape = Physics2D::WorldShape;
