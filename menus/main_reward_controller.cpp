@@ -20,8 +20,6 @@ void MainRewardController::ShowOptionsPanel() {
 }
 
 void MainRewardController::RewardCardClicked(int card) {
-  // One pick per pass: a second tap while the cards move would claim twice.
-  if (CardsMoving()) return;
   PlayClick();
   for (int k = 0; k < static_cast<int>(rewardCards.size()); ++k) {
     if (k == card)
@@ -32,6 +30,7 @@ void MainRewardController::RewardCardClicked(int card) {
 }
 
 void MainRewardController::ShowRewardedPanel() {
+  // Also ends a second pick that a quick second tap started, so a pass claims once.
   StopCards();
   optionsPanel->SetActive(false);
   rewardedPanel->SetActive(true);
@@ -71,10 +70,4 @@ void MainRewardController::BackButtonClicked() {
 
 void MainRewardController::StopCards() {
   for (RewardCard* card : rewardCards) scene().sequences().StopAll(*card);
-}
-
-bool MainRewardController::CardsMoving() const {
-  for (const RewardCard* card : rewardCards)
-    if (scene().sequences().RunningCount(*card) > 0) return true;
-  return false;
 }

@@ -36,7 +36,6 @@ class MainRewardController : public engine::Behaviour<MainRewardController> {
  private:
   engine::Sequence Claim();
   void StopCards();
-  bool CardsMoving() const;
 
   engine::Image* rewardedImage = nullptr;
 };

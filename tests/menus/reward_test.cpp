@@ -120,7 +120,7 @@ TEST_F(RewardTest, ClosingWhileTheCardsMoveClaimsNothingAndKeepsTheOffer) {
   }
 }
 
-TEST_F(RewardTest, ASecondTapWhileTheCardsMoveIsIgnored) {
+TEST_F(RewardTest, QuickSecondTapsStillClaimOnce) {
   const int coinsBefore = SaveVariables::instance->coins;
   t.ClickOn("RewardCard2");
   t.ClickOn("RewardCard2");
