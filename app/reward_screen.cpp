@@ -47,10 +47,10 @@ void BuildRewardPanels(Scene& scene, MainManager& main) {
   GameObject& stars = Element(result, "Stars", {0.5f, 0.62f}, {0.5f, 0.62f});
   stars.SetActive(false);
   reward.stars = &stars.AddComponent<ParticleEffect>();
-  reward.stars->burst = 40;
-  reward.stars->speed = 700;
-  reward.stars->particleSize = 56;
-  reward.stars->color = GOLD;
+  reward.stars->burst = 48;
+  reward.stars->speed = 1100;
+  reward.stars->particleSize = 64;
+  reward.stars->color = {1, 0.74f, 0.18f, 1};
 }
 
 }  // namespace app

@@ -10,9 +10,11 @@
 // Pictures under assets/images/ (all drawn by tools/assets), named without ".png":
 //   icons, white, tinted by the Image colour: icon_lock, icon_gear, icon_gift, icon_back, icon_check,
 //   icon_hint (light bulb), icon_restart (circular arrow), icon_music, icon_sound, icon_privacy (shield);
-//   in full colour: coin, card_back (a face-down reward card);
+//   in full colour: coin, card_back (a face-down reward card), logo (the title's sum in matchsticks);
 //   white shapes: star, circle, panel (nine-sliced, border 32), button (nine-sliced, border 32, with a lip).
 namespace app::kit {
+
+// Every press sounds through PlayClick() (menus/click.h), played by the controller's handler before it acts.
 
 // The one palette of every screen.
 inline constexpr engine::Color WHITE{1, 1, 1, 1};
