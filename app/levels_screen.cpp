@@ -55,6 +55,7 @@ void BuildLevelsScreen(Scene& scene, MainManager& main) {
   levels.levels = &grid;
   levels.levelsContent = &MakeScrollList(grid, "LevelsList", {0, 0}, {1, 1}).content;
   levels.levelButtonTemplate = &LevelButtonTemplate(scene);
+  levels.nextLevelTint = BUTTON;
 }
 
 }  // namespace app

@@ -97,6 +97,7 @@ void MainLevelsController::SetContent(bool isFocused) {
     const int column = id % n, row = id / n;
     button.rect->anchoredPosition = {(s + b) * column - offset, -(b * row + s * (row + 1))};
     button.GetComponent<LevelButton>()->SetContent(this, id, id > p);
+    if (id == p) button.GetComponent<engine::Image>()->color = nextLevelTint;
   }
   if (!isFocused) return;
   const int rowsBefore = p / n;

@@ -22,6 +22,8 @@ class MainLevelsController : public engine::Behaviour<MainLevelsController> {
   engine::GameObject* levelButtonTemplate = nullptr;
   engine::Text* packText = nullptr;
   engine::Text* progressText = nullptr;
+  // The button of the next level to play wears this tint, so the player finds it at a glance.
+  engine::Color nextLevelTint{1, 1, 1, 1};
   int LEVELS_PER_ROW = 5;
   float spaceBetweenButtons = 0;
   float levelButtonSize = 0;

@@ -98,6 +98,9 @@ TEST(LevelsScreen, OnlyLevelsUpToTheProgressOpenAndLevel37OpensLevel37) {
   EXPECT_TRUE(level(39)->isLocked);   // index p + 1
   EXPECT_TRUE(level(100)->isLocked);
   EXPECT_EQ(level(38)->levelText->text, "38");
+  auto tint = [&](int shown) { return level(shown)->gameObject().GetComponent<engine::Image>()->color; };
+  EXPECT_EQ(tint(38), t.main->mainLevelsController->nextLevelTint);
+  EXPECT_NE(tint(37), tint(38));
   EXPECT_FALSE(level(38)->lockImage->activeSelf());
   EXPECT_TRUE(level(39)->lockImage->activeSelf());
 
