@@ -95,10 +95,6 @@ ScrollList MakeScrollList(GameObject& parent, const std::string& name, Vec2 min,
   return {view, content};
 }
 
-void FitRows(GameObject& content, int count, float rowHeight, float gap) {
-  content.rect->sizeDelta.y = count * rowHeight + (count + 1) * gap;
-}
-
 std::vector<GameObject*> Grid(GameObject& parent, const std::string& prefix, int count, int columns, Vec2 min,
                               Vec2 max, Vec2 gap) {
   std::vector<GameObject*> cells;

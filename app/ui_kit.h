@@ -74,8 +74,6 @@ struct ScrollList {
   engine::GameObject& content;
 };
 ScrollList MakeScrollList(engine::GameObject& parent, const std::string& name, engine::Vec2 min, engine::Vec2 max);
-// Sets the content's height to hold `count` rows of `rowHeight` with `gap` above, between and below them.
-void FitRows(engine::GameObject& content, int count, float rowHeight, float gap);
 
 // `count` equal cells, `columns` to a row, sharing the rectangle with `gap` (a fraction of the rectangle)
 // between neighbours; a last row that is not full is centred. Named prefix1, prefix2, ...
