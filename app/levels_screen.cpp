@@ -11,16 +11,12 @@ using namespace kit;
 
 namespace {
 
-// Anchored at the top centre of the grid's content; the controller gives it its size and pivot.
+// The controller sets its pivot too: on the left edge when the rows have an even count.
 GameObject& LevelButtonTemplate(Scene& scene) {
-  GameObject& root = scene.CreateTemplate("Menus/Level Button");
-  RectTransform& rect = root.rect.emplace();
-  rect.anchorMin = rect.anchorMax = {0.5f, 1};
-  AddImage(root, CARD, "button", 32);
-  root.AddComponent<Button>();
+  GameObject& root = ListButtonTemplate(scene, "Menus/Level Button", CARD);
   LevelButton& level = root.AddComponent<LevelButton>();
   BindClickPerCopy(root, &LevelButton::ButtonClicked);
-  level.levelText = &Label(root, "LevelText", "1", TEXT_BUTTON * 1.3f, INK, {0, 0.1f}, {1, 1});
+  level.levelText = &Label(root, "LevelText", "1", TEXT_LARGE, INK, {0, 0.1f}, {1, 1});
   level.levelText->bold = true;
   // A badge over the top right corner, clear of the number.
   GameObject& lock = Icon(root, "Lock", "circle", {0.68f, 0.68f}, {1.06f, 1.06f}, INK).gameObject();

@@ -10,14 +10,8 @@ using namespace kit;
 
 namespace {
 
-// The template's anchors and pivot sit at the top centre of the list's content; the controller sizes it.
 GameObject& PackButtonTemplate(Scene& scene) {
-  GameObject& root = scene.CreateTemplate("Menus/Pack Button");
-  RectTransform& rect = root.rect.emplace();
-  rect.anchorMin = rect.anchorMax = {0.5f, 1};
-  rect.pivot = {0.5f, 1};
-  AddImage(root, CARD, "button", 32);
-  root.AddComponent<Button>();
+  GameObject& root = ListButtonTemplate(scene, "Menus/Pack Button", CARD);
   PackButton& pack = root.AddComponent<PackButton>();
   BindClickPerCopy(root, &PackButton::ButtonClicked);
   GameObject& badge = Icon(root, "Badge", "circle", {0.03f, 0.18f}, {0.15f, 0.86f}, BUTTON_BLUE).gameObject();

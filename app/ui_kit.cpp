@@ -60,6 +60,16 @@ Button& IconButton(GameObject& parent, const std::string& name, const std::strin
   return button;
 }
 
+GameObject& ListButtonTemplate(Scene& scene, const std::string& path, Color color) {
+  GameObject& root = scene.CreateTemplate(path);
+  RectTransform& rect = root.rect.emplace();
+  rect.anchorMin = rect.anchorMax = {0.5f, 1};
+  rect.pivot = {0.5f, 1};
+  AddImage(root, color, "button", 32);
+  root.AddComponent<Button>();
+  return root;
+}
+
 GameObject& Screen(GameObject& parent, const std::string& name, Color backdrop) {
   GameObject& screen = Element(parent, name, {0, 0}, {1, 1});
   AddImage(screen, backdrop);

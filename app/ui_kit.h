@@ -33,6 +33,7 @@ inline constexpr engine::Color DIM{0, 0, 0, 0.5f};                 // behind a p
 // Text sizes in reference units (a 1080 high screen).
 inline constexpr float TEXT_TITLE = 190;
 inline constexpr float TEXT_HEADING = 88;
+inline constexpr float TEXT_LARGE = 72;
 inline constexpr float TEXT_BUTTON = 56;
 inline constexpr float TEXT_BODY = 48;
 inline constexpr float TEXT_SMALL = 36;
@@ -53,6 +54,9 @@ engine::Button& MakeButton(engine::GameObject& parent, const std::string& name, 
 // A round button showing an icon; the rectangle should be square on screen.
 engine::Button& IconButton(engine::GameObject& parent, const std::string& name, const std::string& icon,
                            engine::Vec2 min, engine::Vec2 max, engine::Color color, std::function<void()> onClick);
+// A template of a button for a list's content: anchored and pivoted at the content's top centre, with the
+// lipped button picture; the screen's controller sizes it and places each copy.
+engine::GameObject& ListButtonTemplate(engine::Scene& scene, const std::string& path, engine::Color color);
 // A full-screen panel that takes every press, so nothing under it reacts.
 engine::GameObject& Screen(engine::GameObject& parent, const std::string& name, engine::Color backdrop);
 // The menus' picture behind a screen, filling it.

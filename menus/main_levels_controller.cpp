@@ -9,6 +9,7 @@
 #include "ingame/game_board_controller.h"
 #include "menus/click.h"
 #include "menus/destroy_children.h"
+#include "menus/layout_size.h"
 #include "menus/level_button.h"
 #include "menus/main_manager.h"
 #include "menus/main_packs_controller.h"
@@ -23,12 +24,6 @@ constexpr Vec2 TOPBAR_MIN{0.12f, 0.85f}, TOPBAR_MAX{1, 1};
 constexpr Vec2 LEVELS_FROM_MIN{0.12f, -0.85f}, LEVELS_FROM_MAX{1, 0};
 constexpr Vec2 LEVELS_MIN{0.12f, 0}, LEVELS_MAX{1, 0.85f};
 
-Vec2 SizeOf(const engine::GameObject& element) {
-  const engine::Scene& scene = element.scene();
-  const engine::ScreenRect r = scene.ui().Place(element, scene.screenSize);
-  return Vec2{r.w, r.h} * (1 / engine::UiSystem::ScaleFactor(scene.screenSize));
-}
-
 }  // namespace
 
 void MainLevelsController::Prepare() {
@@ -36,7 +31,7 @@ void MainLevelsController::Prepare() {
   topbarGroup = topbar->GetComponent<engine::CanvasGroup>();
   levelsRect = &*levels->rect;
   levelsGroup = levels->GetComponent<engine::CanvasGroup>();
-  const Vec2 area = SizeOf(*levels);
+  const Vec2 area = SizeInUnits(*levels);
   spaceBetweenButtons = 0.05f * area.y;
   levelButtonSize = 4 * spaceBetweenButtons;
   // A grid narrower than two pitches would leave no column at all; one column still plays.

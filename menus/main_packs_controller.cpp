@@ -8,6 +8,7 @@
 #include "engine/scene.h"
 #include "menus/click.h"
 #include "menus/destroy_children.h"
+#include "menus/layout_size.h"
 #include "menus/main_levels_controller.h"
 #include "menus/main_manager.h"
 #include "menus/main_reward_controller.h"
@@ -25,11 +26,6 @@ constexpr Vec2 PACKS_FROM_MIN{1, 0}, PACKS_FROM_MAX{1.88f, 1};
 constexpr Vec2 PACKS_MIN{0.12f, 0}, PACKS_MAX{1, 1};
 constexpr float COIN_LABEL_SECONDS = 0.5f;
 
-float WidthOf(const engine::GameObject& element) {
-  const engine::Scene& scene = element.scene();
-  return scene.ui().Place(element, scene.screenSize).w / engine::UiSystem::ScaleFactor(scene.screenSize);
-}
-
 }  // namespace
 
 void MainPacksController::Prepare() {
@@ -38,7 +34,7 @@ void MainPacksController::Prepare() {
   packsRect = &*packs->rect;
   packsGroup = packs->GetComponent<engine::CanvasGroup>();
   coinUpdateRect = &*coinUpdateText->gameObject().rect;
-  spaceBetweenButtons = 0.05f * WidthOf(*packs);
+  spaceBetweenButtons = 0.05f * SizeInUnits(*packs).x;
   packButtonWidth = 12 * spaceBetweenButtons;
   packButtonHeight = 3 * spaceBetweenButtons;
   packsContent->rect->sizeDelta = {0, 6 * spaceBetweenButtons + PACKS_COUNT * packButtonHeight};
