@@ -25,6 +25,8 @@ struct MenuScene : TestScene {
     clock.now = Day(15);
     for (int pack = 0; pack < 5; ++pack)
       resources.files["Xml/Standard/pack_" + std::to_string(pack) + ".xml"] = LevelPack({});
+    resources.files["settings.json"] =
+        R"({"storePackageId": "io.stickfix.game", "privacyPolicyUrl": "https://stickfix.io/privacy"})";
     if (saved) store.SetString(SaveVariables::SAVE_NAME, WriteRecord(*saved));
   }
   // Builds the scene; its first frame prepares every screen.
