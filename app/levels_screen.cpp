@@ -49,7 +49,7 @@ void BuildLevelsScreen(Scene& scene, MainManager& main) {
   GameObject& grid = Element(panel, "LevelsGrid", {0.12f, 0}, {1, 0.85f});
   grid.AddComponent<CanvasGroup>();
   levels.levels = &grid;
-  levels.levelsContent = &MakeScrollList(grid, "LevelsList", {0, 0}, {1, 1}).content;
+  levels.levelsContent = &MakeScrollList(grid, "LevelsScroll", {0, 0}, {1, 1}).content;
   levels.levelButtonTemplate = &LevelButtonTemplate(scene);
   levels.nextLevelTint = BUTTON;
 }

@@ -46,10 +46,10 @@ void BuildPacksScreen(Scene& scene, MainManager& main) {
   panel.GetComponent<Image>()->sprite = "background";
   packs.panel = &panel;
 
-  GameObject& list = Element(panel, "Packs", {0.12f, 0}, {1, 1});
+  GameObject& list = Element(panel, "PacksList", {0.12f, 0}, {1, 1});
   list.AddComponent<CanvasGroup>();
   packs.packs = &list;
-  packs.packsContent = &MakeScrollList(list, "PacksList", {0, 0}, {1, 1}).content;
+  packs.packsContent = &MakeScrollList(list, "PacksScroll", {0, 0}, {1, 1}).content;
   packs.packButtonTemplate = &PackButtonTemplate(scene);
   // On the list, not the sidebar, so that it leaves with the list when the levels take its place.
   IconButton(list, "PacksBackButton", "icon_back", {0.015f, 0.86f}, {0.085f, 0.98f}, BUTTON_BLUE,

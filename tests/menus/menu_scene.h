@@ -30,8 +30,8 @@ struct MenuScene : TestScene {
     if (saved) store.SetString(SaveVariables::SAVE_NAME, WriteRecord(*saved));
   }
   // Builds the scene; its first frame prepares every screen.
-  void Build() {
-    app::BuildScene(scene, std::nullopt);
+  void Build(std::optional<app::LevelChoice> openLevel = std::nullopt) {
+    app::BuildScene(scene, openLevel);
     main = scene.world().Find("Managers/MainManager")->GetComponent<MainManager>();
   }
   void Start() {

@@ -63,7 +63,7 @@ TEST(PacksScreen, ALockedPackIgnoresPressesAndAnOpenOneShowsItsLevels) {
   t.ClickOn("Pack2");
   t.Frames(40);
   EXPECT_FALSE(t.main->mainLevelsController->panel->activeSelf());
-  EXPECT_TRUE(t.IsShown("Packs"));
+  EXPECT_TRUE(t.IsShown("PacksList"));
 
   t.ClickOn("Pack1");
   t.Frames(40);

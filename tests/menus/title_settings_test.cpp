@@ -69,6 +69,18 @@ TEST(PacksScreen, LeavingALevelSlidesTheSidebarBackBesideTheLevels) {
   EXPECT_TRUE(t.main->mainLevelsController->stickShades->activeInHierarchy());
 }
 
+TEST(PacksScreen, LeavingALevelOpenedFromTheCommandLineShowsItsLevelsAlone) {
+  MenuScene t;
+  t.Build(app::LevelChoice{1, 3});
+  t.Frames(2);
+  ASSERT_EQ(t.main->currentLevel, 2);
+  t.BackKey();
+  t.Frames(40);
+  EXPECT_TRUE(t.IsShown("LevelsPanel"));
+  EXPECT_TRUE(t.IsShown("Sidebar"));
+  EXPECT_FALSE(t.IsShown("PacksList"));
+}
+
 struct SettingsTest : testing::Test {
   SaveRecord saved = WithProgress({});
   MenuScene t{&saved};
