@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -177,6 +178,34 @@ TEST(Links, AnAddressOfAnotherKindFromTheSettingsIsLoggedAndNotOpened) {
   EXPECT_TRUE(t.platform.opened.empty());
   ASSERT_FALSE(log.empty());
   EXPECT_NE(log.back().find("file:///etc/passwd"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+void CountNames(const engine::GameObject& o, std::map<std::string, int>& names) {
+  ++names[o.name];
+  for (const auto& child : o.children()) CountNames(*child, names);
+}
+
+void Named(const engine::GameObject& o, bool screen, std::vector<const engine::GameObject*>& found) {
+  if (screen || o.GetComponent<engine::Button>()) found.push_back(&o);
+  for (const auto& child : o.children()) Named(*child, false, found);
+}
+
+// A script says `click @Name`: every screen and every pressable control needs a name no other object has.
+TEST(SceneNames, EveryScreenAndPressableControlIsNamedOnce) {
+  MenuScene t;
+  t.Start();
+  t.OpenPack(1);  // the pack and level buttons exist once a pack is open
+  std::map<std::string, int> names;
+  CountNames(t.scene.world(), names);
+  CountNames(t.scene.canvas(), names);
+  std::vector<const engine::GameObject*> found;
+  for (const auto& screen : t.scene.canvas().children()) Named(*screen, true, found);
+  EXPECT_GT(found.size(), 120u);
+  for (const engine::GameObject* o : found) EXPECT_EQ(names[o->name], 1) << o->name;
 }
 
 }  // namespace
