@@ -2,6 +2,7 @@
 
 #include "app/board_scene.h"
 #include "app/level_opener.h"
+#include "app/menu_backdrop.h"
 #include "app/screens.h"
 #include "app/ui_kit.h"
 #include "board/game_shades_controller.h"
@@ -89,6 +90,8 @@ void BuildScene(Scene& scene, std::optional<LevelChoice> openLevel) {
   BuildMenus(scene, main);
   BuildGameBoard(scene, main);
   BuildInGamePanels(scene, main);
+  AddMenuBackdrop(scene, *main.gameBoardController->panel);
+  Pulse(*main.startController->panel->Find("StartButton"));
 
   if (openLevel) {
     LevelOpener& opener = Service<LevelOpener>(managers, "LevelOpener");

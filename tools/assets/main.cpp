@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app_icon.h"
 #include "icons.h"
 #include "images.h"
 #include "sounds.h"
@@ -19,6 +20,13 @@ struct ImageFile {
     assets::Canvas (*make)();
 };
 
+// The freedesktop icon theme layout, so install copies the folder as it stands.
+std::filesystem::path IconFolder(int size)
+{
+    const std::string square = std::to_string(size) + "x" + std::to_string(size);
+    return std::filesystem::path("hicolor") / square / "apps";
+}
+
 }
 
 int main(int argc, char** argv)
@@ -31,6 +39,8 @@ int main(int argc, char** argv)
     std::error_code error;
     std::filesystem::create_directories(out / "sounds", error);
     std::filesystem::create_directories(out / "images", error);
+    for (int size : assets::ICON_SIZES)
+        std::filesystem::create_directories(out / IconFolder(size), error);
 
     const SoundFile sounds[] = {
         {"click.wav", assets::MakeClick},
@@ -67,5 +77,14 @@ int main(int argc, char** argv)
             ok = false;
         }
     }
+    auto save = [&](const assets::Canvas& canvas, const std::filesystem::path& path) {
+        if (!canvas.SavePng(path.string())) {
+            std::fprintf(stderr, "cannot write %s\n", path.string().c_str());
+            ok = false;
+        }
+    };
+    for (int size : assets::ICON_SIZES)
+        save(assets::MakeIcon(size), out / IconFolder(size) / "stickfix.png");
+    save(assets::MakeIcon(assets::WINDOW_ICON_SIZE), out / "images" / "icon.png");
     return ok ? 0 : 1;
 }
