@@ -49,7 +49,10 @@ void BuildLevelsScreen(Scene& scene, MainManager& main) {
   GameObject& grid = Element(panel, "LevelsGrid", {0.12f, 0}, {1, 0.85f});
   grid.AddComponent<CanvasGroup>();
   levels.levels = &grid;
-  levels.levelsContent = &MakeScrollList(grid, "LevelsScroll", {0, 0}, {1, 1}).content;
+  ScrollList list = MakeScrollList(grid, "LevelsScroll", {0, 0}, {1, 1});
+  // A shade behind the buttons quiets the falling sticks where the locked ones let them through.
+  list.view.gameObject().GetComponent<Image>()->color = SHADE;
+  levels.levelsContent = &list.content;
   levels.levelButtonTemplate = &LevelButtonTemplate(scene);
   levels.nextLevelTint = BUTTON;
 }

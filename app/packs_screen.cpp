@@ -42,14 +42,16 @@ GameObject& StickShades(GameObject& sidebar) {
 
 void BuildPacksScreen(Scene& scene, MainManager& main) {
   MainPacksController& packs = *main.mainPacksController;
-  GameObject& panel = Screen(scene.canvas(), "PacksPanel", WHITE);
-  panel.GetComponent<Image>()->sprite = "background";
+  // Clear, over the menu scenery, yet it takes every press so nothing under it reacts.
+  GameObject& panel = Screen(scene.canvas(), "PacksPanel", {0, 0, 0, 0});
   packs.panel = &panel;
 
   GameObject& list = Element(panel, "PacksList", {0.12f, 0}, {1, 1});
   list.AddComponent<CanvasGroup>();
   packs.packs = &list;
-  packs.packsContent = &MakeScrollList(list, "PacksScroll", {0, 0}, {1, 1}).content;
+  ScrollList scroll = MakeScrollList(list, "PacksScroll", {0, 0}, {1, 1});
+  scroll.view.gameObject().GetComponent<Image>()->color = SHADE;  // as on the levels screen
+  packs.packsContent = &scroll.content;
   packs.packButtonTemplate = &PackButtonTemplate(scene);
   // On the list, not the sidebar, so that it leaves with the list when the levels take its place.
   IconButton(list, "PacksBackButton", "icon_back", {0.015f, 0.86f}, {0.085f, 0.98f}, BUTTON_BLUE,

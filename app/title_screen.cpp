@@ -11,7 +11,6 @@ void BuildTitle(Scene& scene, MainManager& main) {
   StartController& start = *main.startController;
   GameObject& panel = Element(scene.canvas(), "TitlePanel", {0, 0}, {1, 1});
   panel.AddComponent<CanvasGroup>();
-  Backdrop(panel);
   Icon(panel, "Logo", "logo", {0.3f, 0.64f}, {0.7f, 0.94f});
   Label(panel, "GameTitle", "stickfix", TEXT_TITLE, WHITE, {0.1f, 0.44f}, {0.9f, 0.65f}).bold = true;
   Label(panel, "Tagline", "Move a matchstick. Fix the sum.", TEXT_BODY, MUTED, {0.1f, 0.36f}, {0.9f, 0.45f});

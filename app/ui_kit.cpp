@@ -76,12 +76,6 @@ GameObject& Screen(GameObject& parent, const std::string& name, Color backdrop) 
   return screen;
 }
 
-Image& Backdrop(GameObject& screen) {
-  Image& picture = AddImage(Element(screen, "Backdrop", {0, 0}, {1, 1}), WHITE, "background");
-  picture.raycastTarget = false;
-  return picture;
-}
-
 Switch MakeSwitch(GameObject& parent, const std::string& name, const std::string& caption, const std::string& icon,
                   Vec2 min, Vec2 max, std::function<void()> onClick) {
   Button& button = MakeButton(parent, name, "", min, max, WHITE, std::move(onClick));

@@ -29,6 +29,7 @@ inline constexpr engine::Color GOOD{0.3f, 0.78f, 0.45f, 1};        // check mark
 inline constexpr engine::Color GOLD{1, 0.82f, 0.35f, 1};           // coins gained
 inline constexpr engine::Color NIGHT{0.06f, 0.08f, 0.25f, 0.85f};    // top bars and the sidebar
 inline constexpr engine::Color DIM{0, 0, 0, 0.5f};                 // behind a pop-up
+inline constexpr engine::Color SHADE{0.03f, 0.05f, 0.18f, 0.45f};  // under a screen's content
 
 // Text sizes in reference units (a 1080 high screen).
 inline constexpr float TEXT_TITLE = 190;
@@ -59,8 +60,6 @@ engine::Button& IconButton(engine::GameObject& parent, const std::string& name, 
 engine::GameObject& ListButtonTemplate(engine::Scene& scene, const std::string& path, engine::Color color);
 // A full-screen panel that takes every press, so nothing under it reacts.
 engine::GameObject& Screen(engine::GameObject& parent, const std::string& name, engine::Color backdrop);
-// The menus' picture behind a screen, filling it.
-engine::Image& Backdrop(engine::GameObject& screen);
 
 // A setting that is on or off: a wide button with an icon, a caption and a box whose check mark
 // the controller shows and hides.
