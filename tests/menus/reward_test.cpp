@@ -160,3 +160,24 @@ TEST_F(RewardTest, TheAmountIsDrawnFrom5To24) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CoinGain, LeavingThePacksScreenMidGainStopsItAndTheNextShowingHidesTheLabel) {
+  MenuScene t;
+  t.Start();
+  t.OpenPacks();
+  MainPacksController& packs = *t.main->mainPacksController;
+  SaveVariables::instance->AddCoins(7);
+  packs.ShowAddCoin(7);
+  EXPECT_EQ(packs.coinUpdateText->text, "+7");
+  EXPECT_EQ(packs.coinText->text, "27");  // in the same frame
+  t.Frames(3);
+  t.BackKey();
+  EXPECT_EQ(t.scene.sequences().RunningCount(packs), 0);
+  t.Frames(30);
+  t.OpenPacks();
+  EXPECT_FALSE(t.IsShown("CoinUpdateText"));
+}
+
+}  // namespace
