@@ -22,6 +22,7 @@
 #include "menus/start_controller.h"
 #include "services/ad_service.h"
 #include "services/audio_manager.h"
+#include "services/game_settings.h"
 
 namespace app {
 using namespace engine;
@@ -69,6 +70,9 @@ void BuildScene(Scene& scene, std::optional<LevelChoice> openLevel) {
   main.mainSettingsController->mainManager = &main;
   main.mainRewardController->mainManager = &main;
   main.mainLevelsController->mainManager = &main;
+  const GameSettings settings = ReadGameSettings(scene.platforms().resources);
+  main.startController->privacyPolicyUrl = settings.privacyPolicyUrl;
+  main.mainSettingsController->storePackageId = settings.storePackageId;
   main.gameBoardController->mainManager = &main;
   main.gameBoardController->mainCamera = &scene.camera();
   main.gameHintsController->mainManager = &main;
