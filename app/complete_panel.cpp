@@ -52,7 +52,7 @@ void BuildCompletePanel(Scene& scene, GameCompleteController& complete) {
   MakeButton(packEnd, "PackEndRestartButton", "Replay", {0.53f, 0.07f}, {0.88f, 0.27f}, BUTTON_BLUE,
              [&complete] { complete.RestartButtonClicked(); });
 
-  GameObject& burst = Element(root, "Stars", {0.5f, 0.55f}, {0.5f, 0.55f});
+  GameObject& burst = Element(root, "CompleteStars", {0.5f, 0.55f}, {0.5f, 0.55f});
   complete.stars = &burst.AddComponent<ParticleEffect>();
   complete.stars->burst = 36;
   complete.stars->speed = 900;

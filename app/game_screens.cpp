@@ -32,7 +32,7 @@ void BuildGameBoard(Scene& scene, MainManager& main) {
   board.restartButton = &panel::RoundButton(topbar, "RestartButton", "icon_restart", {0, 0.5f}, {0, 0.5f}, BAR_BUTTON,
                                             {190, 0}, BUTTON_BLUE, [&screen] { screen.RestartButtonClicked(); })
                              .gameObject();
-  screen.levelText = &Label(topbar, "LevelText", "Level 1", TEXT_HEADING, WHITE, {0.3f, 0}, {0.7f, 1});
+  screen.levelText = &Label(topbar, "BoardLevelText", "Level 1", TEXT_HEADING, WHITE, {0.3f, 0}, {0.7f, 1});
   screen.levelText->bold = true;
 
   GameObject& purse = Element(topbar, "Purse", {0, 0}, {1, 1});
@@ -42,7 +42,7 @@ void BuildGameBoard(Scene& scene, MainManager& main) {
   screen.coinText = &Label(topbar, "BoardCoinText", "0", 64, WHITE, {0.82f, 0}, {0.9f, 1}, Text::Align::LEFT);
   screen.coinText->bold = true;
   // Anchored by the coin sequences: below the counter, rising onto it for a gain, falling for a loss.
-  screen.coinUpdateText = &Label(topbar, "CoinUpdateText", "", 60, GOLD, {0.82f, -0.6f}, {0.89f, -0.08f},
+  screen.coinUpdateText = &Label(topbar, "BoardCoinUpdateText", "", 60, GOLD, {0.82f, -0.6f}, {0.89f, -0.08f},
                                  Text::Align::LEFT);
   screen.coinUpdateText->bold = true;
   panel::RoundButton(topbar, "HintButton", "icon_hint", {1, 0.5f}, {1, 0.5f}, BAR_BUTTON, {-36, 0}, BUTTON,

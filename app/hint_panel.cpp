@@ -73,7 +73,7 @@ void BuildHintPanel(Scene& scene, GameHintController& hint) {
         {0.8f, 0.76f}, Text::Align::LEFT)
       .bold = true;
   Label(reward, "Note", "coins added to your purse", TEXT_BODY, INK_MUTED, {0.1f, 0.26f}, {0.9f, 0.37f});
-  MakeButton(reward, "RewardCloseButton", "Great", {0.32f, 0.06f}, {0.68f, 0.23f}, BUTTON,
+  MakeButton(reward, "HintRewardCloseButton", "Great", {0.32f, 0.06f}, {0.68f, 0.23f}, BUTTON,
              [&hint] { hint.CloseButtonClicked(); });
 }
 

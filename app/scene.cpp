@@ -79,6 +79,8 @@ void BuildScene(Scene& scene, std::optional<LevelChoice> openLevel) {
   main.mainSettingsController->mainManager = &main;
   main.mainRewardController->mainManager = &main;
   main.mainLevelsController->mainManager = &main;
+  main.startController->privacyPolicyUrl = settings.privacyPolicyUrl;
+  main.mainSettingsController->storePackageId = settings.storePackageId;
   main.gameBoardController->mainManager = &main;
   main.gameBoardController->mainCamera = &scene.camera();
   main.gameHintsController->mainManager = &main;

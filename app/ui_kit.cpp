@@ -60,16 +60,20 @@ Button& IconButton(GameObject& parent, const std::string& name, const std::strin
   return button;
 }
 
+GameObject& ListButtonTemplate(Scene& scene, const std::string& path, Color color) {
+  GameObject& root = scene.CreateTemplate(path);
+  RectTransform& rect = root.rect.emplace();
+  rect.anchorMin = rect.anchorMax = {0.5f, 1};
+  rect.pivot = {0.5f, 1};
+  AddImage(root, color, "button", 32);
+  root.AddComponent<Button>();
+  return root;
+}
+
 GameObject& Screen(GameObject& parent, const std::string& name, Color backdrop) {
   GameObject& screen = Element(parent, name, {0, 0}, {1, 1});
   AddImage(screen, backdrop);
   return screen;
-}
-
-Image& Backdrop(GameObject& screen) {
-  Image& picture = AddImage(Element(screen, "Backdrop", {0, 0}, {1, 1}), WHITE, "background");
-  picture.raycastTarget = false;
-  return picture;
 }
 
 Switch MakeSwitch(GameObject& parent, const std::string& name, const std::string& caption, const std::string& icon,
@@ -93,10 +97,6 @@ ScrollList MakeScrollList(GameObject& parent, const std::string& name, Vec2 min,
   content.rect->pivot = {0.5f, 1};
   view.content = &content;
   return {view, content};
-}
-
-void FitRows(GameObject& content, int count, float rowHeight, float gap) {
-  content.rect->sizeDelta.y = count * rowHeight + (count + 1) * gap;
 }
 
 std::vector<GameObject*> Grid(GameObject& parent, const std::string& prefix, int count, int columns, Vec2 min,

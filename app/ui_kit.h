@@ -10,9 +10,11 @@
 // Pictures under assets/images/ (all drawn by tools/assets), named without ".png":
 //   icons, white, tinted by the Image colour: icon_lock, icon_gear, icon_gift, icon_back, icon_check,
 //   icon_hint (light bulb), icon_restart (circular arrow), icon_music, icon_sound, icon_privacy (shield);
-//   in full colour: coin, card_back (a face-down reward card);
+//   in full colour: coin, card_back (a face-down reward card), logo (the title's sum in matchsticks);
 //   white shapes: star, circle, panel (nine-sliced, border 32), button (nine-sliced, border 32, with a lip).
 namespace app::kit {
+
+// Every press sounds through PlayClick() (menus/click.h), played by the controller's handler before it acts.
 
 // The one palette of every screen.
 inline constexpr engine::Color WHITE{1, 1, 1, 1};
@@ -27,10 +29,12 @@ inline constexpr engine::Color GOOD{0.3f, 0.78f, 0.45f, 1};        // check mark
 inline constexpr engine::Color GOLD{1, 0.82f, 0.35f, 1};           // coins gained
 inline constexpr engine::Color NIGHT{0.06f, 0.08f, 0.25f, 0.85f};    // top bars and the sidebar
 inline constexpr engine::Color DIM{0, 0, 0, 0.5f};                 // behind a pop-up
+inline constexpr engine::Color SHADE{0.03f, 0.05f, 0.18f, 0.45f};  // under a screen's content
 
 // Text sizes in reference units (a 1080 high screen).
 inline constexpr float TEXT_TITLE = 190;
 inline constexpr float TEXT_HEADING = 88;
+inline constexpr float TEXT_LARGE = 72;
 inline constexpr float TEXT_BUTTON = 56;
 inline constexpr float TEXT_BODY = 48;
 inline constexpr float TEXT_SMALL = 36;
@@ -51,10 +55,11 @@ engine::Button& MakeButton(engine::GameObject& parent, const std::string& name, 
 // A round button showing an icon; the rectangle should be square on screen.
 engine::Button& IconButton(engine::GameObject& parent, const std::string& name, const std::string& icon,
                            engine::Vec2 min, engine::Vec2 max, engine::Color color, std::function<void()> onClick);
+// A template of a button for a list's content: anchored and pivoted at the content's top centre, with the
+// lipped button picture; the screen's controller sizes it and places each copy.
+engine::GameObject& ListButtonTemplate(engine::Scene& scene, const std::string& path, engine::Color color);
 // A full-screen panel that takes every press, so nothing under it reacts.
 engine::GameObject& Screen(engine::GameObject& parent, const std::string& name, engine::Color backdrop);
-// The menus' picture behind a screen, filling it.
-engine::Image& Backdrop(engine::GameObject& screen);
 
 // A setting that is on or off: a wide button with an icon, a caption and a box whose check mark
 // the controller shows and hides.
@@ -72,8 +77,6 @@ struct ScrollList {
   engine::GameObject& content;
 };
 ScrollList MakeScrollList(engine::GameObject& parent, const std::string& name, engine::Vec2 min, engine::Vec2 max);
-// Sets the content's height to hold `count` rows of `rowHeight` with `gap` above, between and below them.
-void FitRows(engine::GameObject& content, int count, float rowHeight, float gap);
 
 // `count` equal cells, `columns` to a row, sharing the rectangle with `gap` (a fraction of the rectangle)
 // between neighbours; a last row that is not full is centred. Named prefix1, prefix2, ...

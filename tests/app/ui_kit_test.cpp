@@ -61,10 +61,16 @@ TEST(UiKit, AScrollListsContentScrollsWithinItsHeight) {
   TestScene t;
   t.scene.screenSize = {1920, 1080};
   kit::ScrollList list = kit::MakeScrollList(t.scene.canvas(), "List", {0, 0}, {1, 0.5f});
-  kit::FitRows(list.content, 5, 200, 20);
-  EXPECT_FLOAT_EQ(list.content.rect->sizeDelta.y, 5 * 200 + 6 * 20);
+  list.content.rect->sizeDelta.y = 1120;
   list.view.SetVerticalNormalizedPosition(0);
   EXPECT_FLOAT_EQ(list.content.rect->anchoredPosition.y, 1120 - 540);
+  // Pinned to the view's top edge and as wide as the view.
+  const engine::ScreenRect view = t.scene.ui().Place(list.view.gameObject(), t.scene.screenSize);
+  list.view.SetVerticalNormalizedPosition(1);
+  const engine::ScreenRect content = t.scene.ui().Place(list.content, t.scene.screenSize);
+  EXPECT_FLOAT_EQ(content.y, view.y);
+  EXPECT_FLOAT_EQ(content.w, view.w);
+  EXPECT_FLOAT_EQ(content.h, 1120);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ TEST(LevelRoad, OneLevelFromStartToTheNextByNameAloneWithEveryChangeSaved) {
 
   Play(s, "click @HintButton\nwait 30\nclick @WatchAdButton\nwait 160\n");
   EXPECT_TRUE(Saved(s, "\"coins\":30,")) << s.record();
-  Play(s, "click @RewardCloseButton\nwait 10\nclick @HintButton\nwait 30\nclick @ShowAnswerButton\nwait 2\n");
+  Play(s, "click @HintRewardCloseButton\nwait 10\nclick @HintButton\nwait 30\nclick @ShowAnswerButton\nwait 2\n");
   EXPECT_TRUE(Saved(s, "\"coins\":25,")) << s.record();
   EXPECT_EQ(s.hint().answerText->text, "5+4=6");
   Play(s, "click @HintCloseButton\nwait 10\ndrag @Cluster5/Slot5 @Cluster5/Slot3\nwait 40\n");

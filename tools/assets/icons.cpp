@@ -57,6 +57,17 @@ Vec2 OnCircle(Vec2 centre, double radius, double degrees)
     return centre + Vec2{std::cos(r), std::sin(r)} * radius;
 }
 
+// Straight-alpha "over": `top` with coverage `alpha` laid on `below`.
+Colour Over(Colour top, double alpha, Colour below)
+{
+    const double out = alpha + below.a * (1.0 - alpha);
+    if (out <= 0.0)
+        return below;
+    const double under = below.a * (1.0 - alpha) / out;
+    const double over = alpha / out;
+    return {top.r * over + below.r * under, top.g * over + below.g * under, top.b * over + below.b * under, out};
+}
+
 template <typename Distance>
 Canvas PaintIcon(Distance distance)
 {
@@ -233,6 +244,57 @@ Canvas MakeCardBack()
         c = Lerp(c, Rgb(0.98, 0.97, 1.0), Coverage(StarDistance(p, {centre.x, centre.y + 2.0}, 28.0, 0.48), 1.2));
         c = Lerp(c, Scaled(bottom, 0.6), SmoothStep(-2.5, 0.0, card));
         return Colour{c.r, c.g, c.b, Coverage(card)};
+    });
+    return canvas;
+}
+
+Canvas MakeLogo()
+{
+    // "1+1=2" in matchsticks, heads at the top and left ends, as the board lays them.
+    struct Stick {
+        Vec2 head;
+        Vec2 tail;
+    };
+    const double inset = 9.0;
+    auto segment = [&](Vec2 a, Vec2 b) {
+        const Vec2 d = b - a;
+        const Vec2 unit = d * (1.0 / Length(d));
+        return Stick{a + unit * inset, b - unit * inset};
+    };
+    const std::vector<Stick> sticks = {
+        segment({60, 40}, {60, 120}),   segment({60, 120}, {60, 200}),   segment({110, 120}, {190, 120}),
+        segment({150, 80}, {150, 160}), segment({240, 40}, {240, 120}),  segment({240, 120}, {240, 200}),
+        segment({290, 100}, {370, 100}), segment({290, 140}, {370, 140}), segment({420, 40}, {500, 40}),
+        segment({500, 40}, {500, 120}), segment({420, 120}, {500, 120}), segment({420, 120}, {420, 200}),
+        segment({420, 200}, {500, 200}),
+    };
+    const double bodyRadius = 7.5;
+    const double headRadius = 11.5;
+    const Colour wood = Rgb(0.96, 0.83, 0.6);
+    const Colour head = Rgb(0.85, 0.18, 0.12);
+    Canvas canvas(560, 240);
+    canvas.Paint([&](Vec2 p) {
+        double shadow = 1e9;
+        for (const Stick& s : sticks) {
+            const Vec2 q = p - Vec2{4.0, 6.0};
+            shadow = std::min({shadow, CapsuleDistance(q, s.head, s.tail, bodyRadius), CircleDistance(q, s.head, headRadius)});
+        }
+        Colour c{0.0, 0.0, 0.1, 0.35 * Coverage(shadow, 6.0)};
+        for (const Stick& s : sticks) {
+            const double body = CapsuleDistance(p, s.head, s.tail, bodyRadius);
+            const double knob = CircleDistance(p, s.head, headRadius);
+            const double shape = std::min(body, knob);
+            if (shape > 1.0)
+                continue;
+            const double u = std::clamp((body + bodyRadius) / bodyRadius, 0.0, 1.0);
+            Colour stick = Scaled(wood, 0.72 + 0.28 * std::sqrt(std::max(0.0, 1.0 - (1.0 - u) * (1.0 - u))));
+            const Vec2 toHead = p - s.head;
+            const double light = std::clamp(1.0 - Length(toHead - Vec2{-4.0, -4.0}) / headRadius, 0.0, 1.0);
+            const Colour knobColour = Lerp(Scaled(head, 0.75), Rgb(1.0, 0.6, 0.5), 0.6 * light * light);
+            stick = Lerp(stick, knobColour, Coverage(knob));
+            c = Over(stick, Coverage(shape), c);
+        }
+        return c;
     });
     return canvas;
 }

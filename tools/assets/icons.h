@@ -20,5 +20,7 @@ Canvas MakeShieldIcon();
 Canvas MakeButton();
 // A face-down reward card in full colour.
 Canvas MakeCardBack();
+// The title's picture: a true sum laid in matchsticks, with a soft shadow.
+Canvas MakeLogo();
 
 }

@@ -59,6 +59,7 @@ int main(int argc, char** argv)
         {"icon_restart.png", assets::MakeRestartIcon}, {"icon_music.png", assets::MakeMusicIcon},
         {"icon_sound.png", assets::MakeSoundIcon},     {"icon_privacy.png", assets::MakeShieldIcon},
         {"button.png", assets::MakeButton},            {"card_back.png", assets::MakeCardBack},
+        {"logo.png", assets::MakeLogo},
     };
 
     bool ok = true;
