@@ -4,6 +4,7 @@
 #include "app/ui_kit.h"
 #include "board/game_shades_controller.h"
 #include "ingame/game_board_controller.h"
+#include "menus/main_levels_controller.h"
 #include "menus/main_manager.h"
 
 namespace app {
@@ -21,6 +22,8 @@ void BuildGameBoard(Scene& scene, MainManager& main) {
   // No backdrop: the board shows through, and presses between the bars reach the sticks.
   GameObject& root = Element(scene.canvas(), "GameBoardPanel", {0, 0}, {1, 1});
   screen.panel = &root;
+  // The sidebar's sticks: the board hides them, and the levels screen brings them back at the end of its slide.
+  screen.stickShades = main.mainLevelsController->stickShades;
 
   GameObject& topbar = Element(root, "TopBar", {0, 0.85f}, {1, 1});
   AddImage(topbar, NIGHT);

@@ -18,7 +18,7 @@ class GameBoardController : public engine::Behaviour<GameBoardController> {
 
   MainManager* mainManager = nullptr;
   engine::Camera* mainCamera = nullptr;
-  // Menu scenery hidden while the board shows; either may be left unset where the scenery steps aside itself.
+  // Menu scenery hidden while the board shows; either may be left unset where the scenery steps aside by itself.
   engine::GameObject* background = nullptr;
   engine::GameObject* stickShades = nullptr;
   engine::GameObject* panel = nullptr;
