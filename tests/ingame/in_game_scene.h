@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,10 +24,16 @@ struct InGameScene {
   engine::AdsNetwork* ads = nullptr;
 
   // `level` counts from 1; the first level is "5+4=6", solved by turning the 6 into a 9.
-  explicit InGameScene(int level = 1, std::vector<std::pair<int, std::string>> levels = {{1, "5+4=6"}}) {
+  explicit InGameScene(int level = 1, std::vector<std::pair<int, std::string>> levels = {{1, "5+4=6"}})
+      : InGameScene(app::LevelChoice{1, level}, std::move(levels)) {}
+  // On the title, as the game starts.
+  explicit InGameScene(std::nullopt_t title, std::vector<std::pair<int, std::string>> levels)
+      : InGameScene(std::optional<app::LevelChoice>(title), std::move(levels)) {}
+
+  InGameScene(std::optional<app::LevelChoice> open, std::vector<std::pair<int, std::string>> levels) {
     t.resources.files["Xml/Standard/pack_0.xml"] = LevelPack(levels);
     t.scene.screenSize = {1280, 720};
-    app::BuildScene(t.scene, app::LevelChoice{1, level});
+    app::BuildScene(t.scene, open);
     main = t.scene.world().Find("Managers/MainManager")->GetComponent<MainManager>();
     ads = t.scene.world().Find("Managers/AdsNetwork")->GetComponent<engine::AdsNetwork>();
     t.Frames(65);  // the top bar has slid in, and the first videos have loaded

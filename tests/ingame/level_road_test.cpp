@@ -22,8 +22,10 @@ void Play(InGameScene& s, const std::string& text) {
 
 bool Saved(InGameScene& s, const std::string& part) { return s.record().find(part) != std::string::npos; }
 
-TEST(LevelRoad, OneLevelFromStartToTheNextByNameAloneWithEveryChangeSaved) {
-  InGameScene s(1, {{1, "5+4=6"}, {1, "8-3=3"}});
+TEST(LevelRoad, FromTheTitleThroughOneLevelToTheNextByNameAloneWithEveryChangeSaved) {
+  InGameScene s(std::nullopt, {{1, "5+4=6"}, {1, "8-3=3"}});
+  Play(s, "click @StartButton\nwait 30\nclick @Pack1\nwait 30\nclick @Level1\nwait 40\n");
+  ASSERT_TRUE(s.board().panel->activeInHierarchy());
 
   Play(s, "click @HintButton\nwait 30\nclick @WatchAdButton\nwait 160\n");
   EXPECT_TRUE(Saved(s, "\"coins\":30,")) << s.record();
