@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -21,34 +22,49 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class Step { READ, WRITE, RENAME, SYNC_FOLDER };
+// The steps of a save, as the device sees them, and of reading the file back.
+enum class Step { READ, OPEN, WRITE, SHORT_WRITE, FSYNC, CLOSE, RENAME, SYNC_FOLDER, REMOVE };
 
 // Thrown where the process would have died.
 struct Crash {};
 
-// The real file system, with chosen steps failing and an optional crash just before the rename.
+// The real file system, with chosen steps failing with chosen errors, and an optional crash just
+// before the rename. The steps inside one synced write leave on the device what they would.
 class FaultyDisk : public PosixDisk {
  public:
-  std::set<Step> failing;
+  std::map<Step, std::errc> failing;
   bool crashBeforeRename = false;
 
   std::error_code Read(const fs::path& file, std::size_t maxBytes, std::string& contents) override {
-    if (failing.contains(Step::READ)) return std::make_error_code(std::errc::io_error);
+    if (auto error = Fault(Step::READ)) return error;
     return PosixDisk::Read(file, maxBytes, contents);
   }
   std::error_code WriteSynced(const fs::path& file, std::string_view contents) override {
-    if (!failing.contains(Step::WRITE)) return PosixDisk::WriteSynced(file, contents);
-    PosixDisk::WriteSynced(file, contents.substr(0, contents.size() / 2));
-    return std::make_error_code(std::errc::no_space_on_device);
+    if (auto error = Fault(Step::OPEN)) return error;
+    if (auto error = Fault(Step::WRITE)) return PosixDisk::WriteSynced(file, ""), error;
+    if (auto error = Fault(Step::SHORT_WRITE)) return PosixDisk::WriteSynced(file, contents.substr(0, contents.size() / 2)), error;
+    if (auto error = Fault(Step::FSYNC)) return PosixDisk::WriteSynced(file, contents), error;
+    if (auto error = Fault(Step::CLOSE)) return PosixDisk::WriteSynced(file, contents), error;
+    return PosixDisk::WriteSynced(file, contents);
   }
   std::error_code Rename(const fs::path& from, const fs::path& to) override {
     if (crashBeforeRename) throw Crash{};
-    if (failing.contains(Step::RENAME)) return std::make_error_code(std::errc::read_only_file_system);
+    if (auto error = Fault(Step::RENAME)) return error;
     return PosixDisk::Rename(from, to);
   }
   std::error_code SyncFolder(const fs::path& folder) override {
-    if (failing.contains(Step::SYNC_FOLDER)) return std::make_error_code(std::errc::io_error);
+    if (auto error = Fault(Step::SYNC_FOLDER)) return error;
     return PosixDisk::SyncFolder(folder);
+  }
+  std::error_code Remove(const fs::path& file) override {
+    if (auto error = Fault(Step::REMOVE)) return error;
+    return PosixDisk::Remove(file);
+  }
+
+ private:
+  std::error_code Fault(Step step) const {
+    auto it = failing.find(step);
+    return it == failing.end() ? std::error_code{} : std::make_error_code(it->second);
   }
 };
 
@@ -145,9 +161,34 @@ TEST_F(FileStoreTest, CrashBetweenWriteAndRenameKeepsTheOldValue) {
   EXPECT_TRUE(Logged("removed the unfinished save"));
 }
 
-TEST_F(FileStoreTest, FailedWriteOrRenameLeavesThePreviousFileAndTheNextWriteCarriesTheChange) {
-  for (Step step : {Step::WRITE, Step::RENAME}) {
-    SCOPED_TRACE(step == Step::WRITE ? "write" : "rename");
+struct SaveFault {
+  std::string name;
+  std::map<Step, std::errc> failing;
+  bool saved;      // the new file is in place all the same
+  bool leftover;   // a temporary file stays until the next start removes it
+};
+
+std::vector<SaveFault> SaveFaults() {
+  const std::pair<Step, const char*> steps[] = {{Step::OPEN, "open"},   {Step::WRITE, "write"},
+                                                {Step::SHORT_WRITE, "short write"}, {Step::FSYNC, "fsync"},
+                                                {Step::CLOSE, "close"}, {Step::RENAME, "rename"},
+                                                {Step::SYNC_FOLDER, "folder sync"}};
+  const std::pair<std::errc, const char*> errors[] = {{std::errc::no_space_on_device, "ENOSPC"},
+                                                      {std::errc::io_error, "EIO"},
+                                                      {std::errc::permission_denied, "EACCES"}};
+  std::vector<SaveFault> faults;
+  for (auto [step, stepName] : steps)
+    for (auto [error, errorName] : errors)
+      faults.push_back({std::string(stepName) + " " + errorName, {{step, error}}, step == Step::SYNC_FOLDER, false});
+  faults.push_back({"short write ENOSPC, then its removal EACCES",
+                    {{Step::SHORT_WRITE, std::errc::no_space_on_device}, {Step::REMOVE, std::errc::permission_denied}},
+                    false, true});
+  return faults;
+}
+
+TEST_F(FileStoreTest, AFailingStepOfASaveLeavesThePreviousFileByteForByte) {
+  for (const SaveFault& fault : SaveFaults()) {
+    SCOPED_TRACE(fault.name);
     fs::remove_all(folder_);
     log_.clear();
     FileStore(folder_).SetString("Tolvermane", "old");
@@ -155,27 +196,28 @@ TEST_F(FileStoreTest, FailedWriteOrRenameLeavesThePreviousFileAndTheNextWriteCar
 
     FaultyDisk disk;
     FileStore store(folder_, disk);
-    disk.failing = {step};
+    disk.failing = fault.failing;
     store.SetString("Tolvermane", "new");
-    EXPECT_EQ(ReadAll(File()), before);
-    EXPECT_EQ(Names(), std::vector<std::string>{FileStore::FILE_NAME});
-    EXPECT_TRUE(Logged("not saved"));
     EXPECT_EQ(store.GetString("Tolvermane"), "new");
+    const std::string message = std::make_error_code(fault.failing.begin()->second).message();
+    EXPECT_TRUE(Logged(message)) << "the log does not say " << message;
+    if (fault.saved) {
+      EXPECT_TRUE(Logged("cannot sync the folder"));
+      EXPECT_EQ(FileStore(folder_).GetString("Tolvermane"), "new");
+      continue;
+    }
+    EXPECT_TRUE(Logged("not saved"));
+    EXPECT_TRUE(ReadAll(File()) == before);
+    EXPECT_EQ(Names().size(), fault.leftover ? 2u : 1u);
 
+    // The change stays in memory and the next save that works carries it.
     disk.failing.clear();
     store.SetString("coins", "3");
     FileStore reopened(folder_);
     EXPECT_EQ(reopened.GetString("Tolvermane"), "new");
     EXPECT_EQ(reopened.GetString("coins"), "3");
+    EXPECT_EQ(Names(), std::vector<std::string>{FileStore::FILE_NAME});
   }
-}
-
-TEST_F(FileStoreTest, FailedFolderSyncIsLoggedAfterTheNewFileIsInPlace) {
-  FaultyDisk disk;
-  disk.failing = {Step::SYNC_FOLDER};
-  FileStore(folder_, disk).SetString("Tolvermane", "new");
-  EXPECT_TRUE(Logged("cannot sync the folder"));
-  EXPECT_EQ(FileStore(folder_).GetString("Tolvermane"), "new");
 }
 
 TEST_F(FileStoreTest, DiskFullOnTheRealFileSystemLeavesThePreviousFile) {
@@ -255,7 +297,7 @@ TEST_F(FileStoreTest, UnreadableFileThatCannotBeSetAsideIsNeverOverwritten) {
   WriteAll(File(), R"({"Tolvermane": "old"})");
   const std::string before = ReadAll(File());
   FaultyDisk disk;
-  disk.failing = {Step::READ, Step::RENAME};
+  disk.failing = {{Step::READ, std::errc::io_error}, {Step::RENAME, std::errc::read_only_file_system}};
   FileStore store(folder_, disk);
   EXPECT_TRUE(Logged("cannot be set aside"));
 
