@@ -1,6 +1,7 @@
 // The saved record and the file that holds it: whatever they hold, loading keeps what it can read,
 // and saving what was loaded then loading it again gives the same values and no complaint.
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
