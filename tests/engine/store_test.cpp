@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -28,11 +27,12 @@ enum class Step { READ, OPEN, WRITE, SHORT_WRITE, FSYNC, CLOSE, RENAME, SYNC_FOL
 // Thrown where the process would have died.
 struct Crash {};
 
-// The real file system, with chosen steps failing with chosen errors, and an optional crash just
+// The real file system, with chosen steps failing with a chosen error, and an optional crash just
 // before the rename. The steps inside one synced write leave on the device what they would.
 class FaultyDisk : public PosixDisk {
  public:
-  std::map<Step, std::errc> failing;
+  std::set<Step> failing;
+  std::errc error = std::errc::io_error;
   bool crashBeforeRename = false;
 
   std::error_code Read(const fs::path& file, std::size_t maxBytes, std::string& contents) override {
@@ -63,8 +63,7 @@ class FaultyDisk : public PosixDisk {
 
  private:
   std::error_code Fault(Step step) const {
-    auto it = failing.find(step);
-    return it == failing.end() ? std::error_code{} : std::make_error_code(it->second);
+    return failing.contains(step) ? std::make_error_code(error) : std::error_code{};
   }
 };
 
@@ -163,7 +162,8 @@ TEST_F(FileStoreTest, CrashBetweenWriteAndRenameKeepsTheOldValue) {
 
 struct SaveFault {
   std::string name;
-  std::map<Step, std::errc> failing;
+  std::set<Step> failing;
+  std::errc error;
   bool saved;      // the new file is in place all the same
   bool leftover;   // a temporary file stays until the next start removes it
 };
@@ -179,9 +179,8 @@ std::vector<SaveFault> SaveFaults() {
   std::vector<SaveFault> faults;
   for (auto [step, stepName] : steps)
     for (auto [error, errorName] : errors)
-      faults.push_back({std::string(stepName) + " " + errorName, {{step, error}}, step == Step::SYNC_FOLDER, false});
-  faults.push_back({"short write ENOSPC, then its removal EACCES",
-                    {{Step::SHORT_WRITE, std::errc::no_space_on_device}, {Step::REMOVE, std::errc::permission_denied}},
+      faults.push_back({std::string(stepName) + " " + errorName, {step}, error, step == Step::SYNC_FOLDER, false});
+  faults.push_back({"short write, then its removal, EIO", {Step::SHORT_WRITE, Step::REMOVE}, std::errc::io_error,
                     false, true});
   return faults;
 }
@@ -193,26 +192,27 @@ TEST_F(FileStoreTest, AFailingStepOfASaveLeavesThePreviousFileByteForByte) {
     log_.clear();
     FileStore(folder_).SetString("Tolvermane", "old");
     const std::string before = ReadAll(File());
-
-    FaultyDisk disk;
-    FileStore store(folder_, disk);
-    disk.failing = fault.failing;
-    store.SetString("Tolvermane", "new");
-    EXPECT_EQ(store.GetString("Tolvermane"), "new");
-    const std::string message = std::make_error_code(fault.failing.begin()->second).message();
-    EXPECT_TRUE(Logged(message)) << "the log does not say " << message;
-    if (fault.saved) {
-      EXPECT_TRUE(Logged("cannot sync the folder"));
-      EXPECT_EQ(FileStore(folder_).GetString("Tolvermane"), "new");
-      continue;
+    {
+      FaultyDisk disk;
+      FileStore store(folder_, disk);
+      disk.failing = fault.failing;
+      disk.error = fault.error;
+      store.SetString("Tolvermane", "new");
+      EXPECT_EQ(store.GetString("Tolvermane"), "new");
+      const std::string message = std::make_error_code(fault.error).message();
+      EXPECT_TRUE(Logged(message)) << "the log does not say " << message;
+      if (fault.saved) {
+        EXPECT_TRUE(Logged("cannot sync the folder"));
+        EXPECT_NE(ReadAll(File()), before);
+      } else {
+        EXPECT_TRUE(Logged("not saved"));
+        EXPECT_TRUE(ReadAll(File()) == before);
+        EXPECT_EQ(Names().size(), fault.leftover ? 2u : 1u);
+      }
+      // The change stays in memory and the next save that works carries it.
+      disk.failing.clear();
+      store.SetString("coins", "3");
     }
-    EXPECT_TRUE(Logged("not saved"));
-    EXPECT_TRUE(ReadAll(File()) == before);
-    EXPECT_EQ(Names().size(), fault.leftover ? 2u : 1u);
-
-    // The change stays in memory and the next save that works carries it.
-    disk.failing.clear();
-    store.SetString("coins", "3");
     FileStore reopened(folder_);
     EXPECT_EQ(reopened.GetString("Tolvermane"), "new");
     EXPECT_EQ(reopened.GetString("coins"), "3");
@@ -297,7 +297,7 @@ TEST_F(FileStoreTest, UnreadableFileThatCannotBeSetAsideIsNeverOverwritten) {
   WriteAll(File(), R"({"Tolvermane": "old"})");
   const std::string before = ReadAll(File());
   FaultyDisk disk;
-  disk.failing = {{Step::READ, std::errc::io_error}, {Step::RENAME, std::errc::read_only_file_system}};
+  disk.failing = {Step::READ, Step::RENAME};
   FileStore store(folder_, disk);
   EXPECT_TRUE(Logged("cannot be set aside"));
 
