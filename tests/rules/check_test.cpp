@@ -142,7 +142,7 @@ TEST_F(CheckPacks, BrokenFilesAreReported) {
       {replaced("<level id=\"7\">", "<level id=\"07\">"), "level id \"07\" is not 0 to 99"},
       {replaced("<level id=\"7\">", "<level>"), "level id \"\" is not 0 to 99"},
       {"<data>" + std::string(10000, 'x') + "</data>", "pack_4.xml: level 0: missing"},
-      {std::string(5000, '<') + "<a>", "pack_4.xml: nests elements deeper than"},
+      {std::string(5000, '<') + "<a>", "pack_4.xml: is not well formed"},
       {std::string("<data>") + std::string(200, '\0'), "not well formed"},
       {"<root/>", "has no data element"},
   };
@@ -153,6 +153,27 @@ TEST_F(CheckPacks, BrokenFilesAreReported) {
   }
   fs::remove(File(4));
   EXPECT_TRUE(HasProblem(levels::CheckPacks(dir_), "pack_4.xml: cannot be read"));
+}
+
+// Nesting is the parser's business: markup in a comment is not nesting, and real nesting, however deep, is read.
+TEST_F(CheckPacks, MarkupInCommentsAndDeepNestingAreReadAsTheParserSeesThem) {
+  const std::string good = [&] {
+    std::ifstream in(File(1), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }();
+  std::string deep;
+  for (int i = 0; i < 100000; ++i) deep += "<x>";
+  for (int i = 0; i < 100000; ++i) deep += "</x>";
+  std::string opened;
+  for (int i = 0; i < 40; ++i) opened += "<level>";
+  for (const std::string& inserted : {"<!-- " + opened + " -->", "<extra>" + deep + "</extra>"}) {
+    std::string text = good;
+    text.insert(text.find("<level id=\"5\">"), inserted);
+    WriteText(1, text);
+    const levels::CheckReport report = levels::CheckPacks(dir_);
+    EXPECT_TRUE(report.problems.empty()) << inserted.substr(0, 40) << "\n" << Problems(report).substr(0, 500);
+    EXPECT_EQ(report.levels.size(), 500u);
+  }
 }
 
 TEST(ReadPack, MoveMayCarrySpacesAndTextIsTakenAsItStands) {
