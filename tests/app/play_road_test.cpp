@@ -65,12 +65,13 @@ class PlayRoad : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(folder_); }
 
-  // Plays a script on the data folder, then reads the record back from store.json.
+  // Plays a script on the data folder, then reads the record back from store.json. The window is small since
+  // drawing is most of a run's time.
   Session Play(const std::string& script) {
     const fs::path file = folder_ / "script.txt";
     std::ofstream(file) << script;
     const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + std::string(STICKFIX_BINARY) +
-                                "' --size 640x360 --data-dir '" + (folder_ / "data").string() + "' --script '" +
+                                "' --size 480x270 --data-dir '" + (folder_ / "data").string() + "' --script '" +
                                 file.string() + "' 2>'" + (folder_ / "stderr.txt").string() + "'";
     Session run;
     run.started = std::time(nullptr);

@@ -193,4 +193,30 @@ TEST(ReadPack, MoveMayCarrySpacesAndTextIsTakenAsItStands) {
   EXPECT_EQ(file.problems, std::vector<std::string>{"level 3: appears more than once"});
 }
 
+TEST(ReadPack, TextIsTheElementsWholeTextAsTheGameReadsIt) {
+  const struct {
+    const char* question;
+    const char* read;
+  } cases[] = {
+      {"1+<!-- a note -->0=7", "1+0=7"},
+      {"<![CDATA[1+]]>0=7", "1+0=7"},
+      {"1+<b>0</b>=7", "1+0=7"},
+      {" ", " "},
+  };
+  const fs::path path = fs::temp_directory_path() / ("stickfix-text-" + std::to_string(::getpid()) + ".xml");
+  for (const auto& c : cases) {
+    std::string text = "<data>";
+    for (int id = 0; id < 100; ++id)
+      text += "<level id=\"" + std::to_string(id) + "\"><move><!-- one -->1</move><question>" + c.question +
+              "</question><answer>" + c.question + "</answer></level>";
+    std::ofstream(path, std::ios::binary) << text << "</data>";
+    const levels::PackFile file = levels::ReadPack(path);
+    ASSERT_TRUE(file.levels[42]) << c.question;
+    EXPECT_EQ(file.levels[42]->move, 1) << c.question;
+    EXPECT_EQ(file.levels[42]->question, c.read);
+    EXPECT_EQ(file.levels[42]->answer, c.read);
+  }
+  fs::remove(path);
+}
+
 }  // namespace

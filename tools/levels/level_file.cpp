@@ -11,6 +11,23 @@ namespace {
 // The parser does not recurse, so any nesting this size lets in is safe to read.
 constexpr std::uintmax_t MAX_FILE_BYTES = 1 << 20;
 
+// The element's whole text as the game reads it: every text and CDATA section inside, in order, comments and
+// markup left out. Walked without recursion, however deep the element nests.
+std::string WholeText(const pugi::xml_node& element) {
+  std::string text;
+  for (pugi::xml_node node = element.first_child(); node;) {
+    if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) text += node.value();
+    if (node.first_child()) {
+      node = node.first_child();
+      continue;
+    }
+    while (node != element && !node.next_sibling()) node = node.parent();
+    if (node == element) break;
+    node = node.next_sibling();
+  }
+  return text;
+}
+
 std::optional<int> LevelId(const char* text) {
   const std::string id = text;
   if (id.empty() || id.size() > 2 || (id.size() == 2 && id[0] == '0')) return std::nullopt;
@@ -58,7 +75,9 @@ PackFile ReadPack(const std::filesystem::path& path) {
     return file;
   }
   pugi::xml_document document;
-  const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
+  // Text of white space alone is kept, as the game keeps it: a question is taken character for character.
+  const pugi::xml_parse_result parsed =
+      document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata);
   if (!parsed) {
     file.problems.push_back("is not well formed: " + std::string(parsed.description()) + " at byte " +
                             std::to_string(parsed.offset));
@@ -90,14 +109,14 @@ PackFile ReadPack(const std::filesystem::path& path) {
       }
     }
     if (!complete) continue;
-    const std::optional<int> move = MoveCount(level.child("move").child_value());
+    const std::optional<int> move = MoveCount(WholeText(level.child("move")));
     if (!move) {
       file.problems.push_back(where + "move is not an integer");
       continue;
     }
     read.move = *move;
-    read.question = level.child("question").child_value();
-    read.answer = level.child("answer").child_value();
+    read.question = WholeText(level.child("question"));
+    read.answer = WholeText(level.child("answer"));
     file.levels[*id] = std::move(read);
   }
   for (int id = 0; id < LEVELS_PER_PACK; ++id)
