@@ -29,8 +29,10 @@ const char* const ROAD[] = {
     "click @HintCloseButton\nwait 20\nclick @BoardBackButton\nwait 40\nclick @LevelsBackButton\nwait 40\n",
     // daily reward claimed
     "click @RewardButton\nwait 5\nclick @RewardCard2\nwait 45\nclick @RewardCloseButton\nwait 20\n",
-    // music and sound switched off
-    "click @SettingsButton\nwait 5\nclick @MusicButton\nclick @SoundButton\nclick @SettingsBackButton\nwait 5\n",
+    // music switched off
+    "click @SettingsButton\nwait 5\nclick @MusicButton\nwait 3\n",
+    // sound switched off
+    "click @SoundButton\nwait 3\nclick @SettingsBackButton\nwait 5\n",
     // back to the title, and quit from there
     "click @PacksBackButton\nwait 30\nback\n",
 };
@@ -100,14 +102,20 @@ class PlayRoad : public ::testing::Test {
 
 enum class Reward { NEVER_CLAIMED, CLAIMED_IN_THE_RUN };
 
+json Member(const Session& run, const char* name) {
+  return run.record.is_object() ? run.record.value(name, json()) : json();
+}
+
 void ExpectRecord(const Session& run, const json& progress, int coins, Reward reward, bool music, bool sound) {
   ASSERT_EQ(run.status, 0) << run.log;
   ASSERT_TRUE(run.record.is_object()) << "record: '" << run.text << "'\n" << run.log;
-  EXPECT_EQ(run.record["standardPackProgress"], progress) << run.text;
-  EXPECT_EQ(run.record["coins"], coins) << run.text;
-  EXPECT_EQ(run.record["musicOn"], music) << run.text;
-  EXPECT_EQ(run.record["soundOn"], sound) << run.text;
-  const std::time_t last = ReadLocalTime(run.record.value("lastReward", ""));
+  EXPECT_EQ(Member(run, "standardPackProgress"), progress) << run.text;
+  EXPECT_EQ(Member(run, "coins"), coins) << run.text;
+  EXPECT_EQ(Member(run, "musicOn"), music) << run.text;
+  EXPECT_EQ(Member(run, "soundOn"), sound) << run.text;
+  const json lastReward = Member(run, "lastReward");
+  ASSERT_TRUE(lastReward.is_string()) << run.text;
+  const std::time_t last = ReadLocalTime(lastReward.get<std::string>());
   // A new player's last reward is the start-up a day back, so that one is on offer at once.
   const std::time_t shift = reward == Reward::NEVER_CLAIMED ? 24 * 60 * 60 : 0;
   EXPECT_GE(last, run.started - shift) << run.text;
@@ -124,13 +132,14 @@ TEST_F(PlayRoad, EachStageOfANewPlayersFirstSessionLeavesItsRecordOnDisk) {
   ExpectRecord(PlayRoadTo(4), {{"0", 1}}, 16, Reward::NEVER_CLAIMED, true, true);
 
   run = PlayRoadTo(5);
-  const int coins = run.record.is_object() ? run.record.value("coins", 0) : 0;
+  const int coins = Member(run, "coins").is_number_integer() ? Member(run, "coins").get<int>() : 0;
   EXPECT_GE(coins, 16 + 5);
   EXPECT_LE(coins, 16 + 24);
   ExpectRecord(run, {{"0", 1}}, coins, Reward::CLAIMED_IN_THE_RUN, true, true);
   // Runs repeat exactly, so the cards pay the same in every run of this road.
-  ExpectRecord(PlayRoadTo(6), {{"0", 1}}, coins, Reward::CLAIMED_IN_THE_RUN, false, false);
+  ExpectRecord(PlayRoadTo(6), {{"0", 1}}, coins, Reward::CLAIMED_IN_THE_RUN, false, true);
   ExpectRecord(PlayRoadTo(7), {{"0", 1}}, coins, Reward::CLAIMED_IN_THE_RUN, false, false);
+  ExpectRecord(PlayRoadTo(STAGES), {{"0", 1}}, coins, Reward::CLAIMED_IN_THE_RUN, false, false);
 }
 
 TEST_F(PlayRoad, ASecondRunOnTheSameDataStartsWhereTheFirstEnded) {
@@ -144,11 +153,12 @@ TEST_F(PlayRoad, ASecondRunOnTheSameDataStartsWhereTheFirstEnded) {
       "drag @Cluster1/Slot2 @Cluster1/Slot3\nwait 40\n");
   ASSERT_EQ(second.status, 0) << second.log;
   ASSERT_TRUE(second.record.is_object()) << second.text;
-  EXPECT_EQ(second.record["standardPackProgress"], json({{"0", 2}})) << second.text;
-  EXPECT_EQ(second.record["coins"], first.record["coins"].get<int>() + 1) << second.text;
-  EXPECT_EQ(second.record["lastReward"], first.record["lastReward"]);
-  EXPECT_EQ(second.record["musicOn"], false);
-  EXPECT_EQ(second.record["soundOn"], false);
+  EXPECT_EQ(Member(second, "standardPackProgress"), json({{"0", 2}})) << second.text;
+  ASSERT_TRUE(Member(first, "coins").is_number_integer()) << first.text;
+  EXPECT_EQ(Member(second, "coins"), Member(first, "coins").get<int>() + 1) << second.text;
+  EXPECT_EQ(Member(second, "lastReward"), Member(first, "lastReward")) << second.text;
+  EXPECT_EQ(Member(second, "musicOn"), false) << second.text;
+  EXPECT_EQ(Member(second, "soundOn"), false) << second.text;
 }
 
 }  // namespace
