@@ -41,4 +41,10 @@ const Sprites::Sprite& Sprites::Find(const std::string& name) {
   return sprite;
 }
 
+std::filesystem::path Sprites::FileOf(SDL_Texture* texture) const {
+  for (const auto& [name, sprite] : loaded_)
+    if (sprite.texture && sprite.texture == texture) return folder_ / (name + ".png");
+  return {};
+}
+
 }  // namespace engine::sdl

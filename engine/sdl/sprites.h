@@ -24,6 +24,8 @@ class Sprites {
   const Sprite& Find(const std::string& name);
   // A plain white texture, tinted and turned to draw rectangles.
   SDL_Texture* white() const { return white_; }
+  // The picture file a texture was loaded from; empty for the white one or a stranger.
+  std::filesystem::path FileOf(SDL_Texture* texture) const;
 
  private:
   SDL_Renderer* renderer_;
