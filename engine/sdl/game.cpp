@@ -268,7 +268,8 @@ int RunGame(const GameSettings& settings, const std::function<void(Scene&)>& bui
                            (script && (scripted.quit || script->finished()));
     const bool screenshot = !scripted.screenshots.empty() || (lastFrame && settings.screenshot);
     // Only a changed picture is drawn; a screenshot reads back a freshly drawn one.
-    const bool changed = renderer.Prepare(scene) || news.redraw || frame == 1;
+    if (news.redraw) renderer.Invalidate();
+    const bool changed = renderer.Prepare(scene);
     const bool draw = screenshot || (changed && !minimised);
     if (draw) renderer.Render();
     stillFrames = changed ? 0 : stillFrames + 1;

@@ -12,6 +12,11 @@ namespace {
 constexpr int MAX_BAKED_SIDE = 4096;
 // Drawn frames a baked picture may go unused before it is dropped.
 constexpr long KEEP_BAKED_FRAMES = 120;
+// More changed areas than this, or more than this share of the screen, and the frame is drawn whole.
+constexpr size_t MAX_CHANGED_AREAS = 8;
+constexpr float MAX_CHANGED_SHARE = 0.5f;
+// Pixels around an item that rounding and smoothing may reach.
+constexpr int EDGE = 2;
 
 Uint8 Byte(float unit) { return static_cast<Uint8>(std::lround(Clamp01(unit) * 255)); }
 Uint8 Times(Uint8 a, Uint8 b) { return static_cast<Uint8>((a * b + 127) / 255); }
@@ -45,6 +50,18 @@ bool Overlap(const DrawItem& a, const DrawItem& b) {
          b.y - rb < a.y + a.h + ra;
 }
 
+SDL_Rect Reach(const DrawItem& i) {
+  const float r = i.angle == 0 ? 0.0f : std::max(i.w, i.h) / 2;
+  const int x0 = static_cast<int>(std::floor(i.x - r)) - EDGE, y0 = static_cast<int>(std::floor(i.y - r)) - EDGE;
+  const int x1 = static_cast<int>(std::ceil(i.x + i.w + r)) + EDGE, y1 = static_cast<int>(std::ceil(i.y + i.h + r)) + EDGE;
+  SDL_Rect reach{x0, y0, x1 - x0, y1 - y0};
+  if (i.clipW >= 0) {
+    const SDL_Rect clip{i.clipX, i.clipY, i.clipW, i.clipH};
+    if (!SDL_IntersectRect(&reach, &clip, &reach)) return {0, 0, 0, 0};
+  }
+  return reach;
+}
+
 int QuarterTurns(float angle) {
   const float turn = std::fmod(std::fmod(angle, 360.0f) + 360.0f, 360.0f);
   const int quarters = static_cast<int>(std::lround(turn / 90));
@@ -72,7 +89,10 @@ std::array<SlicePiece, 9> SlicePieces(int width, int height, int border, float b
 }
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const std::filesystem::path& assets)
-    : renderer_(renderer), sprites_(renderer, assets / "images"), texts_(renderer, FindFonts(assets)) {}
+    : renderer_(renderer), sprites_(renderer, assets / "images"), texts_(renderer, FindFonts(assets)) {
+  SDL_RendererInfo info;
+  keepsPicture_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 SceneRenderer::~SceneRenderer() {
   for (auto& [key, baked] : baked_)
@@ -227,50 +247,96 @@ void SceneRenderer::Render() {
     }
   }
   // Baking switches the render target, so it is all done before the frame is drawn.
-  struct Ready {
-    SDL_Texture* baked = nullptr;
-    int w = 0, h = 0;
-  };
-  std::vector<Ready> ready(items_.size());
+  std::vector<Ready>& ready = ready_;
+  ready.assign(items_.size(), {});
   for (size_t i = first; i < items_.size(); ++i) ready[i].baked = Bake(items_[i], ready[i].w, ready[i].h);
   clipped_ = false;
   SDL_RenderSetClipRect(renderer_, nullptr);
-  if (first == 0) {
-    SDL_SetRenderDrawColor(renderer_, Byte(clear_.r), Byte(clear_.g), Byte(clear_.b), 255);
-    SDL_RenderClear(renderer_);
-  }
-  for (size_t i = first; i < items_.size(); ++i) {
-    const DrawItem& item = items_[i];
-    SetClip(item);
-    if (ready[i].baked) {
-      const SDL_Rect to{static_cast<int>(std::lround(item.x + item.w / 2 - ready[i].w / 2.0f)),
-                        static_cast<int>(std::lround(item.y + item.h / 2 - ready[i].h / 2.0f)), ready[i].w,
-                        ready[i].h};
-      SDL_SetTextureAlphaMod(ready[i].baked, item.fade);
-      SDL_RenderCopy(renderer_, ready[i].baked, nullptr, &to);
-    } else if (!item.texture) {
-      Uint8 alpha = Times(item.a, item.fade);
-      Uint8 r = item.r, g = item.g, b = item.b;
-      if (alpha < 255 && OverBackgroundOnly(i)) {
-        auto mix = [&](Uint8 over, float under) {
-          return static_cast<Uint8>((over * alpha + Byte(under) * (255 - alpha) + 127) / 255);
-        };
-        r = mix(r, clear_.r), g = mix(g, clear_.g), b = mix(b, clear_.b), alpha = 255;
+  std::vector<SDL_Rect> areas;
+  if (keepsPicture_ && ChangedAreas(areas)) {
+    for (const SDL_Rect& area : areas) {
+      SetClip({}, &area);
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, Byte(clear_.r), Byte(clear_.g), Byte(clear_.b), 255);
+      SDL_RenderFillRect(renderer_, &area);
+      for (size_t i = first; i < items_.size(); ++i) {
+        const SDL_Rect reach = Reach(items_[i]);
+        if (!SDL_HasIntersection(&reach, &area)) continue;
+        SetClip(items_[i], &area);
+        DrawItemAt(i, ready[i].baked, ready[i].w, ready[i].h);
       }
-      SDL_SetRenderDrawBlendMode(renderer_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-      SDL_SetRenderDrawColor(renderer_, r, g, b, alpha);
-      const SDL_FRect to{item.x, item.y, item.w, item.h};
-      SDL_RenderFillRectF(renderer_, &to);
-    } else {
-      DrawPlain(item);
+    }
+  } else {
+    if (first == 0) {
+      SDL_SetRenderDrawColor(renderer_, Byte(clear_.r), Byte(clear_.g), Byte(clear_.b), 255);
+      SDL_RenderClear(renderer_);
+    }
+    for (size_t i = first; i < items_.size(); ++i) {
+      SetClip(items_[i]);
+      DrawItemAt(i, ready[i].baked, ready[i].w, ready[i].h);
     }
   }
   if (clipped_) SDL_RenderSetClipRect(renderer_, nullptr);
   clipped_ = false;
   drawn_ = items_;
+  std::swap(drawnReady_, ready_);
   drawnClear_ = clear_;
   drawnW_ = outputW_, drawnH_ = outputH_;
   DropUnusedBakes();
+}
+
+void SceneRenderer::DrawItemAt(size_t index, SDL_Texture* baked, int bakedW, int bakedH) {
+  const DrawItem& item = items_[index];
+  if (baked) {
+    const SDL_Rect to{static_cast<int>(std::lround(item.x + item.w / 2 - bakedW / 2.0f)),
+                      static_cast<int>(std::lround(item.y + item.h / 2 - bakedH / 2.0f)), bakedW, bakedH};
+    SDL_SetTextureAlphaMod(baked, item.fade);
+    SDL_RenderCopy(renderer_, baked, nullptr, &to);
+  } else if (!item.texture) {
+    Uint8 alpha = Times(item.a, item.fade);
+    Uint8 r = item.r, g = item.g, b = item.b;
+    if (alpha < 255 && OverBackgroundOnly(index)) {
+      auto mix = [&](Uint8 over, float under) {
+        return static_cast<Uint8>((over * alpha + Byte(under) * (255 - alpha) + 127) / 255);
+      };
+      r = mix(r, clear_.r), g = mix(g, clear_.g), b = mix(b, clear_.b), alpha = 255;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, r, g, b, alpha);
+    const SDL_FRect to{item.x, item.y, item.w, item.h};
+    SDL_RenderFillRectF(renderer_, &to);
+  } else {
+    DrawPlain(item);
+  }
+}
+
+bool SceneRenderer::ChangedAreas(std::vector<SDL_Rect>& areas) const {
+  if (outputW_ != drawnW_ || outputH_ != drawnH_ || !(clear_ == drawnClear_) || items_.size() != drawn_.size())
+    return false;
+  const SDL_Rect screen{0, 0, outputW_, outputH_};
+  auto add = [&](SDL_Rect area) {
+    if (!SDL_IntersectRect(&area, &screen, &area)) return;
+    // Overlapping areas become one, so nothing is drawn twice over.
+    for (size_t i = 0; i < areas.size();)
+      if (SDL_HasIntersection(&areas[i], &area)) {
+        SDL_UnionRect(&areas[i], &area, &area);
+        areas.erase(areas.begin() + static_cast<long>(i));
+        i = 0;
+      } else {
+        ++i;
+      }
+    areas.push_back(area);
+  };
+  for (size_t i = 0; i < items_.size(); ++i) {
+    // An item now drawn from a kept copy, or no longer, may differ by an edge pixel.
+    if (items_[i] == drawn_[i] && ready_[i].baked == drawnReady_[i].baked) continue;
+    add(Reach(drawn_[i]));
+    add(Reach(items_[i]));
+    if (areas.size() > MAX_CHANGED_AREAS) return false;
+  }
+  float changed = 0;
+  for (const SDL_Rect& a : areas) changed += static_cast<float>(a.w) * static_cast<float>(a.h);
+  return changed <= MAX_CHANGED_SHARE * static_cast<float>(outputW_) * static_cast<float>(outputH_);
 }
 
 bool SceneRenderer::OverBackgroundOnly(size_t index) const {
@@ -356,9 +422,13 @@ void SceneRenderer::DrawPlain(const DrawItem& item) {
                       static_cast<SDL_RendererFlip>(item.flip));
 }
 
-void SceneRenderer::SetClip(const DrawItem& item) {
-  const bool wanted = item.clipW >= 0;
-  const SDL_Rect clip{item.clipX, item.clipY, item.clipW, item.clipH};
+void SceneRenderer::SetClip(const DrawItem& item, const SDL_Rect* area) {
+  SDL_Rect clip{item.clipX, item.clipY, item.clipW, item.clipH};
+  bool wanted = item.clipW >= 0;
+  if (area) {
+    if (!wanted || !SDL_IntersectRect(&clip, area, &clip)) clip = wanted ? SDL_Rect{0, 0, 0, 0} : *area;
+    wanted = true;
+  }
   if (wanted == clipped_ && (!wanted || SDL_RectEquals(&clip, &clip_))) return;
   clipped_ = wanted;
   clip_ = clip;

@@ -58,7 +58,10 @@ class SceneRenderer {
   // Lists this frame's picture; true when it differs from the one last drawn.
   bool Prepare(const Scene& scene);
   // Draws the prepared picture into the renderer's current target; the caller presents it.
+  // A software renderer keeps its last picture, so only the parts that changed are drawn again.
   void Render();
+  // The target lost its picture (a window uncovered): the next frame is drawn whole.
+  void Invalidate() { drawnW_ = drawnH_ = -1; }
   void Draw(const Scene& scene) {
     Prepare(scene);
     Render();
@@ -101,10 +104,14 @@ class SceneRenderer {
   void DrawPlain(const DrawItem& item);
   // True when a see-through fill covers only the cleared background, so it can be mixed in advance.
   bool OverBackgroundOnly(size_t index) const;
-  void SetClip(const DrawItem& item);
+  void SetClip(const DrawItem& item, const SDL_Rect* area = nullptr);
+  void DrawItemAt(size_t index, SDL_Texture* baked, int bakedW, int bakedH);
+  // The parts of the screen that differ from the picture last drawn; false when that is most of it.
+  bool ChangedAreas(std::vector<SDL_Rect>& areas) const;
   void DropUnusedBakes();
 
   SDL_Renderer* renderer_;
+  bool keepsPicture_ = false;
   Sprites sprites_;
   TextCache texts_;
   struct WorldSprite {
@@ -114,7 +121,12 @@ class SceneRenderer {
   std::vector<WorldSprite> worldSprites_;
   std::vector<const ParticleEffect*> worldParticles_;
 
+  struct Ready {
+    SDL_Texture* baked = nullptr;  // the kept copy an item is drawn from, if any
+    int w = 0, h = 0;
+  };
   std::vector<DrawItem> items_, drawn_;
+  std::vector<Ready> ready_, drawnReady_;
   Color clear_{}, drawnClear_{};
   int outputW_ = 0, outputH_ = 0, drawnW_ = -1, drawnH_ = -1;
   bool clipped_ = false;

@@ -128,6 +128,24 @@ TEST_F(Drawing, KeptPicturesLookLikeOnesDrawnStraight) {
   EXPECT_LT(far, 20) << "of " << straight.size();
 }
 
+TEST_F(Drawing, AFrameRedrawnWhereItChangedEqualsOneDrawnWhole) {
+  for (int i = 0; i < 6; ++i) Bar({-3.0f + i * 1.2f, 0.5f * (i % 2), 0}, 90.0f * i, {1, 1, 1, 0.7f + 0.05f * i});
+  GameObject& shade = t_.scene.canvas().AddChild("Shade");
+  shade.rect.emplace().anchorMax = {0.5f, 0.5f};
+  shade.AddComponent<Image>().color = {0, 0, 0, 0.4f};
+  SpriteRenderer& dragged = Bar({-2, -1, 0}, 0, {1, 1, 1, 1});
+  renderer_->Draw(t_.scene);
+  for (int step = 1; step <= 8; ++step) {
+    dragged.gameObject().localPosition = {-2 + step * 0.55f, -1 + step * 0.3f, 0};
+    ASSERT_TRUE(renderer_->Prepare(t_.scene));
+    renderer_->Render();
+    const std::vector<Uint32> part = Pixels();
+    renderer_->Invalidate();
+    renderer_->Draw(t_.scene);
+    ASSERT_EQ(part, Pixels()) << "step " << step;
+  }
+}
+
 TEST_F(Drawing, ASeeThroughBarOverTheBackgroundAloneMixesTheSameColour) {
   t_.scene.camera().backgroundColor = {0, 0, 1, 1};
   GameObject& bar = t_.scene.canvas().AddChild("Bar");
