@@ -65,6 +65,12 @@ struct Window {
 
 // True when an OpenGL renderer draws through a software rasteriser, which costs more than SDL's
 // own software renderer for the same picture.
+bool HeadlessDriver() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string_view name = driver ? driver : "";
+  return name == "dummy" || name == "offscreen";
+}
+
 bool RasterisesInSoftware(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
@@ -88,10 +94,8 @@ SDL_Renderer* CreateSoftwareRenderer(SDL_Window* window) {
 }
 
 SDL_Renderer* CreateRenderer(SDL_Window* window, RendererChoice choice) {
-  const char* driver = SDL_GetCurrentVideoDriver();
-  const std::string_view name = driver ? driver : "";
-  const bool headless = name == "dummy" || name == "offscreen";  // their GL paths are unreliable
-  if (choice == RendererChoice::SOFTWARE || (choice == RendererChoice::AUTOMATIC && headless))
+  // The headless drivers' GL paths are unreliable.
+  if (choice == RendererChoice::SOFTWARE || (choice == RendererChoice::AUTOMATIC && HeadlessDriver()))
     return CreateSoftwareRenderer(window);
   SDL_Renderer* accelerated = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (accelerated && choice == RendererChoice::AUTOMATIC && RasterisesInSoftware(accelerated)) {
@@ -126,7 +130,8 @@ void SetIcon(SDL_Window* window, const std::filesystem::path& assets) {
 // millisecond fractions a single wait cannot give, and the thread sleeps in between.
 class Pacer {
  public:
-  explicit Pacer(double frequency) : frequency_(frequency) {}
+  // Under the headless drivers no input can wake a wait, and SDL would poll for it every millisecond.
+  Pacer(double frequency, bool headless) : frequency_(frequency), headless_(headless) {}
   void WaitForNextFrame(int frameRate) {
     const double period = 1.0 / frameRate, now = Now();
     deadline_ = deadline_ == 0 ? now + period : deadline_ + period;
@@ -136,13 +141,17 @@ class Pacer {
   }
   // Sleeps until the player does something, or for at most `ms`; the schedule then starts afresh.
   void Rest(Uint32 ms) {
-    SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
+    if (headless_)
+      SDL_Delay(ms);
+    else
+      SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
     deadline_ = 0;
   }
 
  private:
   double Now() const { return static_cast<double>(SDL_GetPerformanceCounter()) / frequency_; }
   double frequency_;
+  bool headless_;
   double deadline_ = 0;
 };
 
@@ -225,7 +234,7 @@ int RunGame(const GameSettings& settings, const std::function<void(Scene&)>& bui
     return status;
   };
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  Pacer pacer(frequency);
+  Pacer pacer(frequency, HeadlessDriver());
   Uint64 last = SDL_GetPerformanceCounter();
   bool minimised = false;
   long stillFrames = 0;
