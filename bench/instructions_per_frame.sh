@@ -21,8 +21,8 @@ for frames in $short $long; do
 done
 "$build/bench/frame/stickfix-frame-dump" --level 5:100 "$work/board.frame"
 
-game_short=$(count "$game" --data-dir "$work/data" --script "$work/drag$short.txt")
-game_long=$(count "$game" --data-dir "$work/data" --script "$work/drag$long.txt")
+game_short=$(count "$game" --level 5:100 --data-dir "$work/data" --script "$work/drag$short.txt")
+game_long=$(count "$game" --level 5:100 --data-dir "$work/data" --script "$work/drag$long.txt")
 naive_short=$(count "$build/bench/frame/stickfix-naive-loop" "$work/board.frame" --drag --frames $((45 + short)))
 naive_long=$(count "$build/bench/frame/stickfix-naive-loop" "$work/board.frame" --drag --frames $((45 + long)))
 extra=$((long - short))
