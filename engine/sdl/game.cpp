@@ -87,6 +87,17 @@ bool RasterisesInSoftware(SDL_Renderer* renderer) {
   return false;
 }
 
+// Linux lists every graphics processor that OpenGL could draw with under /dev/dri; without one,
+// OpenGL can only be a software rasteriser, which is not worth loading at all.
+bool NoGraphicsDevice() {
+#ifdef __linux__
+  std::error_code error;
+  return std::filesystem::is_empty("/dev/dri", error) || error;
+#else
+  return false;
+#endif
+}
+
 SDL_Renderer* CreateSoftwareRenderer(SDL_Window* window) {
   // The window's own framebuffer, not one kept in an OpenGL texture.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -95,7 +106,8 @@ SDL_Renderer* CreateSoftwareRenderer(SDL_Window* window) {
 
 SDL_Renderer* CreateRenderer(SDL_Window* window, RendererChoice choice) {
   // The headless drivers' GL paths are unreliable.
-  if (choice == RendererChoice::SOFTWARE || (choice == RendererChoice::AUTOMATIC && HeadlessDriver()))
+  if (choice == RendererChoice::SOFTWARE ||
+      (choice == RendererChoice::AUTOMATIC && (HeadlessDriver() || NoGraphicsDevice())))
     return CreateSoftwareRenderer(window);
   SDL_Renderer* accelerated = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (accelerated && choice == RendererChoice::AUTOMATIC && RasterisesInSoftware(accelerated)) {
