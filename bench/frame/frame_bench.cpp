@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -35,18 +36,42 @@ std::optional<app::LevelChoice> Screen(const benchmark::State& state) {
 
 void Label(benchmark::State& state) { state.SetLabel(state.range(0) == 0 ? "title" : "board 5:100"); }
 
-// A frame that is drawn, as while a stick is dragged: the scene steps, lists and draws.
-void GameDrawnFrame(benchmark::State& state) {
+// A frame drawn whole, as after a resize: the scene steps, lists and draws everything.
+void GameWholeFrame(benchmark::State& state) {
   Window w;
   bench::RealScene real(bench::GameAssets(), Screen(state), {WIDTH, HEIGHT});
   engine::sdl::SceneRenderer renderer(w.renderer, bench::GameAssets());
   for (auto _ : state) {
     real.scene.Step(1.0f / 30);
+    renderer.Invalidate();
     renderer.Prepare(real.scene);
     renderer.Render();
     SDL_RenderPresent(w.renderer);
   }
   Label(state);
+}
+
+// A frame while a stick is dragged across the board: only what moved is drawn again.
+void GameDraggedFrame(benchmark::State& state) {
+  Window w;
+  bench::RealScene real(bench::GameAssets(), bench::LONGEST_LEVEL, {WIDTH, HEIGHT});
+  engine::sdl::SceneRenderer renderer(w.renderer, bench::GameAssets());
+  engine::Input& input = real.scene.input();
+  input.pointerPosition = bench::DRAGGED_STICK;
+  input.pointerWentDown = input.pointerHeld = true;
+  real.scene.Step(1.0f / 30);
+  renderer.Draw(real.scene);
+  long frame = 0;
+  for (auto _ : state) {
+    // Back and forth below the equation, a few pixels a frame.
+    const float along = static_cast<float>(frame++ % 200);
+    input.pointerPosition = {300 + 3 * std::abs(along - 100), 520};
+    real.scene.Step(1.0f / 30);
+    if (!renderer.Prepare(real.scene)) state.SkipWithError("the dragged stick did not move");
+    renderer.Render();
+    SDL_RenderPresent(w.renderer);
+  }
+  state.SetLabel("board 5:100");
 }
 
 // A frame of a still screen: the scene steps and lists, and nothing needs drawing.
@@ -82,7 +107,8 @@ void NaiveFrame(benchmark::State& state) {
   Label(state);
 }
 
-BENCHMARK(GameDrawnFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GameWholeFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GameDraggedFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GameStillFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(NaiveFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

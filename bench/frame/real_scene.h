@@ -28,5 +28,6 @@ std::filesystem::path GameAssets();
 
 inline constexpr app::LevelChoice LONGEST_LEVEL{5, 100};  // 13 characters
 inline constexpr int SETTLE_FRAMES = 60;                  // every slide-in has ended by then
+inline constexpr engine::Vec2 DRAGGED_STICK{207, 290};     // on that level in a 1280x720 window
 
 }  // namespace bench
