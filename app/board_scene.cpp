@@ -30,6 +30,7 @@ void RegisterBoardTemplates(Scene& scene) {
   slot.tag = "Shade";
   slot.AddComponent<Shade>();
   Picture(slot, "slot", Stick::REST_TINT, 0);
+  Picture(slot.AddChild("Mark"), "slot", Shade::MARK_TINT, -1);
   // The drop area is short of the slot's ends, so a resting stick next to it never overlaps it.
   slot.AddComponent<Collider2D>(Collider2D::Box({0.2f, 0.5f}));
 

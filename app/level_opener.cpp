@@ -5,6 +5,7 @@
 #include "engine/ui.h"
 #include "ingame/game_board_controller.h"
 #include "menus/main_manager.h"
+#include "menus/main_packs_controller.h"
 #include "menus/start_controller.h"
 
 void LevelOpener::Start() {
@@ -16,6 +17,8 @@ void LevelOpener::Start() {
   }
   main.currentLevel = choice.level - 1;
   main.startController->panel->SetActive(false);
+  // As if the pack had been chosen: the levels take the list's place when the player leaves the board.
+  main.mainPacksController->packs->SetActive(false);
   main.gameBoardController->ShowPanel();
   main.gameShadesController->ShowPanel();
 }

@@ -2,6 +2,7 @@
 
 #include "app/board_scene.h"
 #include "app/level_opener.h"
+#include "app/menu_backdrop.h"
 #include "app/screens.h"
 #include "app/ui_kit.h"
 #include "board/game_shades_controller.h"
@@ -21,6 +22,7 @@
 #include "menus/start_controller.h"
 #include "services/ad_service.h"
 #include "services/audio_manager.h"
+#include "services/game_settings.h"
 
 namespace app {
 using namespace engine;
@@ -68,6 +70,9 @@ void BuildScene(Scene& scene, std::optional<LevelChoice> openLevel) {
   main.mainSettingsController->mainManager = &main;
   main.mainRewardController->mainManager = &main;
   main.mainLevelsController->mainManager = &main;
+  const GameSettings settings = ReadGameSettings(scene.platforms().resources);
+  main.startController->privacyPolicyUrl = settings.privacyPolicyUrl;
+  main.mainSettingsController->storePackageId = settings.storePackageId;
   main.gameBoardController->mainManager = &main;
   main.gameBoardController->mainCamera = &scene.camera();
   main.gameHintsController->mainManager = &main;
@@ -85,6 +90,8 @@ void BuildScene(Scene& scene, std::optional<LevelChoice> openLevel) {
   BuildMenus(scene, main);
   BuildGameBoard(scene, main);
   BuildInGamePanels(scene, main);
+  AddMenuBackdrop(scene, *main.gameBoardController->panel);
+  Pulse(*main.startController->panel->Find("StartButton"));
 
   if (openLevel) {
     LevelOpener& opener = Service<LevelOpener>(managers, "LevelOpener");

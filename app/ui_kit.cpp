@@ -1,5 +1,7 @@
 #include "app/ui_kit.h"
 
+#include <algorithm>
+
 namespace app::kit {
 using namespace engine;
 
@@ -30,20 +32,88 @@ Text& Label(GameObject& parent, const std::string& name, const std::string& text
   return label;
 }
 
+Image& Icon(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 min, Vec2 max, Color color) {
+  Image& image = AddImage(Element(parent, name, min, max), color, sprite);
+  image.preserveAspect = true;
+  image.raycastTarget = false;
+  return image;
+}
+
 Button& MakeButton(GameObject& parent, const std::string& name, const std::string& caption, Vec2 min, Vec2 max,
                    Color color, std::function<void()> onClick) {
   GameObject& element = Element(parent, name, min, max);
-  AddImage(element, color, "panel", 32);
-  if (!caption.empty()) Label(element, "Caption", caption, 56, WHITE, {0, 0}, {1, 1}).bold = true;
+  AddImage(element, color, "button", 32);
+  // Lifted a little above the lip, so the caption sits on the button's face.
+  if (!caption.empty()) Label(element, "Caption", caption, TEXT_BUTTON, WHITE, {0, 0.08f}, {1, 1}).bold = true;
   Button& button = element.AddComponent<Button>();
   button.onClick = std::move(onClick);
   return button;
+}
+
+Button& IconButton(GameObject& parent, const std::string& name, const std::string& icon, Vec2 min, Vec2 max,
+                   Color color, std::function<void()> onClick) {
+  GameObject& element = Element(parent, name, min, max);
+  AddImage(element, color, "circle").preserveAspect = true;
+  Icon(element, "Icon", icon, {0.22f, 0.22f}, {0.78f, 0.78f});
+  Button& button = element.AddComponent<Button>();
+  button.onClick = std::move(onClick);
+  return button;
+}
+
+GameObject& ListButtonTemplate(Scene& scene, const std::string& path, Color color) {
+  GameObject& root = scene.CreateTemplate(path);
+  RectTransform& rect = root.rect.emplace();
+  rect.anchorMin = rect.anchorMax = {0.5f, 1};
+  rect.pivot = {0.5f, 1};
+  AddImage(root, color, "button", 32);
+  root.AddComponent<Button>();
+  return root;
 }
 
 GameObject& Screen(GameObject& parent, const std::string& name, Color backdrop) {
   GameObject& screen = Element(parent, name, {0, 0}, {1, 1});
   AddImage(screen, backdrop);
   return screen;
+}
+
+Switch MakeSwitch(GameObject& parent, const std::string& name, const std::string& caption, const std::string& icon,
+                  Vec2 min, Vec2 max, std::function<void()> onClick) {
+  Button& button = MakeButton(parent, name, "", min, max, WHITE, std::move(onClick));
+  GameObject& row = button.gameObject();
+  Icon(row, "Icon", icon, {0.04f, 0.22f}, {0.18f, 0.82f}, BUTTON_BLUE);
+  Label(row, "Caption", caption, TEXT_BUTTON, INK, {0.22f, 0.08f}, {0.75f, 1}, Text::Align::LEFT).bold = true;
+  GameObject& box = Element(row, "Box", {0.78f, 0.2f}, {0.94f, 0.84f});
+  AddImage(box, {0.88f, 0.89f, 0.94f, 1}, "panel", 32).raycastTarget = false;
+  GameObject& check = Icon(box, "Check", "icon_check", {0.1f, 0.1f}, {0.9f, 0.9f}, GOOD).gameObject();
+  return {button, check};
+}
+
+ScrollList MakeScrollList(GameObject& parent, const std::string& name, Vec2 min, Vec2 max) {
+  GameObject& area = Element(parent, name, min, max);
+  // An invisible ground, so a drag that starts between the buttons still scrolls.
+  AddImage(area, {0, 0, 0, 0});
+  ScrollView& view = area.AddComponent<ScrollView>();
+  GameObject& content = Element(area, "Content", {0, 1}, {1, 1});
+  content.rect->pivot = {0.5f, 1};
+  view.content = &content;
+  return {view, content};
+}
+
+std::vector<GameObject*> Grid(GameObject& parent, const std::string& prefix, int count, int columns, Vec2 min,
+                              Vec2 max, Vec2 gap) {
+  std::vector<GameObject*> cells;
+  if (count <= 0) return cells;
+  columns = std::max(1, std::min(columns, count));
+  const int rows = (count + columns - 1) / columns;
+  const Vec2 cell{((max.x - min.x) - gap.x * (columns - 1)) / columns, ((max.y - min.y) - gap.y * (rows - 1)) / rows};
+  for (int i = 0; i < count; ++i) {
+    const int row = i / columns, column = i % columns;
+    const int inRow = std::min(columns, count - row * columns);
+    const float indent = (columns - inRow) * (cell.x + gap.x) / 2;
+    const Vec2 low{min.x + indent + column * (cell.x + gap.x), max.y - (row + 1) * cell.y - row * gap.y};
+    cells.push_back(&Element(parent, prefix + std::to_string(i + 1), low, low + cell));
+  }
+  return cells;
 }
 
 }  // namespace app::kit

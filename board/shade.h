@@ -11,6 +11,10 @@ class SpriteRenderer;
 // A slot: a place where a stick can lie. Its drop area is on exactly while it is empty.
 class Shade : public engine::Behaviour<Shade> {
  public:
+  // The slot's own sprite takes the rest and hover tints; a mark under it in this tint keeps an
+  // empty slot in sight on the dark board.
+  static constexpr engine::Color MARK_TINT{0.75f, 0.8f, 1, 0.55f};
+
   GameShadesController* gameShadesController = nullptr;
   int pos = 0;
   int cluster = 0;

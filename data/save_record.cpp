@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/json_depth.h"
+#include "engine/json_numbers.h"
 
 using nlohmann::ordered_json;
 
@@ -166,7 +167,7 @@ std::string WriteRecord(const SaveRecord& record) {
 std::vector<std::string> ReadRecord(std::string_view text, SaveRecord& record) {
   if (text.size() > SaveRecord::MAX_BYTES) return {"the text is larger than 1 MiB; every default stays"};
   if (engine::JsonNestsDeeperThan(text, SaveRecord::MAX_NESTING)) return {"the text nests too deep; every default stays"};
-  const ordered_json document = ordered_json::parse(text, nullptr, false);
+  const ordered_json document = ordered_json::parse(engine::CapHugeNumbers(text), nullptr, false);
   if (document.is_discarded() || !document.is_object()) return {"the text is not a JSON object; every default stays"};
 
   std::vector<std::string> faults;

@@ -11,22 +11,21 @@ XmlController* XmlController::instance = nullptr;
 
 namespace {
 
-// Element depth of a document, counted before the parser sees it: deep nesting exhausts its stack.
-int NestingDepth(const std::string& text) {
-  int depth = 0, deepest = 0;
-  for (size_t i = 0; i + 1 < text.size(); ++i) {
-    if (text[i] != '<') continue;
-    const char next = text[i + 1];
-    if (next == '/') {
-      --depth;
-    } else if (next != '?' && next != '!') {
-      const size_t close = text.find('>', i);
-      if (close == std::string::npos) break;
-      if (text[close - 1] != '/') deepest = std::max(deepest, ++depth);
-      i = close;
+// The element's whole text, as a reader of the file sees it: every text and CDATA section inside it, in
+// order, with comments and markup left out. Walked without recursion, however deep the element nests.
+std::string WholeText(const pugi::xml_node& element) {
+  std::string text;
+  for (pugi::xml_node node = element.first_child(); node;) {
+    if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) text += node.value();
+    if (node.first_child()) {
+      node = node.first_child();
+      continue;
     }
+    while (node != element && !node.next_sibling()) node = node.parent();
+    if (node == element) break;
+    node = node.next_sibling();
   }
-  return deepest;
+  return text;
 }
 
 std::optional<int> ReadMove(std::string text) {
@@ -65,9 +64,11 @@ bool XmlController::LoadLevels(int pack) {
   auto text = scene().platforms().resources.LoadText(path, ".xml");
   if (!text) return fail("missing or unreadable");
   textAsset = std::move(*text);
-  if (NestingDepth(textAsset) > MAX_NESTING) return fail("nested too deeply");
   xmlDocument = std::make_unique<pugi::xml_document>();
-  const pugi::xml_parse_result parsed = xmlDocument->load_buffer(textAsset.data(), textAsset.size());
+  // The parser does not recurse, so any nesting the size cap lets in is safe; text made only of white
+  // space is kept, since a question's text is taken character for character.
+  const pugi::xml_parse_result parsed =
+      xmlDocument->load_buffer(textAsset.data(), textAsset.size(), pugi::parse_default | pugi::parse_ws_pcdata);
   if (!parsed) return fail(std::string("not well formed (") + parsed.description() + ")");
 
   for (int id = 0; id < LEVELS_PER_PACK; ++id) {
@@ -77,9 +78,12 @@ bool XmlController::LoadLevels(int pack) {
     if (!node) return fail(where + " is missing");
     const pugi::xml_node move = node.child("move"), question = node.child("question"), answer = node.child("answer");
     if (!move || !question || !answer) return fail(where + " lacks its move, question or answer");
-    const auto moves = ReadMove(move.text().get());
+    const auto moves = ReadMove(WholeText(move));
     if (!moves) return fail(where + " has a move that is not an integer");
-    levels.emplace_back(*moves, question.text().get(), answer.text().get());
+    std::string questionText = WholeText(question);
+    if (questionText.size() > MAX_QUESTION_LENGTH)
+      return fail(where + " has a question longer than " + std::to_string(MAX_QUESTION_LENGTH) + " characters");
+    levels.emplace_back(*moves, std::move(questionText), WholeText(answer));
     for (char c : levels.back().question)
       if (!board::IsQuestionCharacter(c))
         engine::Log("pack " + std::to_string(pack) + " " + where + ": the question holds '" + std::string(1, c) +

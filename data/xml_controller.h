@@ -15,7 +15,8 @@ class XmlController : public engine::Behaviour<XmlController> {
  public:
   static XmlController* instance;
   static constexpr int LEVELS_PER_PACK = 100;
-  static constexpr int MAX_NESTING = 16;
+  // The board shrinks to fit its row on the screen; a longer one would be too small to play.
+  static constexpr std::size_t MAX_QUESTION_LENGTH = 32;
 
   std::vector<Level> levels;
 

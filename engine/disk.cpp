@@ -1,6 +1,8 @@
 #include "engine/disk.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -32,6 +34,14 @@ class FileDescriptor {
   int fd_;
 };
 
+class FileLock : public Disk::Lock {
+ public:
+  explicit FileLock(int fd) : fd_(fd) {}
+
+ private:
+  FileDescriptor fd_;
+};
+
 }  // namespace
 
 std::error_code PosixDisk::CreateFolder(const std::filesystem::path& folder) {
@@ -48,9 +58,26 @@ std::error_code PosixDisk::List(const std::filesystem::path& folder, std::vector
   return error;
 }
 
+std::error_code PosixDisk::TakeLock(const std::filesystem::path& file, std::unique_ptr<Lock>& lock) {
+  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return LastError();
+  auto held = std::make_unique<FileLock>(fd);
+  int result;
+  do {
+    result = ::flock(fd, LOCK_EX | LOCK_NB);
+  } while (result != 0 && errno == EINTR);
+  if (result != 0) return LastError();
+  lock = std::move(held);
+  return {};
+}
+
 std::error_code PosixDisk::Read(const std::filesystem::path& file, std::size_t maxBytes, std::string& contents) {
-  FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  // Non-blocking, so that a pipe in the file's place cannot hold the caller up.
+  FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (!fd.valid()) return LastError();
+  struct stat status {};
+  if (::fstat(fd.get(), &status) != 0) return LastError();
+  if (!S_ISREG(status.st_mode)) return std::make_error_code(std::errc::not_supported);
   contents.clear();
   char buffer[65536];
   for (;;) {

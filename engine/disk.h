@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -12,11 +13,25 @@ namespace engine {
 // Each returns an empty error code on success.
 class Disk {
  public:
+  // Held until destroyed.
+  class Lock {
+   public:
+    virtual ~Lock() = default;
+  };
+
   virtual ~Disk() = default;
   virtual std::error_code CreateFolder(const std::filesystem::path& folder) = 0;
   // File names (not paths) of the folder's entries.
   virtual std::error_code List(const std::filesystem::path& folder, std::vector<std::string>& names) = 0;
-  // A missing file gives no_such_file_or_directory; one longer than maxBytes gives file_too_large.
+  // An advisory lock on the file, made if missing, that no other process or open can hold at once;
+  // resource_unavailable_try_again while another holds it. It ends with its holder, however that ends.
+  // A disk no other process can see has no one to share with, so by default it always succeeds.
+  virtual std::error_code TakeLock(const std::filesystem::path& file, std::unique_ptr<Lock>& lock) {
+    (void)file, (void)lock;
+    return {};
+  }
+  // A missing file gives no_such_file_or_directory; one longer than maxBytes gives file_too_large; one
+  // that is not a regular file (a folder, a pipe, a device) gives not_supported, without waiting on it.
   virtual std::error_code Read(const std::filesystem::path& file, std::size_t maxBytes, std::string& contents) = 0;
   // Creates the file, which must not exist yet, and returns once all of contents is on the device.
   virtual std::error_code WriteSynced(const std::filesystem::path& file, std::string_view contents) = 0;
@@ -31,6 +46,7 @@ class PosixDisk : public Disk {
  public:
   std::error_code CreateFolder(const std::filesystem::path& folder) override;
   std::error_code List(const std::filesystem::path& folder, std::vector<std::string>& names) override;
+  std::error_code TakeLock(const std::filesystem::path& file, std::unique_ptr<Lock>& lock) override;
   std::error_code Read(const std::filesystem::path& file, std::size_t maxBytes, std::string& contents) override;
   std::error_code WriteSynced(const std::filesystem::path& file, std::string_view contents) override;
   std::error_code Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;

@@ -3,17 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <unordered_map>
 
 namespace engine {
 namespace {
 
-struct WorldShape {
-  Vec2 centre;
-  bool circle;
-  float radius;
-  Vec2 half;  // box half extents
-  Vec2 axisX, axisY;  // box axes
-};
+using WorldShape = Physics2D::WorldShape;
 
 WorldShape ShapeOf(const Collider2D& c) {
   const GameObject& o = c.gameObject();
@@ -64,8 +59,8 @@ bool Overlap(const WorldShape& a, const WorldShape& b) {
 
 void Collect(GameObject& o, std::vector<Collider2D*>& out) {
   if (!o.activeSelf()) return;
-  for (Collider2D* c : o.GetComponents<Collider2D>())
-    if (c->enabled) out.push_back(c);
+  for (auto& component : o.components())
+    if (auto* c = dynamic_cast<Collider2D*>(component.get()); c && c->enabled) out.push_back(c);
   for (auto& child : o.children()) Collect(*child, out);
 }
 
@@ -104,15 +99,44 @@ void Physics2D::Advance(float dt, GameObject& root) {
   if (steps == MAX_STEPS_PER_FRAME) carried_ = std::min<double>(carried_, FIXED_STEP);
 }
 
+// Whether two colliders overlap depends on their two shapes alone, so a pair whose colliders are both
+// where they were last step keeps last step's answer; only pairs with a collider that moved, turned,
+// grew or came on are tested again. On a board that is one dragged stick against the rest.
 void Physics2D::Step(GameObject& root) {
   std::vector<Collider2D*> active;
   Collect(root, active);
-  std::vector<std::pair<Collider2D*, Collider2D*>> now;
-  for (size_t i = 0; i < active.size(); ++i)
-    for (size_t j = i + 1; j < active.size(); ++j)
-      if (&active[i]->gameObject() != &active[j]->gameObject() && active[i]->Overlaps(*active[j]))
-        now.emplace_back(active[i], active[j]);
+  std::vector<WorldShape> shapes;
+  shapes.reserve(active.size());
+  std::unordered_map<const Collider2D*, std::size_t> place;
+  std::vector<bool> changed(active.size());
+  for (std::size_t i = 0; i < active.size(); ++i) {
+    shapes.push_back(ShapeOf(*active[i]));
+    place.emplace(active[i], i);
+    auto before = lastShapes_.find(active[i]);
+    changed[i] = before == lastShapes_.end() || before->second != shapes[i];
+  }
 
+  // Pairs are listed in scene order, as a test of every pair would find them.
+  std::vector<std::pair<std::size_t, std::size_t>> found;
+  for (auto [a, b] : overlapping_) {
+    auto i = place.find(a), j = place.find(b);
+    if (i == place.end() || j == place.end() || changed[i->second] || changed[j->second]) continue;
+    found.emplace_back(std::min(i->second, j->second), std::max(i->second, j->second));
+  }
+  for (std::size_t i = 0; i < active.size(); ++i) {
+    if (!changed[i]) continue;
+    for (std::size_t j = 0; j < active.size(); ++j) {
+      if (j == i || (changed[j] && j < i) || &active[i]->gameObject() == &active[j]->gameObject()) continue;
+      if (Overlap(shapes[i], shapes[j])) found.emplace_back(std::min(i, j), std::max(i, j));
+    }
+  }
+  std::sort(found.begin(), found.end());
+  std::vector<std::pair<Collider2D*, Collider2D*>> now;
+  now.reserve(found.size());
+  for (auto [i, j] : found) now.emplace_back(active[i], active[j]);
+
+  lastShapes_.clear();
+  for (std::size_t i = 0; i < active.size(); ++i) lastShapes_.emplace(active[i], shapes[i]);
   auto previous = std::move(overlapping_);
   overlapping_ = now;
   // Lasting overlaps first, then the ended ones, so an ending overlap has the last word in its step.
@@ -133,6 +157,7 @@ void Physics2D::Forget(const GameObject& dying) {
       if (o == &dying) return true;
     return false;
   };
+  std::erase_if(lastShapes_, [&](const auto& entry) { return isDying(entry.first); });
   auto pairs = std::move(overlapping_);
   overlapping_.clear();
   for (auto [a, b] : pairs) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,16 @@ class Collider2D : public Behaviour<Collider2D> {
 // Reports trigger overlaps at a fixed rate: every step an overlap lasts, and once when it ends.
 class Physics2D {
  public:
+  // A collider as it stands in the world at one step.
+  struct WorldShape {
+    Vec2 centre;
+    bool circle;
+    float radius;
+    Vec2 half;          // box half extents
+    Vec2 axisX, axisY;  // box axes
+    friend bool operator==(const WorldShape&, const WorldShape&) = default;
+  };
+
   static constexpr float FIXED_STEP = 0.02f;
   static constexpr int MAX_STEPS_PER_FRAME = 5;  // a long frame catches up this far and drops the rest
 
@@ -38,6 +49,8 @@ class Physics2D {
 
  private:
   std::vector<std::pair<Collider2D*, Collider2D*>> overlapping_;
+  // Where each collider that was on stood at the last step.
+  std::unordered_map<const Collider2D*, WorldShape> lastShapes_;
   double carried_ = 0;
 };
 

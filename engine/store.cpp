@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/json_depth.h"
+#include "engine/json_numbers.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -58,12 +59,23 @@ void FileStore::Open() {
         "); nothing will be saved this run");
     return;
   }
+  if (auto error = disk_.TakeLock(folder_ / LOCK_NAME, lock_)) {
+    if (error == std::errc::resource_unavailable_try_again) {
+      shared_ = true;
+      Log("store: another run of the game is using " + Quoted(folder_) +
+          "; this one starts from its last save and saves nothing");
+    } else {
+      Log("store: cannot lock " + Quoted(folder_ / LOCK_NAME) + " (" + error.message() + "); saving without it");
+    }
+  }
   std::vector<std::string> names;
   if (auto error = disk_.List(folder_, names)) {
     Log("store: cannot list the folder " + Quoted(folder_) + " (" + error.message() + ")");
   }
-  RemoveUnfinishedSaves(names);
+  // The other run's unfinished save may be the one it is writing now.
+  if (!shared_) RemoveUnfinishedSaves(names);
   Load(names);
+  if (shared_) saving_ = false;
 }
 
 // Left by a run that stopped between writing a save and putting it in place.
@@ -86,34 +98,63 @@ void FileStore::Load(const std::vector<std::string>& names) {
     return;
   }
   if (error == std::errc::file_too_large) return KeepAside(names, "is larger than 8 MiB");
+  if (error == std::errc::not_supported) return KeepAside(names, "is not a regular file");
   if (error) return KeepAside(names, "cannot be read (" + error.message() + ")");
   if (JsonNestsDeeperThan(text, MAX_NESTING)) return KeepAside(names, "nests too deep");
-  json document = json::parse(text, nullptr, false);
+  json document = json::parse(CapHugeNumbers(text), nullptr, false);
   if (document.is_discarded() || !document.is_object()) return KeepAside(names, "is not a JSON object");
+  bool skipped = false;
   for (const auto& [key, value] : document.items()) {
     if (value.is_string()) {
       values_[key] = value.get<std::string>();
     } else {
       Log("store: skipped the member \"" + key + "\" of " + Quoted(folder_ / FILE_NAME) +
           ", whose value is not a string");
+      skipped = true;
     }
   }
+  if (skipped) return KeepCopy(names, text);
   saving_ = true;
+}
+
+std::filesystem::path FileStore::DamagedName(const std::vector<std::string>& names) const {
+  std::set<std::string> taken(names.begin(), names.end());
+  int n = 1;
+  while (taken.contains(DAMAGED_PREFIX + std::to_string(n))) ++n;
+  return folder_ / (DAMAGED_PREFIX + std::to_string(n));
 }
 
 // A file the store cannot read may still matter to the player, so it is renamed, never overwritten.
 void FileStore::KeepAside(const std::vector<std::string>& names, const std::string& fault) {
-  std::set<std::string> taken(names.begin(), names.end());
-  int n = 1;
-  while (taken.contains(DAMAGED_PREFIX + std::to_string(n))) ++n;
-  std::filesystem::path aside = folder_ / (DAMAGED_PREFIX + std::to_string(n));
   std::filesystem::path file = folder_ / FILE_NAME;
+  if (shared_) {
+    Log("store: " + Quoted(file) + " " + fault + "; left as it is for the run that owns it, starting empty");
+    return;
+  }
+  std::filesystem::path aside = DamagedName(names);
   if (auto error = disk_.Rename(file, aside)) {
     Log("store: " + Quoted(file) + " " + fault + " and cannot be set aside (" + error.message() +
         "); starting empty, nothing will be saved this run");
     return;
   }
   Log("store: " + Quoted(file) + " " + fault + "; kept as " + Quoted(aside) + ", starting empty");
+  saving_ = true;
+}
+
+// A file read in part is copied before the next save drops what could not be read; the file itself
+// stays in place, so a run that ends before saving leaves everything as it was.
+void FileStore::KeepCopy(const std::vector<std::string>& names, const std::string& text) {
+  if (shared_) return;
+  std::filesystem::path file = folder_ / FILE_NAME;
+  std::filesystem::path copy = DamagedName(names);
+  if (auto error = disk_.WriteSynced(copy, text)) {
+    if (error != std::errc::file_exists) disk_.Remove(copy);
+    Log("store: cannot keep a copy of " + Quoted(file) + " as " + Quoted(copy) + " (" + error.message() +
+        "); nothing will be saved this run, so the file stays as it is");
+    return;
+  }
+  disk_.SyncFolder(folder_);
+  Log("store: " + Quoted(file) + " is kept as " + Quoted(copy) + " before its next save");
   saving_ = true;
 }
 

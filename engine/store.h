@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -36,11 +37,14 @@ class MemoryStore : public KeyValueStore {
 // One file, store.json, in the player's data folder: a JSON object whose members are the keys
 // and whose string values are the values. Every change replaces the file at once, atomically;
 // a change that cannot be written is logged, kept in memory and carried by the next write.
+// One run at a time owns the folder (a lock on store.lock); a second run reads the last save and
+// writes nothing, so the two can never undo each other's progress or files.
 class FileStore : public KeyValueStore {
  public:
   static constexpr const char* FILE_NAME = "store.json";
   static constexpr const char* TEMPORARY_PREFIX = "store.json.tmp-";
   static constexpr const char* DAMAGED_PREFIX = "store.json.damaged-";
+  static constexpr const char* LOCK_NAME = "store.lock";
   static constexpr std::size_t MAX_FILE_BYTES = 8u << 20;
   static constexpr int MAX_NESTING = 64;
 
@@ -58,13 +62,18 @@ class FileStore : public KeyValueStore {
   void RemoveUnfinishedSaves(const std::vector<std::string>& names);
   void Load(const std::vector<std::string>& names);
   void KeepAside(const std::vector<std::string>& names, const std::string& fault);
+  void KeepCopy(const std::vector<std::string>& names, const std::string& text);
+  std::filesystem::path DamagedName(const std::vector<std::string>& names) const;
   void Save();
 
   PosixDisk posixDisk_;
   Disk& disk_;
   std::filesystem::path folder_;
   std::map<std::string, std::string> values_;
-  // Off when the folder cannot be made or an unreadable file could not be set aside.
+  std::unique_ptr<Disk::Lock> lock_;
+  // Another run holds the folder: this one changes nothing in it.
+  bool shared_ = false;
+  // Off when the folder cannot be made, is shared, or a damaged file could not be set aside.
   bool saving_ = false;
   std::mt19937 temporaryNames_{std::random_device{}()};
 };

@@ -1,16 +1,45 @@
 #pragma once
 #include "engine/object.h"
+#include "engine/sequence.h"
 
 class MainManager;
+namespace engine {
+class CanvasGroup;
+class Text;
+}  // namespace engine
 
-// The levels screen of the pack in play.
+// The levels screen of the pack in play: a top bar with the pack and its progress, and a grid of its levels.
 class MainLevelsController : public engine::Behaviour<MainLevelsController> {
  public:
+  static constexpr int LEVELS_PER_PACK = 100;
+
   MainManager* mainManager = nullptr;
   engine::GameObject* panel = nullptr;
+  engine::GameObject* topbar = nullptr;
+  engine::GameObject* levels = nullptr;
+  engine::GameObject* levelsContent = nullptr;
+  engine::GameObject* stickShades = nullptr;
+  engine::GameObject* levelButtonTemplate = nullptr;
+  engine::Text* packText = nullptr;
+  engine::Text* progressText = nullptr;
+  // The button of the next level to play wears this tint, so the player finds it at a glance.
+  engine::Color nextLevelTint{1, 1, 1, 1};
+  int LEVELS_PER_ROW = 5;
+  float spaceBetweenButtons = 0;
+  float levelButtonSize = 0;
 
   void Prepare();
+  // `isFocused` scrolls the grid to the row of the next level to play.
+  void ShowPanel(bool isFocused);
+  void SelectLevel(int level);
   void BackButtonClicked();
-  // `scrollToNext` brings the next level to play into view.
-  void ShowPanel(bool scrollToNext);
+
+ private:
+  void SetContent(bool isFocused);
+  engine::Sequence Show(bool isFocused);
+
+  engine::RectTransform* topbarRect = nullptr;
+  engine::CanvasGroup* topbarGroup = nullptr;
+  engine::RectTransform* levelsRect = nullptr;
+  engine::CanvasGroup* levelsGroup = nullptr;
 };

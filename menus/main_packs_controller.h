@@ -1,16 +1,68 @@
 #pragma once
+#include "engine/math.h"
 #include "engine/object.h"
+#include "engine/sequence.h"
+#include "engine/services.h"
 
 class MainManager;
+namespace engine {
+class CanvasGroup;
+class Text;
+}  // namespace engine
 
-// The packs screen, with its sidebar.
+// The packs screen: a sidebar with the balance, the daily reward, settings and back, and the list of packs.
 class MainPacksController : public engine::Behaviour<MainPacksController> {
  public:
+  static constexpr int PACKS_COUNT = 5;
+  // The pack before must have this many levels cleared for a pack to open.
+  static constexpr int PROGRESS_TO_OPEN_NEXT = 50;
+
   MainManager* mainManager = nullptr;
   engine::GameObject* panel = nullptr;
+  engine::GameObject* sidebar = nullptr;
+  engine::GameObject* packs = nullptr;
+  engine::GameObject* packsContent = nullptr;
+  engine::Text* coinText = nullptr;
+  engine::GameObject* rewardButton = nullptr;
+  engine::Text* coinUpdateText = nullptr;
+  engine::GameObject* packButtonTemplate = nullptr;
+  float spaceBetweenButtons = 0;
+  float packButtonWidth = 0;
+  float packButtonHeight = 0;
 
   void Prepare();
   void ShowPanel();
+  void ShowPacksPanel();
   void ShowSidebar();
+  void ShowAddCoin(int coinsObtained);
+  void SelectPack(int pack);
+  void SettingsButtonClicked();
+  void RewardButtonClicked();
   void BackButtonClicked();
+
+  // Once per calendar day, by the local clock. A last claim dated tomorrow keeps the reward closed
+  // today; one dated later still can only come from a clock that was wrong, and does not lock it.
+  static bool IsRewardAvailable(engine::LocalTime lastReward, engine::LocalTime now);
+  // Whether pack k can be played, and the progress its button shows.
+  static bool IsPackLocked(int pack);
+  static int PackProgress(int pack);
+
+ private:
+  struct Move {
+    engine::RectTransform* rect;
+    engine::CanvasGroup* group;
+    engine::Vec2 targetMin, targetMax;
+  };
+  void SetSidebar();
+  void SetContent();
+  bool RewardAvailable() const;
+  engine::Sequence Show(bool moveSidebar, bool movePacks, bool wholeScreen);
+  engine::Sequence CoinLabel(int coinsObtained);
+  engine::Sequence CoinRefresh();
+
+  engine::RectTransform* sidebarRect = nullptr;
+  engine::CanvasGroup* sidebarGroup = nullptr;
+  engine::RectTransform* packsRect = nullptr;
+  engine::CanvasGroup* packsGroup = nullptr;
+  engine::RectTransform* coinUpdateRect = nullptr;
 };

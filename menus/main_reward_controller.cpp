@@ -1,21 +1,73 @@
 #include "menus/main_reward_controller.h"
 
+#include "data/save_variables.h"
+#include "engine/scene.h"
+#include "menus/click.h"
+#include "menus/main_manager.h"
+#include "menus/main_packs_controller.h"
+#include "menus/reward_card.h"
 #include "services/audio_manager.h"
 
 void MainRewardController::Prepare() {
   optionsPanel->SetActive(false);
   rewardedPanel->SetActive(false);
+  rewardedImage = rewardedPanel->GetComponent<engine::Image>();
 }
 
-void MainRewardController::ShowOptionsPanel() { optionsPanel->SetActive(true); }
+void MainRewardController::ShowOptionsPanel() {
+  optionsPanel->SetActive(true);
+  for (RewardCard* card : rewardCards) card->Reset();
+}
+
+void MainRewardController::RewardCardClicked(int card) {
+  PlayClick();
+  for (int k = 0; k < static_cast<int>(rewardCards.size()); ++k) {
+    if (k == card)
+      rewardCards[k]->SelectCard();
+    else
+      rewardCards[k]->FadeOut();
+  }
+}
 
 void MainRewardController::ShowRewardedPanel() {
+  // Also ends a second pick that a quick second tap started, so a pass claims once.
+  StopCards();
   optionsPanel->SetActive(false);
   rewardedPanel->SetActive(true);
+  rewardedImage->color = {0, 0, 0, 0};
+  scene().sequences().Start(*this, Claim());
+}
+
+engine::Sequence MainRewardController::Claim() {
+  const engine::Color target{0, 0, 0, 0.5f};
+  AudioManager::instance->Play("Coins");
+  const int amount = scene().platforms().random.Range(MIN_COINS, MAX_COINS_EXCLUDED);
+  SaveVariables::instance->ClaimDailyRewards(amount);
+  rewardText->text = "You obtained\n" + std::to_string(amount) + " coins";
+  stars->gameObject().SetActive(true);
+  stars->Play();
+  engine::Vec3& scale = rewardBox->localScale;
+  float i = 0;
+  while (true) {
+    scale = engine::Lerp(scale, {1, 1, 1}, i);
+    rewardedImage->color = engine::Lerp(rewardedImage->color, target, i);
+    if (scale.x > 0.95f) break;
+    co_await engine::NextFrame{};
+    i += scene().deltaTime();
+    if (i >= 1) break;
+  }
+  scale = {1, 1, 1};
+  rewardedImage->color = target;
+  mainManager->mainPacksController->ShowAddCoin(amount);
 }
 
 void MainRewardController::BackButtonClicked() {
-  AudioManager::instance->Play("Click");
+  PlayClick();
+  StopCards();
   optionsPanel->SetActive(false);
   rewardedPanel->SetActive(false);
+}
+
+void MainRewardController::StopCards() {
+  for (RewardCard* card : rewardCards) scene().sequences().StopAll(*card);
 }

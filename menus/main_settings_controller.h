@@ -1,15 +1,26 @@
 #pragma once
+#include <string>
+
 #include "engine/object.h"
 
 class MainManager;
 
-// The settings panel.
+// The settings panel over the packs screen: the music and sound switches, rating, and back.
 class MainSettingsController : public engine::Behaviour<MainSettingsController> {
  public:
   MainManager* mainManager = nullptr;
   engine::GameObject* panel = nullptr;
+  engine::GameObject* musicCheck = nullptr;
+  engine::GameObject* soundCheck = nullptr;
+  std::string storePackageId;
 
   void Prepare();
-  void BackButtonClicked();
   void ShowPanel();
+  void MusicButtonClicked();
+  void SoundButtonClicked();
+  void RateButtonClicked();
+  void BackButtonClicked();
+
+ private:
+  void SetPanel();
 };

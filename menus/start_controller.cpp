@@ -1,14 +1,38 @@
 #include "menus/start_controller.h"
 
+#include "engine/scene.h"
+#include "menus/click.h"
+#include "menus/link_utils.h"
 #include "menus/main_manager.h"
 #include "menus/main_packs_controller.h"
-#include "services/audio_manager.h"
 
-void StartController::Prepare() { ShowPanel(); }
-
-void StartController::ShowPanel() { panel->SetActive(true); }
+void StartController::Prepare() {
+  panelGroup = panel->GetComponent<engine::CanvasGroup>();
+  panel->SetActive(true);
+}
 
 void StartController::StartButtonClicked() {
-  AudioManager::instance->Play("Click");
+  PlayClick();
+  panel->SetActive(false);
   mainManager->mainPacksController->ShowPanel();
+}
+
+void StartController::PrivacyButtonClicked() { LinkUtils::PrivacyPolicy(scene().platforms().platform, privacyPolicyUrl); }
+
+void StartController::ShowPanel() { scene().sequences().Start(*this, FadeIn()); }
+
+engine::Sequence StartController::FadeIn() {
+  panelGroup->blocksRaycasts = false;
+  panelGroup->alpha = 0;
+  panel->SetActive(true);
+  float i = 0;
+  while (true) {
+    panelGroup->alpha = engine::Lerp(0, 1, i);
+    if (panelGroup->alpha > 0.8f) break;
+    co_await engine::NextFrame{};
+    i += scene().deltaTime();
+    if (i >= 1) break;
+  }
+  panelGroup->alpha = 1;
+  panelGroup->blocksRaycasts = true;
 }

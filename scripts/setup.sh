@@ -3,7 +3,8 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 PACKAGES=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
-          libpugixml-dev nlohmann-json3-dev libgtest-dev libbenchmark-dev fonts-comfortaa fonts-dejavu-core)
+          libpugixml-dev nlohmann-json3-dev libgtest-dev libbenchmark-dev fonts-comfortaa fonts-dejavu-core
+          desktop-file-utils appstream)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -9,7 +9,6 @@ void AudioManager::Prepare() {
   instance = this;
   for (Sound& sound : sounds) sound.source = audio().CreateVoice();
   PlayMusic(MUSIC);
-  if (!SaveVariables::instance->musicOn) TurnOffMusic();
 }
 
 void AudioManager::Play(const std::string& name) {
@@ -21,8 +20,9 @@ void AudioManager::Play(const std::string& name) {
 void AudioManager::PlayMusic(const std::string& name) {
   Sound* sound = Find(name);
   if (!sound) return;
-  audio().Play(sound->source, sound->clip, sound->volume, sound->pitch, sound->loop);
-  audio().SetVolume(sound->source, SaveVariables::instance->musicOn ? sound->volume : 0);
+  // At its switch's volume from the first sample: turned down after starting, a slice would sound.
+  const float volume = SaveVariables::instance->musicOn ? sound->volume : 0;
+  audio().Play(sound->source, sound->clip, volume, sound->pitch, sound->loop);
 }
 
 void AudioManager::TurnOnMusic() {

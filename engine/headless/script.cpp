@@ -1,6 +1,7 @@
 #include "engine/headless/script.h"
 
 #include <charconv>
+#include <fstream>
 #include <sstream>
 
 #include "engine/scene.h"
@@ -20,6 +21,9 @@ constexpr Verbs VERBS[] = {
     {"back", ScriptLine::Verb::BACK, 0},       {"screenshot", ScriptLine::Verb::SCREENSHOT, 0},
     {"quit", ScriptLine::Verb::QUIT, 0},
 };
+
+// A frame count beyond this is a typing slip, and frames + 2 must not overflow.
+constexpr int MAX_FRAMES = 100000;
 
 bool ReadInt(const std::string& word, int& out) {
   const char* end = word.data() + word.size();
@@ -50,7 +54,8 @@ std::optional<ScriptLine> ReadLine(const std::vector<std::string>& words, int nu
     if (v.points >= 2 && !ReadPoint(words, at, line.to)) return std::nullopt;
     if (v.verb == ScriptLine::Verb::WAIT || v.verb == ScriptLine::Verb::DRAG) {
       line.frames = v.verb == ScriptLine::Verb::DRAG ? 10 : -1;
-      if (at < words.size() && (!ReadInt(words[at++], line.frames) || line.frames < 1)) return std::nullopt;
+      if (at < words.size() && (!ReadInt(words[at++], line.frames) || line.frames < 1 || line.frames > MAX_FRAMES))
+        return std::nullopt;
       if (line.frames < 0) return std::nullopt;  // wait needs its count
     }
     if (v.verb == ScriptLine::Verb::SCREENSHOT) {
@@ -79,6 +84,20 @@ std::variant<ScriptPlayer, std::string> ScriptPlayer::Parse(const std::string& t
     player.lines_.push_back(*line);
   }
   return player;
+}
+
+std::variant<ScriptPlayer, std::string> ScriptPlayer::Load(const std::filesystem::path& file) {
+  const std::string cannot = "cannot read script " + file.string();
+  // A folder or a pipe would read as an empty script, or never end.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error)) return cannot;
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  if (in) text << in.rdbuf();
+  if (!in) return cannot;
+  auto parsed = Parse(text.str());
+  if (auto* problem = std::get_if<std::string>(&parsed)) return file.string() + ": " + *problem;
+  return parsed;
 }
 
 std::optional<Vec2> ScriptPlayer::Resolve(const ScriptPoint& point, Scene& scene, std::string& error) const {

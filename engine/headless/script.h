@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <variant>
@@ -30,6 +31,8 @@ class ScriptPlayer {
  public:
   // A script, or the message naming the first line it cannot read.
   static std::variant<ScriptPlayer, std::string> Parse(const std::string& text);
+  // The same from a file; the message also covers a file that is not a readable regular file.
+  static std::variant<ScriptPlayer, std::string> Load(const std::filesystem::path& file);
 
   struct Frame {
     std::vector<std::string> screenshots;  // to write once this frame is drawn

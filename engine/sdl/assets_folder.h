@@ -11,7 +11,8 @@ struct AssetsSearch {
 };
 
 // The game's data folder: the one given on the command line if any (and then only that one),
-// else the source tree's, else the installed one. A folder counts only if it holds Xml/Standard.
+// else an installed copy's beside the program, else the source tree's, else the configured
+// install prefix's. A folder counts only if it holds Xml/Standard.
 AssetsSearch FindAssets(const std::optional<std::filesystem::path>& given);
 
 }  // namespace engine::sdl

@@ -7,10 +7,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
 #include <string_view>
 
 #include "engine/headless/null_platform.h"
@@ -28,7 +26,6 @@
 namespace engine::sdl {
 namespace {
 
-constexpr float MAX_FRAME_TIME = 0.1f;
 // A picture unchanged for this many frames, with no sequence running, lets the loop rest...
 constexpr long FRAMES_BEFORE_REST = 15;
 // ...waiting this long for input between frames; clock-driven texts still move each second.
@@ -183,19 +180,12 @@ unsigned ClockSeed() {
 int RunGame(const GameSettings& settings, const std::function<void(Scene&)>& build) {
   std::optional<ScriptPlayer> script;
   if (settings.script) {
-    std::ifstream in(*settings.script, std::ios::binary);
-    std::ostringstream text;
-    if (in) text << in.rdbuf();
-    if (!in) {
-      std::cerr << "cannot read script " << settings.script->string() << "\n";
+    auto loaded = ScriptPlayer::Load(*settings.script);
+    if (auto* error = std::get_if<std::string>(&loaded)) {
+      std::cerr << *error << "\n";
       return 2;
     }
-    auto parsed = ScriptPlayer::Parse(text.str());
-    if (auto* error = std::get_if<std::string>(&parsed)) {
-      std::cerr << settings.script->string() << ": " << *error << "\n";
-      return 2;
-    }
-    script.emplace(std::move(std::get<ScriptPlayer>(parsed)));
+    script.emplace(std::move(std::get<ScriptPlayer>(loaded)));
   }
 
   SdlLibraries sdl;
@@ -275,13 +265,7 @@ int RunGame(const GameSettings& settings, const std::function<void(Scene&)>& bui
       }
     }
 
-    float dt;
-    if (settings.automated()) {
-      dt = 1.0f / static_cast<float>(scene.targetFrameRate > 0 ? scene.targetFrameRate : 30);
-    } else {
-      dt = static_cast<float>(static_cast<double>(frameStart - last) / frequency);
-      dt = frame == 1 ? 1.0f / 60 : std::clamp(dt, 0.0f, MAX_FRAME_TIME);
-    }
+    const float dt = FrameTime(settings, frame, static_cast<float>(static_cast<double>(frameStart - last) / frequency));
     last = frameStart;
     scene.Step(dt);
 

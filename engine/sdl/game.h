@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -30,6 +31,14 @@ struct GameSettings {
   // Frames, screenshots and scripts make a run repeatable: fixed frame time, fixed seed.
   bool automated() const { return frames || screenshot || script; }
 };
+
+// How long a frame lasts. A repeatable run fixes it from the very first frame, before start-up has set
+// any frame rate; a live one takes what was measured since the last frame, within a tenth of a second.
+inline float FrameTime(const GameSettings& settings, long frame, float measured) {
+  constexpr float AUTOMATED = 1.0f / 30, MAX_FRAME_TIME = 0.1f;
+  if (settings.automated()) return AUTOMATED;
+  return frame == 1 ? 1.0f / 60 : std::clamp(measured, 0.0f, MAX_FRAME_TIME);
+}
 
 // Opens the window, builds the scene and runs frames until the game quits.
 // The exit status: 0 on a normal end, 1 when the run failed, 2 for a script that cannot be read.

@@ -100,6 +100,7 @@ TEST_F(HeadlessRun, BadInputStopsWithItsOwnStatus) {
       {"--script '" + File("bad.txt", "wait 1\nclick 10\n") + "'", 2, "line 2"},
       {"--script '" + File("ghost.txt", "wait 1\nclick @NoSuchThing\n") + "'", 1, "NoSuchThing"},
       {"--script '" + (folder_ / "absent.txt").string() + "'", 2, "absent.txt"},
+      {"--script '" + folder_.string() + "'", 2, "cannot read script"},
       {"--assets '" + (folder_ / "nowhere").string() + "' --frames 1", 1, "nowhere"},
   };
   for (const Case& c : cases) {

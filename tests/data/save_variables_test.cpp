@@ -92,6 +92,8 @@ TEST_F(SaveVariablesTest, LoadsWhatEarlierRunsWrote) {
        {{0, 100}, {1, 37}}, 12, EARLIER, false, true},
       {R"({"soundOn":false,"other":[1],"standardPackProgress":{"4":1,"2":50},"lastReward":"03/14/2024 09:30:00"})",
        {{4, 1}, {2, 50}}, 20, EARLIER, true, false},
+      // Numbers beyond a double's range in a member nobody reads cost nothing.
+      {R"({"other":[1e400,-2E+999,1.5e-999],"coins":57,"musicOn":false})", {}, 57, DEFAULT_REWARD, false, true},
   };
   for (const Loaded& c : cases) {
     SCOPED_TRACE(c.stored);
@@ -114,6 +116,7 @@ TEST_F(SaveVariablesTest, ADamagedRecordLosesOnlyWhatIsDamagedAndIsKeptAside) {
   constexpr auto MIN = std::numeric_limits<std::int32_t>::min();
   const std::string huge = R"({"coins":57,"pad":")" + std::string(SaveRecord::MAX_BYTES, 'x') + R"("})";
   const std::string deep = R"({"coins":57,"pad":)" + Nested(100) + "}";
+  const std::string longInteger = R"({"lastReward":"03/14/2024 09:30:00","coins":1)" + std::string(400, '0') + "}";
   const std::vector<Loaded> cases = {
       // A member of the wrong kind.
       {R"({"standardPackProgress":{"1":3},"coins":"57","musicOn":false})", {{1, 3}}, 20, DEFAULT_REWARD, false, true},
@@ -139,6 +142,11 @@ TEST_F(SaveVariablesTest, ADamagedRecordLosesOnlyWhatIsDamagedAndIsKeptAside) {
       {R"({"coins":1e12})", {}, MAX, DEFAULT_REWARD, true, true},
       {R"({"coins":-99999999999})", {}, MIN, DEFAULT_REWARD, true, true},
       {R"({"coins":18446744073709551615})", {}, MAX, DEFAULT_REWARD, true, true},
+      // Beyond a double's range: that member alone is out of range.
+      {R"({"coins":1e400,"musicOn":false})", {}, MAX, DEFAULT_REWARD, false, true},
+      {R"({"soundOn":false,"coins":-1e400})", {}, MIN, DEFAULT_REWARD, true, false},
+      {longInteger.c_str(), {}, MAX, EARLIER, true, true},
+      {R"({"standardPackProgress":{"0":1e400,"1":4},"coins":57})", {{1, 4}}, 57, DEFAULT_REWARD, true, true},
   };
   for (const Loaded& c : cases) {
     SCOPED_TRACE(std::string(c.stored).substr(0, 120));

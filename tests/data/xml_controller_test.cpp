@@ -59,13 +59,15 @@ TEST_F(XmlControllerTest, ABrokenFileOpensNothingAndSaysWhy) {
   wordMove.replace(wordMove.find("<move>1</move>"), 14, "<move>one</move>");
   std::string deep = "<data>";
   for (int i = 0; i < 50000; ++i) deep += "<a>";
+  const std::string long33 = LevelPack({{1, "1234567890+1234567890=12345678901"}});
   const Broken cases[] = {
       {"missing", "", "missing"},
       {"not xml", "<data><level id=\"0\">", "not well formed"},
       {"no level 7", noLevel7, "level 7 is missing"},
       {"no answer", noAnswer, "level 0 lacks"},
       {"word move", wordMove, "level 0 has a move that is not an integer"},
-      {"deep", deep, "nested too deeply"},
+      {"deep and cut short", deep, "not well formed"},
+      {"a question past 32 characters", long33, "level 0 has a question longer than 32 characters"},
   };
   for (const Broken& c : cases) {
     SCOPED_TRACE(c.why);
@@ -78,6 +80,32 @@ TEST_F(XmlControllerTest, ABrokenFileOpensNothingAndSaysWhy) {
     EXPECT_NE(log[0].find("Xml/Standard/pack_2.xml"), std::string::npos) << log[0];
     EXPECT_NE(log[0].find(c.logged), std::string::npos) << log[0];
   }
+}
+
+TEST_F(XmlControllerTest, TextIsTheElementsWholeTextWhateverCommentsAndCdataItHolds) {
+  Pack(0, LevelPack({{1, "12<!-- a <b> note -->+3<![CDATA[=1]]>6"},
+                     {2, "<![CDATA[1]]> <!----><![CDATA[+]]>1=3"},
+                     {1, "1234567890+1234567890=1234567890"}}));
+  ASSERT_TRUE(loader.LoadLevels(0)) << (log.empty() ? "" : log[0]);
+  EXPECT_EQ(loader.levels[0].question, "12+3=16");
+  EXPECT_EQ(loader.levels[0].answer, "12+3=16");
+  EXPECT_EQ(loader.levels[1].question, "1 +1=3");
+  EXPECT_EQ(loader.levels[2].question.size(), XmlController::MAX_QUESTION_LENGTH);
+}
+
+// Markup inside comments is no markup, and real nesting, however deep, only costs its size.
+TEST_F(XmlControllerTest, NestingIsJudgedByWhatTheParserSees) {
+  std::string commented = "<!--";
+  for (int i = 0; i < 100; ++i) commented += "<a>";
+  commented += "-->";
+  std::string deep;
+  for (int i = 0; i < 200000; ++i) deep += "<a>";
+  for (int i = 0; i < 200000; ++i) deep += "</a>";
+  std::string pack = LevelPack({});
+  pack.insert(pack.find("<level"), commented + "<unused>" + deep + "</unused>");
+  Pack(4, pack);
+  ASSERT_TRUE(loader.LoadLevels(4)) << (log.empty() ? "" : log[0]);
+  EXPECT_EQ(loader.levels.size(), 100u);
 }
 
 TEST_F(XmlControllerTest, AQuestionOutsideTheAlphabetIsReported) {

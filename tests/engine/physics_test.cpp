@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,65 @@ TEST_F(TriggerTest, TurnedBoxesAndPointsOverlapByTheirShape) {
   EXPECT_FALSE(circle.Overlaps(box));
   EXPECT_TRUE(box.OverlapPoint({0.49f, 0.05f}));
   EXPECT_FALSE(box.OverlapPoint({0.05f, 0.2f}));
+}
+
+TEST_F(TriggerTest, AnOverlapIsSeenWhicheverSideChangesAndLastsWhileNothingMoves) {
+  GameObject& holder = t.scene.world().AddChild("Holder");
+  slot.SetParent(holder);
+  mover.localPosition = {0.5f, 0, 0};
+  Step();
+  EXPECT_TRUE(listener.heard.empty());
+  box.size = {1, 1};  // grows under the circle
+  Step();
+  Step();
+  holder.localPosition = {3, 0, 0};  // carried away by its parent
+  Step();
+  holder.localPosition = {0, 0, 0};
+  holder.localEulerAngles.z = 90;  // turned to lie under the circle
+  box.size = {0.2f, 1};
+  Step();
+  EXPECT_EQ(listener.heard, (std::vector<std::string>{"stay Slot", "stay Slot", "exit Slot", "stay Slot"}));
+}
+
+// Many colliders moving, switching and resting at random: each step reports exactly the pairs that
+// overlap then, as testing every pair would.
+TEST(TriggerSteps, ReportWhatEveryPairWouldShow) {
+  TestScene t;
+  struct Member {
+    GameObject* object;
+    Collider2D* collider;
+    Listener* listener;
+  };
+  std::vector<Member> members;
+  for (int i = 0; i < 12; ++i) {
+    GameObject& o = t.scene.world().AddChild("C" + std::to_string(i));
+    Collider2D& c = o.AddComponent<Collider2D>(i % 3 ? Collider2D::Box({0.4f, 1}) : Collider2D::Circle(0.3f));
+    members.push_back({&o, &c, &o.AddComponent<Listener>()});
+  }
+  engine::SeededRandom random(7);
+  for (int step = 0; step < 300; ++step) {
+    for (Member& m : members) {
+      const int roll = random.Range(0, 10);
+      if (roll == 0) m.collider->enabled = !m.collider->enabled;
+      if (roll == 1) m.object->localEulerAngles.z = random.Range(0.0f, 360.0f);
+      if (roll == 2) m.object->localScale = {random.Range(0.5f, 2.0f), 1, 1};
+      if (roll == 3 || roll == 4) m.object->localPosition = {random.Range(-2.0f, 2.0f), random.Range(-1.0f, 1.0f), 0};
+      m.listener->heard.clear();
+    }
+    t.scene.physics().Step(t.scene.world());
+    for (Member& m : members) {
+      std::vector<std::string> expected;
+      for (Member& other : members)
+        if (&other != &m && m.collider->enabled && other.collider->enabled && m.collider->Overlaps(*other.collider))
+          expected.push_back("stay " + other.object->name);
+      std::vector<std::string> stays;
+      for (const std::string& line : m.listener->heard)
+        if (line.starts_with("stay")) stays.push_back(line);
+      std::sort(expected.begin(), expected.end());
+      std::sort(stays.begin(), stays.end());
+      ASSERT_EQ(stays, expected) << "step " << step << ", " << m.object->name;
+    }
+  }
 }
 
 TEST_F(TriggerTest, FixedStepsFollowTheFrameTime) {

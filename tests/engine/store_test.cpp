@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -76,9 +80,11 @@ class FileStoreTest : public ::testing::Test {
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
   }
+  // The folder's files but the lock, which stays once made.
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder_)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(folder_))
+      if (entry.path().filename() != FileStore::LOCK_NAME) names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
   }
@@ -265,16 +271,100 @@ TEST_F(FileStoreTest, UnreadableFileThatCannotBeSetAsideIsNeverOverwritten) {
   EXPECT_EQ(ReadAll(File()), before);
 }
 
-TEST_F(FileStoreTest, NonStringMemberIsSkippedAndTheOthersKept) {
-  WriteAll(File(), R"({"a": "1", "b": 2, "c": {"x": "y"}, "d": null, "e": "5"})");
-  FileStore store(folder_);
-  EXPECT_EQ(store.GetString("a"), "1");
-  EXPECT_EQ(store.GetString("e"), "5");
-  for (const char* key : {"b", "c", "d"}) {
-    EXPECT_FALSE(store.HasKey(key)) << key;
-    EXPECT_TRUE(Logged("\"" + std::string(key) + "\"")) << key;
+TEST_F(FileStoreTest, NonStringMembersAreSkippedTheOthersKeptAndTheFileCopiedFirst) {
+  const std::string text = R"({"a": "1", "b": 2, "c": {"x": "y"}, "d": null, "huge": 1e400, "e": "5e400"})";
+  WriteAll(File(), text);
+  const fs::path copy = folder_ / (std::string(FileStore::DAMAGED_PREFIX) + "1");
+  {
+    FileStore store(folder_);
+    EXPECT_EQ(store.GetString("a"), "1");
+    EXPECT_EQ(store.GetString("e"), "5e400");
+    for (const char* key : {"b", "c", "d", "huge"}) {
+      EXPECT_FALSE(store.HasKey(key)) << key;
+      EXPECT_TRUE(Logged("\"" + std::string(key) + "\"")) << key;
+    }
+    EXPECT_EQ(ReadAll(copy), text);
+    EXPECT_EQ(ReadAll(File()), text) << "the file stays until the next save";
+    store.SetString("a", "2");
   }
+  EXPECT_EQ(ReadAll(copy), text);
+  FileStore reopened(folder_);
+  EXPECT_EQ(reopened.GetString("a"), "2");
+  EXPECT_EQ(reopened.GetString("e"), "5e400");
+  EXPECT_EQ(Names(), (std::vector<std::string>{FileStore::FILE_NAME, copy.filename().string()}));
+}
+
+TEST_F(FileStoreTest, APartReadFileThatCannotBeCopiedIsNeverOverwritten) {
+  const std::string text = R"({"Tolvermane": "old", "b": 2})";
+  WriteAll(File(), text);
+  FaultyDisk disk;
+  disk.failing = {Step::WRITE};
+  FileStore store(folder_, disk);
+  EXPECT_EQ(store.GetString("Tolvermane"), "old");
+  EXPECT_TRUE(Logged("cannot keep a copy"));
+  disk.failing.clear();
+  store.SetString("Tolvermane", "new");
+  EXPECT_EQ(ReadAll(File()), text);
   EXPECT_EQ(Names(), std::vector<std::string>{FileStore::FILE_NAME});
+}
+
+// A pipe in the file's place would block an ordinary open until something wrote to it.
+TEST_F(FileStoreTest, AFileThatIsNotARegularFileIsSetAsideWithoutWaiting) {
+  for (const char* kind : {"pipe", "folder"}) {
+    SCOPED_TRACE(kind);
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    log_.clear();
+    if (kind == std::string("pipe")) {
+      ASSERT_EQ(::mkfifo(File().c_str(), 0644), 0);
+    } else {
+      WriteAll(File() / "inside", "kept");
+    }
+    auto opening = std::async(std::launch::async, [this] { return std::make_unique<FileStore>(folder_); });
+    if (opening.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
+      ::close(::open(File().c_str(), O_WRONLY | O_NONBLOCK));  // lets the blocked open go on
+      FAIL() << "opening the store waits on the " << kind;
+    }
+    std::unique_ptr<FileStore> store = opening.get();
+    EXPECT_TRUE(Logged("is not a regular file; kept as"));
+    const fs::path aside = folder_ / (std::string(FileStore::DAMAGED_PREFIX) + "1");
+    EXPECT_EQ(fs::status(aside).type(), kind == std::string("pipe") ? fs::file_type::fifo : fs::file_type::directory);
+    store->SetString("Tolvermane", "fresh");
+    EXPECT_EQ(FileStore(folder_).GetString("Tolvermane"), "fresh");
+    if (kind == std::string("folder")) {
+      EXPECT_EQ(ReadAll(aside / "inside"), "kept");
+    }
+  }
+}
+
+TEST_F(FileStoreTest, ASecondRunOnTheFolderReadsTheLastSaveAndTouchesNothing) {
+  auto first = std::make_unique<FileStore>(folder_);
+  first->SetString("Tolvermane", "first");
+  // The first run's save in flight, or a damaged file it would set aside itself.
+  const fs::path inFlight = folder_ / (std::string(FileStore::TEMPORARY_PREFIX) + "0badcafe");
+  WriteAll(inFlight, "half");
+  const std::string before = ReadAll(File());
+  {
+    FileStore second(folder_);
+    EXPECT_TRUE(Logged("another run of the game is using"));
+    EXPECT_EQ(second.GetString("Tolvermane"), "first");
+    second.SetString("Tolvermane", "second");
+    EXPECT_EQ(second.GetString("Tolvermane"), "second");
+    EXPECT_EQ(ReadAll(File()), before);
+    EXPECT_EQ(ReadAll(inFlight), "half");
+  }
+  WriteAll(File(), "not json");
+  { FileStore damagedWhileShared(folder_); }
+  EXPECT_EQ(ReadAll(File()), "not json");
+  EXPECT_TRUE(Logged("left as it is"));
+
+  first.reset();
+  log_.clear();
+  FileStore next(folder_);
+  EXPECT_FALSE(Logged("another run"));
+  EXPECT_FALSE(fs::exists(inFlight));
+  next.SetString("Tolvermane", "next");
+  EXPECT_EQ(FileStore(folder_).GetString("Tolvermane"), "next");
 }
 
 TEST_F(FileStoreTest, FolderThatCannotBeMadeLeavesAStoreInMemory) {

@@ -106,7 +106,7 @@ TEST_F(StartUpTest, BackClosesTheTopmostVisibleLayerOnly) {
        [](MainManager& m) { return std::vector{m.mainPacksController->panel, m.mainLevelsController->panel}; },
        [](MainManager& m) { return std::vector{m.mainPacksController->panel}; }},
       {"packs", [](MainManager& m) { return std::vector{m.mainPacksController->panel}; },
-       [](MainManager&) { return std::vector<GameObject*>{}; }},
+       [](MainManager& m) { return std::vector{m.startController->panel}; }},
   };
   for (const Route& route : routes) {
     SCOPED_TRACE(route.name);

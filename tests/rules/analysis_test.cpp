@@ -13,6 +13,8 @@ const levels::Solution* Find(const levels::LevelAnalysis& analysis, const std::s
     if (s.text == text) return &s;
   return nullptr;
 }
+// A solution found in a temporary analysis would point into freed memory.
+const levels::Solution* Find(levels::LevelAnalysis&&, const std::string&) = delete;
 
 TEST(Analyse, KindOfEachSolution) {
   const struct {
@@ -39,20 +41,25 @@ TEST(Analyse, KindOfEachSolution) {
 }
 
 TEST(Analyse, GotchasAreFlagged) {
-  const levels::Solution* emptied = Find(levels::Analyse("1+17=2", 2), "1+7=8");
+  // Each analysis stays alive while its solutions are looked at.
+  const levels::LevelAnalysis twoMoves = levels::Analyse("1+17=2", 2);
+  const levels::Solution* emptied = Find(twoMoves, "1+7=8");
   ASSERT_TRUE(emptied);
   EXPECT_TRUE(emptied->emptiesDigit);
   EXPECT_FALSE(emptied->leadingZero || emptied->dividesByZero);
 
-  const levels::Solution* leading = Find(levels::Analyse("65=5", 1), "05=5");
+  const levels::LevelAnalysis zeroFirst = levels::Analyse("65=5", 1);
+  const levels::Solution* leading = Find(zeroFirst, "05=5");
   ASSERT_TRUE(leading);
   EXPECT_TRUE(leading->leadingZero);
 
-  const levels::Solution* infinite = Find(levels::Analyse("6/9=3/0", 1), "6/0=3/0");
+  const levels::LevelAnalysis byZero = levels::Analyse("6/9=3/0", 1);
+  const levels::Solution* infinite = Find(byZero, "6/0=3/0");
   ASSERT_TRUE(infinite);
   EXPECT_TRUE(infinite->dividesByZero);
 
-  const levels::Solution* plain = Find(levels::Analyse("6+4=4", 1), "0+4=4");
+  const levels::LevelAnalysis ordinary = levels::Analyse("6+4=4", 1);
+  const levels::Solution* plain = Find(ordinary, "0+4=4");
   ASSERT_TRUE(plain);
   EXPECT_FALSE(plain->IsGotcha());
 }

@@ -112,7 +112,14 @@ TEST_F(CheckPacks, PacingIsChecked) {
   std::vector<PackLevel> pack = Read(2);
   std::reverse(pack.begin(), pack.end());
   Write(2, pack);
-  EXPECT_TRUE(HasProblem(levels::CheckPacks(dir_), "pack_2.xml: grade follows level number with rank correlation"));
+  EXPECT_TRUE(HasProblem(levels::CheckPacks(dir_), "pack_2.xml: levels 20-39 average grade"));
+}
+
+TEST_F(CheckPacks, TwoMoveLevelsMustNotCloseThePackInOneBlock) {
+  std::vector<PackLevel> pack = Read(4);
+  std::stable_partition(pack.begin(), pack.end(), [](const PackLevel& level) { return level.move == 1; });
+  Write(4, pack);
+  EXPECT_TRUE(HasProblem(levels::CheckPacks(dir_), "pack_4.xml: level 49: more than 4 two-move levels in a row"));
 }
 
 TEST_F(CheckPacks, BrokenFilesAreReported) {

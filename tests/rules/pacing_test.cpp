@@ -18,16 +18,18 @@ TEST(RankCorrelation, Values) {
   EXPECT_EQ(levels::RankCorrelation({1, 2, 3}, {5, 5, 5}), 0.0);
 }
 
-// Five packs that meet every goal: grades rise, kinds cycle, a quarter plus bar, two-move
-// levels from 10 % to 60 %, and a first pack that starts short and simple.
+// Five packs that meet every goal: grades rise with a breather after each harder two-move
+// level, kinds cycle, a quarter plus bar, two-move levels from 10 % to 58 % spread over all but
+// the first twenty levels, and a first pack that starts short and simple.
 std::vector<std::vector<LevelTraits>> GoodPacks() {
   std::vector<std::vector<LevelTraits>> packs(5);
   for (int p = 0; p < 5; ++p) {
     for (int i = 0; i < 100; ++i) {
       LevelTraits level;
-      level.grade = p + i / 50.0;
+      const int twoMoves = 10 + 12 * p;
+      level.move = i >= 20 && (i - 19) * twoMoves / 80 > (i - 20) * twoMoves / 80 ? 2 : 1;
+      level.grade = p + i / 50.0 + (level.move == 2 ? 2 : 0);
       level.kind = static_cast<MoveKind>(i % 4);
-      level.move = i >= 40 && i < 40 + 10 + 12 * p ? 2 : 1;
       level.length = 5 + i / 10;
       level.solutions = 1 + i % 3;
       level.timesOrDivide = i % 5 == 0;
@@ -39,20 +41,29 @@ std::vector<std::vector<LevelTraits>> GoodPacks() {
   return packs;
 }
 
-TEST(PacingProblems, GoodPacksPass) { EXPECT_TRUE(levels::PacingProblems(GoodPacks()).empty()); }
+TEST(PacingProblems, GoodPacksPass) {
+  EXPECT_TRUE(levels::PacingProblems(GoodPacks()).empty());
+  auto packs = GoodPacks();
+  for (int i = 59; i < 65; ++i) packs[2][i].move = i > 59 && i < 64 ? 2 : 1;  // four in a row is still fine
+  EXPECT_TRUE(levels::PacingProblems(packs).empty());
+}
 
 TEST(PacingProblems, EachMissedGoalIsNamed) {
   const struct {
     std::function<void(std::vector<std::vector<LevelTraits>>&)> spoil;
     std::string problem;
   } cases[] = {
-      {[](auto& packs) { std::reverse(packs[1].begin(), packs[1].end()); }, "pack_1.xml: grade follows level number"},
+      {[](auto& packs) { std::reverse(packs[1].begin(), packs[1].end()); }, "pack_1.xml: levels 20-39 average grade"},
+      {[](auto& packs) { for (int i = 80; i < 100; ++i) packs[3][i].grade = packs[3][60].grade; },
+       "pack_3.xml: levels 80-99 average grade"},
+      {[](auto& packs) { for (int i = 59; i < 66; ++i) packs[2][i].move = i > 59 && i < 65 ? 2 : 1; },
+       "pack_2.xml: level 64: more than 4 two-move levels in a row"},
       {[](auto& packs) { std::swap(packs[2], packs[3]); }, "pack_3.xml: median grade"},
       {[](auto& packs) { for (int i = 50; i < 54; ++i) packs[4][i].kind = MoveKind::ACROSS_EQUALS; },
        "pack_4.xml: level 53: more than 3 across-equals levels in a row"},
       {[](auto& packs) { for (auto& l : packs[2]) if (l.kind == MoveKind::PLUS_BAR) l.kind = MoveKind::WITHIN_DIGIT; },
        "pack_2.xml: plus-bar share 0%"},
-      {[](auto& packs) { for (int i = 60; i < 80; ++i) packs[0][i].move = 2; }, "pack_0.xml: two-move share 30%"},
+      {[](auto& packs) { for (int i = 21; i < 100; i += 3) packs[0][i].move = 2; }, "pack_0.xml: two-move share 3"},
       {[](auto& packs) { for (auto& l : packs[4]) l.move = 1; }, "pack_4.xml: two-move share 0% is below 50%"},
       {[](auto& packs) { for (auto& l : packs[3]) l.move = 1; }, "pack_3.xml: two-move share 0% falls below"},
       {[](auto& packs) { packs[0][7].move = 2; }, "pack_0.xml: level 7: a teaching level"},

@@ -63,6 +63,37 @@ TEST_F(AudioManagerTest, TheMusicSwitchMovesOnlyTheVolumeAndNeverRestartsTheThem
   EXPECT_EQ(voice(THEME).starts, 1);
 }
 
+// Every volume a voice is given, in order, from its start on.
+struct VolumeLog : engine::NullAudio {
+  std::vector<std::vector<float>> heard;
+  void Play(Voice v, const std::string& clip, float volume, float pitch, bool loop) override {
+    heard.resize(voices.size());
+    heard.at(v).push_back(volume);
+    NullAudio::Play(v, clip, volume, pitch, loop);
+  }
+  void SetVolume(Voice v, float volume) override {
+    heard.resize(voices.size());
+    heard.at(v).push_back(volume);
+    NullAudio::SetVolume(v, volume);
+  }
+};
+
+TEST(AudioManagerStart, TheThemeIsNeverAudibleWithTheMusicOff) {
+  for (bool musicOn : {false, true}) {
+    TestScene t;
+    VolumeLog speaker;
+    engine::Scene scene{{speaker, t.store, t.clock, t.random, t.platform, t.resources}};
+    engine::GameObject& services = scene.world().AddChild("Services");
+    SaveVariables& save = services.AddComponent<SaveVariables>();
+    AudioManager& audio = services.AddComponent<AudioManager>();
+    audio.sounds = {{"Theme", "theme", 0.45f, 1, true}};
+    t.store.SetString("Tolvermane", musicOn ? R"({"musicOn":true})" : R"({"musicOn":false})");
+    save.Prepare();
+    audio.Prepare();
+    EXPECT_EQ(speaker.heard.at(0), std::vector<float>{musicOn ? 0.45f : 0.0f}) << musicOn;
+  }
+}
+
 TEST_F(AudioManagerTest, TheSoundSwitchDecidesWhetherEffectsStart) {
   Start("");
   audio.Play("Success");

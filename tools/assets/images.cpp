@@ -122,15 +122,25 @@ Canvas MakeStick()
     return PaintStick({Rgb(0.95, 0.82, 0.60), Rgb(0.80, 0.62, 0.40), Rgb(0.95, 0.82, 0.60), Rgb(0.82, 0.16, 0.11), 0.45});
 }
 
+// A fixed stick is a spent match: pale ash-grey wood and a burnt head, as bright against the
+// board as a fresh one, but with none of its warm colour, so it reads as out of play.
 Canvas MakeStickDark()
 {
-    return PaintStick({Rgb(0.33, 0.23, 0.16), Rgb(0.20, 0.14, 0.10), Rgb(0.14, 0.12, 0.11), Rgb(0.30, 0.09, 0.08), 0.15});
+    return PaintStick({Rgb(0.86, 0.87, 0.90), Rgb(0.72, 0.74, 0.79), Rgb(0.52, 0.51, 0.52), Rgb(0.40, 0.38, 0.38), 0.1});
 }
 
+// An empty slot is a socket, not a ghost stick: a rim in the stick's outline over a faint fill,
+// so a digit's empty segments never read as lit ones.
 Canvas MakeSlot()
 {
+    constexpr double RIM = 7.0;
+    constexpr double FILL = 0.25;
     Canvas canvas(STICK_WIDTH, STICK_HEIGHT);
-    canvas.Paint([](Vec2 p) { return WithAlpha(WHITE, Coverage(StickDistance(p))); });
+    canvas.Paint([](Vec2 p) {
+        const double outline = StickDistance(p);
+        const double rim = Coverage(-outline - RIM, 1.5);
+        return WithAlpha(WHITE, Coverage(outline) * (FILL + (1.0 - FILL) * rim));
+    });
     return canvas;
 }
 
@@ -189,40 +199,6 @@ Canvas MakeCoin()
         c = Lerp(c, Rgb(1.0, 0.98, 0.85), 0.22 * shine * SmoothStep(62.0, 40.0, r));
         c = Lerp(c, Rgb(0.55, 0.32, 0.04), SmoothStep(-2.5, 0.0, r - 62.0));
         return WithAlpha(c, Coverage(r - 62.0));
-    });
-    return canvas;
-}
-
-Canvas MakeBackground()
-{
-    const Colour top = Rgb(0.14, 0.22, 0.42);
-    const Colour bottom = Rgb(0.04, 0.07, 0.17);
-    const Colour silhouette = Rgb(0.30, 0.42, 0.68);
-    Canvas canvas(512, 512);
-    canvas.Paint([&](Vec2 p) {
-        Colour c = Lerp(top, bottom, SmoothStep(0.0, 512.0, p.y));
-        const double glow = std::exp(-Dot(p - Vec2{256.0, 150.0}, p - Vec2{256.0, 150.0}) / (2.0 * 190.0 * 190.0));
-        c = Lerp(c, Rgb(0.24, 0.34, 0.58), 0.35 * glow);
-        // Sticks lie along rows of a lattice tilted by 35 degrees; each cell holds at most one.
-        const Vec2 q = Rotated(p - Vec2{256.0, 256.0}, -35.0);
-        const double rowSpacing = 64.0;
-        const double cellLength = 200.0;
-        const int row = static_cast<int>(std::floor(q.y / rowSpacing));
-        const double shifted = q.x + row * 83.0;
-        const int cell = static_cast<int>(std::floor(shifted / cellLength));
-        const double pick = Noise(cell * 1.0 + 0.5, row * 1.0 + 0.5, 21);
-        if (pick > 0.3) {
-            const double across = (row + 0.5) * rowSpacing + (Noise(cell + 0.5, row + 0.5, 22) - 0.5) * 24.0;
-            const double along = cell * cellLength + 30.0 + Noise(cell + 0.5, row + 0.5, 23) * 30.0;
-            const Vec2 local{shifted, q.y};
-            const double body = CapsuleDistance(local, {along + 14.0, across}, {along + 130.0, across}, 4.5);
-            const double head = CapsuleDistance(local, {along + 6.0, across}, {along + 14.0, across}, 7.5);
-            const double strength = 0.06 + 0.07 * (pick - 0.3) / 0.7;
-            c = Lerp(c, silhouette, strength * Coverage(std::min(body, head), 1.5));
-        }
-        // A dither of under one level keeps the gradient free of bands.
-        const double dither = (Noise(p.x * 0.9, p.y * 0.9, 31) - 0.5) / 255.0;
-        return Colour{c.r + dither, c.g + dither, c.b + dither, 1.0};
     });
     return canvas;
 }

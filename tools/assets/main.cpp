@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <string>
 
+#include "app_icon.h"
+#include "icons.h"
 #include "images.h"
 #include "sounds.h"
 #include "wav_writer.h"
@@ -18,6 +20,13 @@ struct ImageFile {
     assets::Canvas (*make)();
 };
 
+// The freedesktop icon theme layout, so install copies the folder as it stands.
+std::filesystem::path IconFolder(int size)
+{
+    const std::string square = std::to_string(size) + "x" + std::to_string(size);
+    return std::filesystem::path("hicolor") / square / "apps";
+}
+
 }
 
 int main(int argc, char** argv)
@@ -30,6 +39,8 @@ int main(int argc, char** argv)
     std::error_code error;
     std::filesystem::create_directories(out / "sounds", error);
     std::filesystem::create_directories(out / "images", error);
+    for (int size : assets::ICON_SIZES)
+        std::filesystem::create_directories(out / IconFolder(size), error);
 
     const SoundFile sounds[] = {
         {"click.wav", assets::MakeClick},
@@ -42,6 +53,13 @@ int main(int argc, char** argv)
         {"slot.png", assets::MakeSlot},     {"star.png", assets::MakeStar},
         {"panel.png", assets::MakePanel},   {"circle.png", assets::MakeCircle},
         {"coin.png", assets::MakeCoin},     {"background.png", assets::MakeBackground},
+        {"icon_lock.png", assets::MakeLockIcon},       {"icon_gear.png", assets::MakeGearIcon},
+        {"icon_gift.png", assets::MakeGiftIcon},       {"icon_back.png", assets::MakeBackIcon},
+        {"icon_check.png", assets::MakeCheckIcon},     {"icon_hint.png", assets::MakeHintIcon},
+        {"icon_restart.png", assets::MakeRestartIcon}, {"icon_music.png", assets::MakeMusicIcon},
+        {"icon_sound.png", assets::MakeSoundIcon},     {"icon_privacy.png", assets::MakeShieldIcon},
+        {"button.png", assets::MakeButton},            {"card_back.png", assets::MakeCardBack},
+        {"logo.png", assets::MakeLogo},
     };
 
     bool ok = true;
@@ -59,5 +77,14 @@ int main(int argc, char** argv)
             ok = false;
         }
     }
+    auto save = [&](const assets::Canvas& canvas, const std::filesystem::path& path) {
+        if (!canvas.SavePng(path.string())) {
+            std::fprintf(stderr, "cannot write %s\n", path.string().c_str());
+            ok = false;
+        }
+    };
+    for (int size : assets::ICON_SIZES)
+        save(assets::MakeIcon(size), out / IconFolder(size) / "stickfix.png");
+    save(assets::MakeIcon(assets::WINDOW_ICON_SIZE), out / "images" / "icon.png");
     return ok ? 0 : 1;
 }

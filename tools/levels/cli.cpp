@@ -47,8 +47,9 @@ const char* const CHECK_HELP =
     "false question, a true answer reached with exactly its moves and not fewer, at most 3\n"
     "solutions, no leading zero, no division by zero, no emptied digit, no habit shapes in the\n"
     "first three packs, 32-bit numbers), no repeated or operand-swapped questions, and the\n"
-    "pacing (grade rising within and between packs, kinds mixed, plus-bar and two-move shares,\n"
-    "a gentle start). Prints one line per problem and exits 1 on any, else prints nothing and\n"
+    "pacing (the mean grade of each fifth of a pack above the fifth before, median grade rising\n"
+    "between packs, at most 3 levels of one kind and 4 two-move levels in a row, plus-bar and\n"
+    "two-move shares, a gentle start). Prints one line per problem and exits 1 on any, else prints nothing and\n"
     "exits 0. --verbose adds each level's grade and the per-pack summary.\n";
 
 const char* const GENERATE_HELP =
@@ -169,7 +170,7 @@ void PrintSummary(const CheckReport& report, std::ostream& out) {
   }
   out << "\npack  grade min/median/max  rank-corr  two-move  one-solution  x-or-/";
   for (int k = 0; k < MOVE_KINDS; ++k) out << "  " << KindName(static_cast<MoveKind>(k));
-  out << "\n";
+  out << "  fifths' mean grade  longest two-move run\n";
   for (int p = 0; p < PACKS; ++p) {
     if (packs[p].empty()) continue;
     const PackSummary s = Summarise(packs[p]);
@@ -177,7 +178,9 @@ void PrintSummary(const CheckReport& report, std::ostream& out) {
         << Fixed(s.rankCorrelation) << "       " << Percent(s.twoMoveShare) << "       "
         << Percent(s.singleSolutionShare) << "           " << Percent(s.timesOrDivideShare);
     for (double share : s.kindShare) out << "  " << Percent(share);
-    out << "\n";
+    out << " ";
+    for (double mean : s.partMeans) out << " " << Fixed(mean);
+    out << "  " << s.longestTwoMoveRun << "\n";
   }
 }
 

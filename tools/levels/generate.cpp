@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -100,9 +101,10 @@ constexpr std::array<std::array<int, CATEGORIES>, PACKS> QUOTAS = {{
     {12, 14, 14, 15, 10, 12, 11, 12},
     {10, 11, 12, 12, 12, 14, 14, 15},
 }};
-constexpr int TEACHING_LEVELS = 20;
+constexpr std::size_t TEACHING_LEVELS = 20;
 constexpr std::size_t TEACHING_MAX_LENGTH = 7;
 constexpr int MAX_SAME_KIND_RUN = 3;
+constexpr int MAX_TWO_MOVE_RUN = 4;
 
 bool Teaches(const Candidate& c) {
   return c.level.move == 1 && c.kind != MoveKind::PLUS_BAR && c.level.question.size() <= TEACHING_MAX_LENGTH;
@@ -130,34 +132,82 @@ bool ByGrade(const Candidate* a, const Candidate* b) {
   return a->level.question < b->level.question;
 }
 
-// Grade order, a gentle start for the first pack, then no long runs of one kind.
+// One-move and two-move levels each keep their grade order and are merged by where they fall
+// in their own list, so the harder kind comes in among breathers instead of as a closing block.
+// Two-move levels come more often as the pack goes on: the k-th of n sits at the p that solves
+// (p + p^2) / 2 = (k + 1/2) / n, so their density rises from half to one and a half times even.
+void SpreadTwoMoveLevels(std::vector<const Candidate*>& levels) {
+  std::array<double, 2> count{}, seen{};
+  for (const Candidate* c : levels) ++count[c->level.move - 1];
+  std::vector<std::pair<double, const Candidate*>> placed;
+  for (const Candidate* c : levels) {
+    const int m = c->level.move - 1;
+    const double share = (seen[m]++ + 0.5) / count[m];
+    placed.emplace_back(m == 0 ? share : (std::sqrt(1 + 8 * share) - 1) / 2, c);
+  }
+  std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 0; i < levels.size(); ++i) levels[i] = placed[i].second;
+}
+
+// How many levels at the end of `pack` in a row are `like` it.
+template <typename Like>
+int RunAtEnd(const std::vector<const Candidate*>& pack, Like like) {
+  int run = 0;
+  for (std::size_t k = pack.size(); k-- > 0 && like(*pack[k]);) ++run;
+  return run;
+}
+
+int LongestTwoMoveRun(const std::vector<const Candidate*>& pack) {
+  int longest = 0, run = 0;
+  for (const Candidate* c : pack) longest = std::max(longest, run = c->level.move == 2 ? run + 1 : 0);
+  return longest;
+}
+
+// Puts `c` back between two levels of other kinds, as late as it can go without making too long
+// a run of two-move levels; false when there is no such place.
+bool InsertBetweenOtherKinds(std::vector<const Candidate*>& pack, const Candidate* c) {
+  for (std::size_t j = pack.size(); j-- > 1;) {
+    if (pack[j - 1]->kind == c->kind || pack[j]->kind == c->kind) continue;
+    const auto at = pack.insert(pack.begin() + static_cast<std::ptrdiff_t>(j), c);
+    if (LongestTwoMoveRun(pack) <= MAX_TWO_MOVE_RUN) return true;
+    pack.erase(at);
+  }
+  return false;
+}
+
+// Appends up to `count` of `levels` to `pack`, each place taking the earliest level that starts
+// no run longer than allowed, of one kind or of two-move levels; returns the levels left over.
+std::vector<const Candidate*> AppendWithoutLongRuns(std::vector<const Candidate*>& pack,
+                                                    std::vector<const Candidate*> levels, std::size_t count) {
+  const auto fits = [&](const Candidate* c) {
+    const int sameKind = RunAtEnd(pack, [&](const Candidate& other) { return other.kind == c->kind; });
+    const int twoMoves = RunAtEnd(pack, [](const Candidate& other) { return other.level.move == 2; });
+    return sameKind < MAX_SAME_KIND_RUN && (c->level.move == 1 || twoMoves < MAX_TWO_MOVE_RUN);
+  };
+  for (std::size_t taken = 0; taken < count && !levels.empty(); ++taken) {
+    auto next = std::find_if(levels.begin(), levels.end(), fits);
+    if (next != levels.end()) {
+      pack.push_back(*next);
+    } else {
+      // Near the end only one kind is left; where even going back fails, check reports the run.
+      next = levels.begin();
+      if (!InsertBetweenOtherKinds(pack, *next)) pack.push_back(*next);
+    }
+    levels.erase(next);
+  }
+  return levels;
+}
+
+// A gentle start for the first pack, then the rest with the two-move levels spread out.
 void Order(std::vector<const Candidate*>& pack, bool first) {
   std::sort(pack.begin(), pack.end(), ByGrade);
-  if (first) {
-    std::stable_partition(pack.begin(), pack.end(), [&, taken = 0](const Candidate* c) mutable {
-      return Teaches(*c) && taken++ < TEACHING_LEVELS;
-    });
-  }
-  for (std::size_t i = MAX_SAME_KIND_RUN; i < pack.size(); ++i) {
-    const MoveKind kind = pack[i]->kind;
-    bool run = true;
-    for (std::size_t k = 1; k <= static_cast<std::size_t>(MAX_SAME_KIND_RUN); ++k) run = run && pack[i - k]->kind == kind;
-    if (!run) continue;
-    const bool teaching = first && i < static_cast<std::size_t>(TEACHING_LEVELS);
-    const auto at = [&](std::size_t k) { return pack.begin() + static_cast<std::ptrdiff_t>(k); };
-    bool moved = false;
-    for (std::size_t j = i + 1; j < pack.size() && !moved; ++j) {
-      if (pack[j]->kind == kind || (teaching && !Teaches(*pack[j]))) continue;
-      std::rotate(at(i), at(j), at(j) + 1);
-      moved = true;
-    }
-    // Near the end nothing else is left: the level goes back between two of another kind.
-    for (std::size_t j = i - MAX_SAME_KIND_RUN; j-- > 1 && !moved;) {
-      if (pack[j - 1]->kind == kind || pack[j]->kind == kind) continue;
-      std::rotate(at(j), at(i), at(i) + 1);
-      moved = true;
-    }
-  }
+  std::vector<const Candidate*> teachable, rest;
+  for (const Candidate* c : pack) (first && Teaches(*c) ? teachable : rest).push_back(c);
+  pack.clear();
+  for (const Candidate* c : AppendWithoutLongRuns(pack, teachable, TEACHING_LEVELS)) rest.push_back(c);
+  std::sort(rest.begin(), rest.end(), ByGrade);
+  SpreadTwoMoveLevels(rest);
+  AppendWithoutLongRuns(pack, rest, rest.size());
 }
 
 }  // namespace

@@ -79,6 +79,14 @@ PackSummary Summarise(const std::vector<LevelTraits>& pack) {
   summary.maxGrade = *std::max_element(grades.begin(), grades.end());
   summary.medianGrade = Median(grades);
   summary.rankCorrelation = RankCorrelation(numbers, grades);
+  for (int part = 0; part < TREND_PARTS; ++part) {
+    const std::size_t begin = pack.size() * part / TREND_PARTS, end = pack.size() * (part + 1) / TREND_PARTS;
+    if (end > begin)
+      summary.partMeans[part] = std::accumulate(grades.begin() + begin, grades.begin() + end, 0.0) / (end - begin);
+  }
+  int run = 0;
+  for (const LevelTraits& level : pack)
+    summary.longestTwoMoveRun = std::max(summary.longestTwoMoveRun, run = level.move == 2 ? run + 1 : 0);
   return summary;
 }
 
@@ -89,9 +97,15 @@ std::vector<std::string> PacingProblems(const std::vector<std::vector<LevelTrait
     const std::vector<LevelTraits>& pack = packs[p];
     const std::string name = PackFileName(static_cast<int>(p)) + ": ";
     const PackSummary summary = Summarise(pack);
-    if (summary.rankCorrelation < goals.minRankCorrelation)
-      problems.push_back(name + "grade follows level number with rank correlation " + Fixed(summary.rankCorrelation) +
-                         ", below " + Fixed(goals.minRankCorrelation));
+    for (int part = 1; part < TREND_PARTS; ++part) {
+      if (summary.partMeans[part] > summary.partMeans[part - 1]) continue;
+      const auto levels = [&](int k) {
+        return "levels " + std::to_string(pack.size() * k / TREND_PARTS) + "-" +
+               std::to_string(pack.size() * (k + 1) / TREND_PARTS - 1);
+      };
+      problems.push_back(name + levels(part) + " average grade " + Fixed(summary.partMeans[part]) +
+                         ", not above the " + Fixed(summary.partMeans[part - 1]) + " of " + levels(part - 1));
+    }
     if (p > 0 && summary.medianGrade <= previousMedian)
       problems.push_back(name + "median grade " + Fixed(summary.medianGrade) + " is not above the previous pack's " +
                          Fixed(previousMedian));
@@ -109,12 +123,16 @@ std::vector<std::string> PacingProblems(const std::vector<std::vector<LevelTrait
       problems.push_back(name + "two-move share " + Percent(summary.twoMoveShare) + " is below " +
                          Percent(goals.minLastPackTwoMoveShare));
     if (p > 0 && summary.timesOrDivideShare == 0) problems.push_back(name + "no level multiplies or divides");
-    int run = 0;
+    int run = 0, twoMoveRun = 0;
     for (std::size_t i = 0; i < pack.size(); ++i) {
       run = i > 0 && pack[i].kind == pack[i - 1].kind ? run + 1 : 1;
       if (run == goals.maxSameKindRun + 1)
         problems.push_back(name + "level " + std::to_string(i) + ": more than " + std::to_string(goals.maxSameKindRun) +
                            " " + KindName(pack[i].kind) + " levels in a row");
+      twoMoveRun = pack[i].move == 2 ? twoMoveRun + 1 : 0;
+      if (twoMoveRun == goals.maxTwoMoveRun + 1)
+        problems.push_back(name + "level " + std::to_string(i) + ": more than " + std::to_string(goals.maxTwoMoveRun) +
+                           " two-move levels in a row");
     }
     if (p == 0) {
       for (std::size_t i = 0; i < pack.size() && i < static_cast<std::size_t>(goals.teachingLevels); ++i) {

@@ -1,0 +1,60 @@
+#include "app/menu_screens.h"
+#include "app/ui_kit.h"
+#include "menus/level_button.h"
+#include "menus/main_levels_controller.h"
+#include "menus/main_manager.h"
+#include "menus/main_packs_controller.h"
+
+namespace app {
+using namespace engine;
+using namespace kit;
+
+namespace {
+
+// The controller sets its pivot too: on the left edge when the rows have an even count.
+GameObject& LevelButtonTemplate(Scene& scene) {
+  GameObject& root = ListButtonTemplate(scene, "Menus/Level Button", CARD);
+  LevelButton& level = root.AddComponent<LevelButton>();
+  BindClickPerCopy(root, &LevelButton::ButtonClicked);
+  level.levelText = &Label(root, "LevelText", "1", TEXT_LARGE, INK, {0, 0.1f}, {1, 1});
+  level.levelText->bold = true;
+  // A badge over the top right corner, clear of the number.
+  GameObject& lock = Icon(root, "Lock", "circle", {0.68f, 0.68f}, {1.06f, 1.06f}, INK).gameObject();
+  Icon(lock, "Icon", "icon_lock", {0.2f, 0.2f}, {0.8f, 0.8f});
+  level.lockImage = &lock;
+  return root;
+}
+
+}  // namespace
+
+void BuildLevelsScreen(Scene& scene, MainManager& main) {
+  MainLevelsController& levels = *main.mainLevelsController;
+  // No picture of its own: it lies beside the packs screen's sidebar, over that screen's backdrop.
+  GameObject& panel = Element(scene.canvas(), "LevelsPanel", {0, 0}, {1, 1});
+  levels.panel = &panel;
+  levels.stickShades = main.mainPacksController->sidebar->Find("StickShades");
+
+  GameObject& topbar = Element(panel, "LevelsTopBar", {0.12f, 0.85f}, {1, 1});
+  topbar.AddComponent<CanvasGroup>();
+  AddImage(topbar, NIGHT);
+  levels.topbar = &topbar;
+  IconButton(topbar, "LevelsBackButton", "icon_back", {0.015f, 0.1f}, {0.095f, 0.9f}, BUTTON_BLUE,
+             [&levels] { levels.BackButtonClicked(); });
+  levels.packText = &Label(topbar, "PackText", "PACK - 01", TEXT_HEADING, WHITE, {0.25f, 0}, {0.75f, 1});
+  levels.packText->bold = true;
+  levels.progressText = &Label(topbar, "ProgressText", "0%", TEXT_HEADING, GOLD, {0.7f, 0}, {0.97f, 1},
+                               Text::Align::RIGHT);
+  levels.progressText->bold = true;
+
+  GameObject& grid = Element(panel, "LevelsGrid", {0.12f, 0}, {1, 0.85f});
+  grid.AddComponent<CanvasGroup>();
+  levels.levels = &grid;
+  ScrollList list = MakeScrollList(grid, "LevelsScroll", {0, 0}, {1, 1});
+  // A shade behind the buttons quiets the falling sticks where the locked ones let them through.
+  list.view.gameObject().GetComponent<Image>()->color = SHADE;
+  levels.levelsContent = &list.content;
+  levels.levelButtonTemplate = &LevelButtonTemplate(scene);
+  levels.nextLevelTint = BUTTON;
+}
+
+}  // namespace app

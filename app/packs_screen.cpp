@@ -1,0 +1,78 @@
+#include "app/menu_screens.h"
+#include "app/ui_kit.h"
+#include "menus/main_manager.h"
+#include "menus/main_packs_controller.h"
+#include "menus/pack_button.h"
+
+namespace app {
+using namespace engine;
+using namespace kit;
+
+namespace {
+
+GameObject& PackButtonTemplate(Scene& scene) {
+  GameObject& root = ListButtonTemplate(scene, "Menus/Pack Button", CARD);
+  PackButton& pack = root.AddComponent<PackButton>();
+  BindClickPerCopy(root, &PackButton::ButtonClicked);
+  GameObject& badge = Icon(root, "Badge", "circle", {0.03f, 0.18f}, {0.15f, 0.86f}, BUTTON_BLUE).gameObject();
+  Icon(badge, "Stick", "stick", {0.2f, 0.14f}, {0.8f, 0.86f});
+  pack.packText = &Label(root, "PackText", "PACK - 01", TEXT_HEADING, INK, {0.17f, 0.45f}, {0.7f, 0.92f},
+                         Text::Align::LEFT);
+  pack.packText->bold = true;
+  Label(root, "Size", "100 levels", TEXT_BODY, INK_MUTED, {0.17f, 0.14f}, {0.7f, 0.45f}, Text::Align::LEFT);
+  pack.progressText = &Label(root, "ProgressText", "0%", TEXT_HEADING, GOOD, {0.62f, 0.1f}, {0.94f, 0.96f},
+                             Text::Align::RIGHT);
+  pack.progressText->bold = true;
+  pack.lockImage = &Icon(root, "Lock", "icon_lock", {0.8f, 0.24f}, {0.94f, 0.84f}, INK_MUTED).gameObject();
+  return root;
+}
+
+// A few matchsticks standing at the sidebar's foot, hidden while a level is played.
+GameObject& StickShades(GameObject& sidebar) {
+  GameObject& shades = Element(sidebar, "StickShades", {0.2f, 0.015f}, {0.8f, 0.1f});
+  const float heights[] = {0.8f, 1.0f, 0.7f};
+  for (int i = 0; i < 3; ++i) {
+    const float x = 0.12f + i * 0.28f;
+    Icon(shades, "Stick" + std::to_string(i + 1), "stick", {x, 0}, {x + 0.2f, heights[i]});
+  }
+  return shades;
+}
+
+}  // namespace
+
+void BuildPacksScreen(Scene& scene, MainManager& main) {
+  MainPacksController& packs = *main.mainPacksController;
+  // Clear, over the menu scenery, yet it takes every press so nothing under it reacts.
+  GameObject& panel = Screen(scene.canvas(), "PacksPanel", {0, 0, 0, 0});
+  packs.panel = &panel;
+
+  GameObject& list = Element(panel, "PacksList", {0.12f, 0}, {1, 1});
+  list.AddComponent<CanvasGroup>();
+  packs.packs = &list;
+  ScrollList scroll = MakeScrollList(list, "PacksScroll", {0, 0}, {1, 1});
+  scroll.view.gameObject().GetComponent<Image>()->color = SHADE;  // as on the levels screen
+  packs.packsContent = &scroll.content;
+  packs.packButtonTemplate = &PackButtonTemplate(scene);
+  // On the list, not the sidebar, so that it leaves with the list when the levels take its place.
+  IconButton(list, "PacksBackButton", "icon_back", {0.015f, 0.86f}, {0.085f, 0.98f}, BUTTON_BLUE,
+             [&packs] { packs.BackButtonClicked(); });
+
+  GameObject& sidebar = Element(panel, "Sidebar", {0, 0}, {0.12f, 1});
+  sidebar.AddComponent<CanvasGroup>();
+  AddImage(sidebar, NIGHT);
+  packs.sidebar = &sidebar;
+  IconButton(sidebar, "SettingsButton", "icon_gear", {0.2f, 0.86f}, {0.8f, 0.98f}, BUTTON_BLUE,
+             [&packs] { packs.SettingsButtonClicked(); });
+  packs.rewardButton = &IconButton(sidebar, "RewardButton", "icon_gift", {0.2f, 0.66f}, {0.8f, 0.78f}, BUTTON,
+                                   [&packs] { packs.RewardButtonClicked(); }).gameObject();
+  Label(*packs.rewardButton, "Caption", "Daily", TEXT_SMALL, WHITE, {-0.2f, -0.45f}, {1.2f, -0.05f});
+  Icon(sidebar, "CoinIcon", "coin", {0.25f, 0.36f}, {0.75f, 0.45f});
+  packs.coinText = &Label(sidebar, "CoinText", "0", TEXT_BUTTON, WHITE, {0, 0.27f}, {1, 0.35f});
+  packs.coinText->bold = true;
+  packs.coinUpdateText = &Label(sidebar, "CoinUpdateText", "", TEXT_BUTTON, GOLD, {0.4f, 0.18f}, {0.9f, 0.25f},
+                                Text::Align::LEFT);
+  packs.coinUpdateText->bold = true;
+  StickShades(sidebar);
+}
+
+}  // namespace app

@@ -1,0 +1,56 @@
+#include "app/menu_screens.h"
+#include "app/ui_kit.h"
+#include "menus/main_manager.h"
+#include "menus/main_reward_controller.h"
+#include "menus/reward_card.h"
+
+namespace app {
+using namespace engine;
+using namespace kit;
+
+namespace {
+constexpr int CARDS = 4;
+}
+
+void BuildRewardPanels(Scene& scene, MainManager& main) {
+  MainRewardController& reward = *main.mainRewardController;
+
+  GameObject& options = Screen(scene.canvas(), "RewardPanel", {0.02f, 0.03f, 0.1f, 0.82f});
+  reward.optionsPanel = &options;
+  Label(options, "Heading", "Daily reward", TEXT_HEADING, WHITE, {0.15f, 0.82f}, {0.85f, 0.95f}).bold = true;
+  Label(options, "Hint", "Pick a card to win coins", TEXT_BODY, MUTED, {0.15f, 0.74f}, {0.85f, 0.82f});
+  IconButton(options, "RewardBackButton", "icon_back", {0.02f, 0.85f}, {0.08f, 0.96f}, BUTTON_BLUE,
+             [&reward] { reward.BackButtonClicked(); });
+  const auto cells = Grid(options, "RewardCard", CARDS, CARDS, {0.14f, 0.16f}, {0.86f, 0.68f}, {0.03f, 0});
+  for (int k = 0; k < CARDS; ++k) {
+    GameObject& cell = *cells[k];
+    AddImage(cell, WHITE, "card_back").preserveAspect = true;
+    cell.AddComponent<Button>().onClick = [&reward, k] { reward.RewardCardClicked(k); };
+    RewardCard& card = cell.AddComponent<RewardCard>();
+    card.mainRewardController = &reward;
+    card.originalColor = WHITE;
+    reward.rewardCards.push_back(&card);
+  }
+
+  GameObject& result = Screen(scene.canvas(), "RewardResultPanel", {0, 0, 0, 0});
+  reward.rewardedPanel = &result;
+  GameObject& box = Element(result, "RewardBox", {0.32f, 0.18f}, {0.68f, 0.82f});
+  box.localScale = {0, 0, 1};
+  AddImage(box, CARD, "panel", 32);
+  reward.rewardBox = &box;
+  Label(box, "Heading", "Daily reward", TEXT_HEADING, INK, {0.05f, 0.8f}, {0.95f, 0.96f}).bold = true;
+  Icon(box, "Coin", "coin", {0.3f, 0.5f}, {0.7f, 0.8f});
+  reward.rewardText = &Label(box, "RewardText", "", TEXT_BUTTON, INK, {0.05f, 0.24f}, {0.95f, 0.5f});
+  reward.rewardText->bold = true;
+  MakeButton(box, "RewardCloseButton", "Collect", {0.22f, 0.05f}, {0.78f, 0.2f}, BUTTON,
+             [&reward] { reward.BackButtonClicked(); });
+  GameObject& stars = Element(result, "Stars", {0.5f, 0.62f}, {0.5f, 0.62f});
+  stars.SetActive(false);
+  reward.stars = &stars.AddComponent<ParticleEffect>();
+  reward.stars->burst = 48;
+  reward.stars->speed = 1100;
+  reward.stars->particleSize = 64;
+  reward.stars->color = {1, 0.74f, 0.18f, 1};
+}
+
+}  // namespace app

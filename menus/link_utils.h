@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace engine {
+class Platform;
+}
+
+// The game's two outside pages. Only http, https and market addresses are handed to the platform;
+// anything else, and any failure to open, is logged and goes no further.
+class LinkUtils {
+ public:
+  static constexpr const char* STORE_PREFIX = "market://details?id=";
+
+  static void RateApp(engine::Platform& platform, const std::string& storePackageId);
+  static void PrivacyPolicy(engine::Platform& platform, const std::string& privacyPolicyUrl);
+  static bool IsOpenable(std::string_view url);
+};

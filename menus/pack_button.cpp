@@ -1,0 +1,27 @@
+#include "menus/pack_button.h"
+
+#include "engine/ui.h"
+#include "menus/main_packs_controller.h"
+
+std::string PackTitle(int pack) { return "PACK - " + std::string(pack <= 8 ? "0" : "") + std::to_string(pack + 1); }
+
+void PackButton::SetContent(MainPacksController* controller, int packId, int progress, bool locked) {
+  id = packId;
+  mainPacksController = controller;
+  isLocked = locked;
+  packText->text = PackTitle(id);
+  lockImage->SetActive(isLocked);
+  progressText->gameObject().SetActive(!isLocked);
+  if (!isLocked) progressText->text = std::to_string(progress) + "%";
+  gameObject().GetComponent<engine::Button>()->interactable = !isLocked;
+}
+
+void PackButton::ButtonClicked() {
+  if (!isLocked) mainPacksController->SelectPack(id);
+}
+
+void PackButton::Relink(const engine::CloneMap& map) {
+  packText = map.Find(packText);
+  progressText = map.Find(progressText);
+  lockImage = map.Find(lockImage);
+}

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "app/ui_kit.h"
+#include "tests/support/test_scene.h"
+
+using namespace engine;
+namespace kit = app::kit;
+
+namespace {
+
+// A pressable card that remembers which copy it is.
+struct Card : Behaviour<Card> {
+  int id = 0;
+  std::vector<int>* pressed = nullptr;
+  void Clicked() { pressed->push_back(id); }
+};
+
+TEST(UiKit, ATemplateCopysButtonActsOnThatCopy) {
+  TestScene t;
+  t.scene.screenSize = {1920, 1080};
+  std::vector<int> pressed;
+  GameObject& original = t.scene.CreateTemplate("Card");
+  original.rect.emplace();
+  kit::AddImage(original, kit::WHITE);
+  original.AddComponent<Button>();
+  original.AddComponent<Card>().pressed = &pressed;
+  kit::BindClickPerCopy(original, &Card::Clicked);
+
+  GameObject& row = kit::Element(t.scene.canvas(), "Row", {0, 0}, {1, 1});
+  std::vector<GameObject*> copies;
+  for (int i = 0; i < 3; ++i) {
+    GameObject& copy = t.scene.Instantiate(original, row);
+    copy.rect->anchorMin = {i / 3.0f, 0}, copy.rect->anchorMax = {(i + 1) / 3.0f, 1};
+    copy.GetComponent<Card>()->id = i + 1;
+    copies.push_back(&copy);
+  }
+  t.Click(t.scene.ScreenCentre(*copies[1]));
+  t.Click(t.scene.ScreenCentre(*copies[2]));
+  EXPECT_EQ(pressed, (std::vector<int>{2, 3}));
+}
+
+TEST(UiKit, GridSharesTheRectangleAndCentresAShortLastRow) {
+  TestScene t;
+  GameObject& area = kit::Element(t.scene.canvas(), "Area", {0, 0}, {1, 1});
+  const auto cells = kit::Grid(area, "Cell", 5, 3, {0, 0}, {1, 1}, {0.05f, 0.1f});
+  ASSERT_EQ(cells.size(), 5u);
+  EXPECT_EQ(cells[4]->name, "Cell5");
+  const float width = 0.3f;  // (1 - 2 gaps) / 3
+  EXPECT_NEAR(cells[0]->rect->anchorMin.x, 0, 1e-5);
+  EXPECT_NEAR(cells[0]->rect->anchorMax.x, width, 1e-5);
+  EXPECT_NEAR(cells[0]->rect->anchorMax.y, 1, 1e-5);
+  EXPECT_NEAR(cells[2]->rect->anchorMax.x, 1, 1e-5);
+  EXPECT_NEAR(cells[3]->rect->anchorMax.y, 0.45f, 1e-5);  // (1 - gap) / 2
+  // The two cells of the last row sit half a pitch in from the left.
+  EXPECT_NEAR(cells[3]->rect->anchorMin.x, (width + 0.05f) / 2, 1e-5);
+  EXPECT_NEAR(cells[4]->rect->anchorMax.x, 1 - (width + 0.05f) / 2, 1e-5);
+  EXPECT_TRUE(kit::Grid(area, "None", 0, 3, {0, 0}, {1, 1}, {0, 0}).empty());
+}
+
+TEST(UiKit, AScrollListsContentScrollsWithinItsHeight) {
+  TestScene t;
+  t.scene.screenSize = {1920, 1080};
+  kit::ScrollList list = kit::MakeScrollList(t.scene.canvas(), "List", {0, 0}, {1, 0.5f});
+  list.content.rect->sizeDelta.y = 1120;
+  list.view.SetVerticalNormalizedPosition(0);
+  EXPECT_FLOAT_EQ(list.content.rect->anchoredPosition.y, 1120 - 540);
+  // Pinned to the view's top edge and as wide as the view.
+  const engine::ScreenRect view = t.scene.ui().Place(list.view.gameObject(), t.scene.screenSize);
+  list.view.SetVerticalNormalizedPosition(1);
+  const engine::ScreenRect content = t.scene.ui().Place(list.content, t.scene.screenSize);
+  EXPECT_FLOAT_EQ(content.y, view.y);
+  EXPECT_FLOAT_EQ(content.w, view.w);
+  EXPECT_FLOAT_EQ(content.h, 1120);
+}
+
+}  // namespace

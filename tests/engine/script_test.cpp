@@ -1,0 +1,51 @@
+#include "engine/headless/script.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/test_scene.h"
+
+using engine::ScriptPlayer;
+
+namespace {
+
+ScriptPlayer Parsed(const std::string& text) {
+  auto parsed = ScriptPlayer::Parse(text);
+  EXPECT_TRUE(std::holds_alternative<ScriptPlayer>(parsed)) << text;
+  return std::get<ScriptPlayer>(std::move(parsed));
+}
+
+TEST(ScriptParse, FrameCountsOutsideOneTo100000AreRefusedNamingTheLine) {
+  const char* refused[] = {
+      "drag 1 2 3 4 2147483646", "drag 1 2 3 4 2147483647", "drag 1 2 3 4 100001", "drag 1 2 3 4 0",
+      "wait 2147483647",         "wait 100001",             "wait 0",               "wait -5",
+  };
+  for (const char* line : refused) {
+    auto parsed = ScriptPlayer::Parse("wait 1\n" + std::string(line) + "\n");
+    ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << line;
+    EXPECT_NE(std::get<std::string>(parsed).find("line 2"), std::string::npos) << std::get<std::string>(parsed);
+  }
+  Parsed("wait 100000\ndrag 1 2 3 4 100000\n");
+}
+
+// A drag of N frames: down on the first, N frames of moving, up on the last.
+TEST(ScriptPlay, DragPressesMovesAndReleases) {
+  TestScene t;
+  ScriptPlayer player = Parsed("drag 0 0 30 60 3\n");
+  std::vector<engine::Input> seen;
+  while (!player.finished()) {
+    ScriptPlayer::Frame frame = player.BeforeFrame(t.scene);
+    ASSERT_TRUE(frame.error.empty()) << frame.error;
+    seen.push_back(t.scene.input());
+    t.Frames(1);
+  }
+  ASSERT_EQ(seen.size(), 5u);
+  EXPECT_TRUE(seen[0].pointerWentDown);
+  EXPECT_EQ(seen[1].pointerPosition.x, 10);
+  EXPECT_EQ(seen[3].pointerPosition.y, 60);
+  for (int i = 1; i < 4; ++i) EXPECT_TRUE(seen[i].pointerHeld && !seen[i].pointerWentUp) << i;
+  EXPECT_TRUE(seen[4].pointerWentUp && !seen[4].pointerHeld);
+}
+
+}  // namespace

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/ui.h"
+#include "menus/main_packs_controller.h"
+#include "menus/main_reward_controller.h"
+#include "menus/reward_card.h"
+#include "tests/menus/menu_scene.h"
+
+using engine::LocalTime;
+
+namespace {
+
+TEST(DailyReward, IsOfferedOncePerCalendarDay) {
+  struct Case {
+    const char* name;
+    LocalTime lastReward, now;
+    bool available;
+  };
+  const Case cases[] = {
+      {"claimed at midnight, now late that day", MenuScene::Day(15, 0), MenuScene::Day(15, 23, 59), false},
+      {"claimed late, now just after that midnight", MenuScene::Day(15, 23, 59), MenuScene::Day(15, 0, 1), false},
+      {"claimed yesterday just before midnight", MenuScene::Day(14, 23, 59), MenuScene::Day(15, 0, 1), true},
+      {"claimed long ago", MenuScene::Day(15) - std::chrono::days{400}, MenuScene::Day(15), true},
+      {"claim dated tomorrow: the clock went back a little", MenuScene::Day(16, 8), MenuScene::Day(15, 20), false},
+      {"claim dated well ahead: a clock that was wrong", MenuScene::Day(18), MenuScene::Day(15), true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MainPacksController::IsRewardAvailable(c.lastReward, c.now), c.available) << c.name;
+}
+
+TEST(DailyReward, TheGiftShowsOnlyWhileTheRewardIsOnOffer) {
+  SaveRecord saved = WithProgress({});
+  saved.lastReward = MenuScene::Day(15, 0, 5);  // this morning
+  MenuScene t(&saved);
+  t.Start();
+  t.OpenPacks();
+  EXPECT_FALSE(t.IsShown("RewardButton"));
+  t.clock.now = MenuScene::Day(16, 0, 1);
+  t.BackKey();  // the packs screen's next showing follows the new day
+  t.Frames(30);
+  t.OpenPacks();
+  EXPECT_TRUE(t.IsShown("RewardButton"));
+}
+
+struct RewardTest : testing::Test {
+  MenuScene t;
+  MainRewardController* reward = nullptr;
+  void SetUp() override {
+    t.Start();
+    reward = t.main->mainRewardController;
+    t.OpenPacks();
+    t.ClickOn("RewardButton");
+  }
+  RewardCard& Card(int shown) { return *t.Shown("RewardCard" + std::to_string(shown)).GetComponent<RewardCard>(); }
+  int FramesUntil(const std::function<bool()>& done, int limit = 120) {
+    for (int n = 1; n <= limit; ++n) {
+      t.Frames(1);
+      if (done()) return n;
+    }
+    return -1;
+  }
+};
+
+TEST_F(RewardTest, ThePickedCardGrowsTheOthersFadeAndTheClaimIsSavedBeforeTheResultAnimates) {
+  ASSERT_TRUE(t.IsShown("RewardPanel"));
+  ASSERT_EQ(reward->rewardCards.size(), 4u);
+  RewardCard& picked = Card(3);
+  const int coinsBefore = SaveVariables::instance->coins;
+  t.ClickOn("RewardCard3");
+  // The fades end, snapped to their targets, on the frame the pick snaps: about 0.85 s in.
+  const int grown = FramesUntil([&] { return t.scene.sequences().RunningCount(Card(1)) == 0; });
+  EXPECT_GE(grown, 25);
+  EXPECT_LE(grown, 27);
+  EXPECT_EQ(picked.gameObject().localScale, (engine::Vec3{1.5f, 1.5f, 1}));
+  for (int other : {1, 2, 4}) EXPECT_EQ(Card(other).gameObject().GetComponent<engine::Image>()->color, (engine::Color{0, 0, 0, 0}));
+  EXPECT_FALSE(reward->rewardedPanel->activeSelf());
+
+  const int opened = FramesUntil([&] { return reward->rewardedPanel->activeSelf(); });
+  EXPECT_GE(opened, 7);
+  EXPECT_LE(opened, 9);  // 0.25 s later
+  EXPECT_FALSE(reward->optionsPanel->activeSelf());
+  // Saved on the very frame the result opens, while the box is still growing.
+  const SaveRecord saved = t.Saved();
+  const int amount = saved.coins - coinsBefore;
+  EXPECT_GE(amount, 5);
+  EXPECT_LE(amount, 24);
+  EXPECT_EQ(saved.lastReward, t.clock.now);
+  EXPECT_LT(reward->rewardBox->localScale.x, 1);
+  EXPECT_EQ(reward->rewardText->text, "You obtained\n" + std::to_string(amount) + " coins");
+
+  // The box ends grown; the sidebar then shows the gain, and hides the label half a second later.
+  const int boxDone = FramesUntil([&] { return reward->rewardBox->localScale.x == 1; });
+  EXPECT_LE(boxDone, 13);
+  EXPECT_EQ(t.Shown("CoinText").GetComponent<engine::Text>()->text, std::to_string(saved.coins));
+  EXPECT_EQ(t.Shown("CoinUpdateText").GetComponent<engine::Text>()->text, "+" + std::to_string(amount));
+  t.Frames(16);
+  EXPECT_FALSE(t.IsShown("CoinUpdateText"));
+  t.ClickOn("RewardCloseButton");
+  EXPECT_FALSE(t.IsShown("RewardResultPanel"));
+  EXPECT_FALSE(t.IsShown("RewardButton"));
+}
+
+TEST_F(RewardTest, ClosingWhileTheCardsMoveClaimsNothingAndKeepsTheOffer) {
+  const int coinsBefore = SaveVariables::instance->coins;
+  const LocalTime lastBefore = SaveVariables::instance->lastReward;
+  t.ClickOn("RewardCard1");
+  t.Frames(10);
+  t.BackKey();
+  t.Frames(60);
+  EXPECT_FALSE(reward->rewardedPanel->activeSelf());
+  EXPECT_EQ(SaveVariables::instance->coins, coinsBefore);
+  EXPECT_EQ(SaveVariables::instance->lastReward, lastBefore);
+  ASSERT_TRUE(t.IsShown("RewardButton"));
+  // The next pass starts from fresh cards.
+  t.ClickOn("RewardButton");
+  for (int k = 1; k <= 4; ++k) {
+    EXPECT_EQ(Card(k).gameObject().localScale.x, 1);
+    EXPECT_EQ(Card(k).gameObject().GetComponent<engine::Image>()->color, Card(k).originalColor);
+  }
+}
+
+TEST_F(RewardTest, QuickSecondTapsStillClaimOnce) {
+  const int coinsBefore = SaveVariables::instance->coins;
+  t.ClickOn("RewardCard2");
+  t.ClickOn("RewardCard2");
+  t.ClickOn("RewardCard4");
+  t.Frames(60);
+  const int amount = t.Saved().coins - coinsBefore;
+  EXPECT_GE(amount, 5);
+  EXPECT_LE(amount, 24);
+  int claims = 0;  // each claim rings the coins once
+  for (const auto& voice : t.audio.voices) claims += voice.clip == "coins" ? voice.starts : 0;
+  EXPECT_EQ(claims, 1);
+  EXPECT_EQ(reward->rewardCards[1]->gameObject().localScale.x, 1.5f);
+}
+
+TEST_F(RewardTest, ClosingDuringTheResultKeepsTheCoins) {
+  const int coinsBefore = SaveVariables::instance->coins;
+  t.ClickOn("RewardCard1");
+  while (!reward->rewardedPanel->activeSelf()) t.Frames(1);
+  t.BackKey();
+  EXPECT_FALSE(reward->rewardedPanel->activeSelf());
+  t.Frames(30);
+  EXPECT_GT(t.Saved().coins, coinsBefore);
+  EXPECT_FALSE(t.IsShown("RewardButton"));
+}
+
+TEST_F(RewardTest, TheAmountIsDrawnFrom5To24) {
+  std::set<int> seen;
+  for (int draw = 0; draw < 500; ++draw) {
+    const int coins = SaveVariables::instance->coins;
+    reward->ShowRewardedPanel();
+    const int amount = SaveVariables::instance->coins - coins;
+    ASSERT_GE(amount, 5);
+    ASSERT_LE(amount, 24);
+    seen.insert(amount);
+  }
+  EXPECT_EQ(seen.size(), 20u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CoinGain, LeavingThePacksScreenMidGainStopsItAndTheNextShowingHidesTheLabel) {
+  MenuScene t;
+  t.Start();
+  t.OpenPacks();
+  MainPacksController& packs = *t.main->mainPacksController;
+  SaveVariables::instance->AddCoins(7);
+  packs.ShowAddCoin(7);
+  EXPECT_EQ(packs.coinUpdateText->text, "+7");
+  EXPECT_EQ(packs.coinText->text, "27");  // in the same frame
+  t.Frames(3);
+  t.BackKey();
+  EXPECT_EQ(t.scene.sequences().RunningCount(packs), 0);
+  t.Frames(30);
+  t.OpenPacks();
+  EXPECT_FALSE(t.IsShown("CoinUpdateText"));
+}
+
+}  // namespace

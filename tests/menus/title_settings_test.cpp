@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/log.h"
+#include "engine/ui.h"
+#include "menus/link_utils.h"
+#include "menus/main_levels_controller.h"
+#include "menus/main_packs_controller.h"
+#include "menus/main_settings_controller.h"
+#include "menus/start_controller.h"
+#include "tests/menus/menu_scene.h"
+
+namespace {
+
+int Starts(const MenuScene& t, const std::string& clip) {
+  int starts = 0;
+  for (const auto& voice : t.audio.voices) starts += voice.clip == clip ? voice.starts : 0;
+  return starts;
+}
+
+TEST(TitleScreen, ComingBackFadesInAndTakesPressesOnlyOnceNearlyOpaque) {
+  MenuScene t;
+  t.Start();
+  const auto& title = *t.main->startController->panel->GetComponent<engine::CanvasGroup>();
+  EXPECT_EQ(title.alpha, 1);  // no fade at start-up
+  t.OpenPacks();
+  EXPECT_FALSE(t.IsShown("TitlePanel"));
+  t.BackKey();
+  EXPECT_TRUE(t.IsShown("TitlePanel"));
+  EXPECT_FALSE(t.IsShown("PacksPanel"));
+  EXPECT_EQ(title.alpha, 0);
+
+  t.ClickOn("StartButton");  // frames 1 and 2 of the fade
+  EXPECT_FALSE(t.IsShown("PacksPanel"));
+  int frames = 2;
+  while (title.alpha < 1 && frames < 60) t.Frames(1), ++frames;
+  EXPECT_GE(frames, 24);
+  EXPECT_LE(frames, 25);  // when the opacity first passes 0.8
+  EXPECT_TRUE(title.blocksRaycasts);
+  t.ClickOn("StartButton");
+  EXPECT_TRUE(t.IsShown("PacksPanel"));
+}
+
+TEST(PacksScreen, LeavingALevelSlidesTheSidebarBackBesideTheLevels) {
+  MenuScene t;
+  t.Start();
+  t.OpenPack(1);
+  t.ClickOn("Level1");
+  MainPacksController& packs = *t.main->mainPacksController;
+  const auto& sidebar = *packs.sidebar->GetComponent<engine::CanvasGroup>();
+  t.BackKey();  // the board's back
+  EXPECT_TRUE(t.IsShown("Sidebar"));
+  EXPECT_TRUE(t.IsShown("LevelsPanel"));
+  EXPECT_FALSE(packs.packs->activeSelf());
+  EXPECT_FLOAT_EQ(packs.sidebar->rect->anchorMin.x, -0.12f);
+  EXPECT_EQ(sidebar.alpha, 0);
+  EXPECT_FALSE(sidebar.blocksRaycasts);
+  t.Frames(6);
+  EXPECT_GT(packs.sidebar->rect->anchorMin.x, -0.12f);
+  EXPECT_LT(packs.sidebar->rect->anchorMin.x, 0);
+  t.Frames(30);
+  EXPECT_EQ(packs.sidebar->rect->anchorMin, (engine::Vec2{0, 0}));
+  EXPECT_EQ(packs.sidebar->rect->anchorMax, (engine::Vec2{0.12f, 1}));
+  EXPECT_EQ(sidebar.alpha, 1);
+  EXPECT_TRUE(sidebar.blocksRaycasts);
+  EXPECT_FALSE(packs.packs->activeSelf());
+  EXPECT_TRUE(t.main->mainLevelsController->stickShades->activeInHierarchy());
+}
+
+TEST(PacksScreen, LeavingALevelOpenedFromTheCommandLineShowsItsLevelsAlone) {
+  MenuScene t;
+  t.Build(app::LevelChoice{1, 3});
+  t.Frames(2);
+  ASSERT_EQ(t.main->currentLevel, 2);
+  t.BackKey();
+  t.Frames(40);
+  EXPECT_TRUE(t.IsShown("LevelsPanel"));
+  EXPECT_TRUE(t.IsShown("Sidebar"));
+  EXPECT_FALSE(t.IsShown("PacksList"));
+}
+
+struct SettingsTest : testing::Test {
+  SaveRecord saved = WithProgress({});
+  MenuScene t{&saved};
+  MainSettingsController* settings = nullptr;
+  void Open() {
+    t.Start();
+    settings = t.main->mainSettingsController;
+    t.OpenPacks();
+    t.ClickOn("SettingsButton");
+  }
+};
+
+TEST_F(SettingsTest, TheCheckMarksFollowTheSavedSwitches) {
+  saved.musicOn = false;
+  t.store.SetString(SaveVariables::SAVE_NAME, WriteRecord(saved));
+  Open();
+  EXPECT_TRUE(t.IsShown("SettingsPanel"));
+  EXPECT_FALSE(settings->musicCheck->activeSelf());
+  EXPECT_TRUE(settings->soundCheck->activeSelf());
+  t.BackKey();
+  EXPECT_FALSE(t.IsShown("SettingsPanel"));
+  EXPECT_TRUE(t.IsShown("PacksPanel"));
+}
+
+TEST_F(SettingsTest, TheSoundSwitchClicksBeforeItFlips) {
+  Open();
+  const int before = Starts(t, "click");
+  t.ClickOn("SoundButton");  // heard: sound was on at the press
+  EXPECT_EQ(Starts(t, "click"), before + 1);
+  EXPECT_FALSE(t.Saved().soundOn);
+  EXPECT_FALSE(settings->soundCheck->activeSelf());
+  t.ClickOn("SoundButton");  // silent: sound was off at the press
+  EXPECT_EQ(Starts(t, "click"), before + 1);
+  EXPECT_TRUE(t.Saved().soundOn);
+  EXPECT_TRUE(settings->soundCheck->activeSelf());
+}
+
+TEST_F(SettingsTest, TheMusicSwitchSavesAndMovesTheThemesVolume) {
+  Open();
+  auto themeVolume = [&] {
+    for (const auto& voice : t.audio.voices)
+      if (voice.clip == "theme") return voice.volume;
+    return -1.0f;
+  };
+  const float on = themeVolume();
+  ASSERT_GT(on, 0);
+  t.ClickOn("MusicButton");
+  EXPECT_FALSE(t.Saved().musicOn);
+  EXPECT_EQ(themeVolume(), 0);
+  EXPECT_FALSE(settings->musicCheck->activeSelf());
+  t.ClickOn("MusicButton");
+  EXPECT_TRUE(t.Saved().musicOn);
+  EXPECT_EQ(themeVolume(), on);
+  EXPECT_TRUE(settings->musicCheck->activeSelf());
+}
+
+TEST_F(SettingsTest, RateOpensTheStorePageAndPrivacyThePolicyWithoutAClick) {
+  Open();
+  t.ClickOn("RateButton");
+  EXPECT_EQ(t.platform.opened, std::vector<std::string>{"market://details?id=io.stickfix.game"});
+  t.ClickOn("SettingsBackButton");
+  t.BackKey();
+  t.Frames(30);
+  const int clicks = Starts(t, "click");
+  t.ClickOn("PrivacyButton");
+  EXPECT_EQ(t.platform.opened.back(), "https://stickfix.io/privacy");
+  EXPECT_EQ(Starts(t, "click"), clicks);
+}
+
+TEST(Links, OnlyWebAndStoreAddressesAreOpened) {
+  const std::pair<const char*, bool> cases[] = {
+      {"https://example.org/privacy", true},
+      {"HTTP://example.org", true},
+      {"market://details?id=io.stickfix.game", true},
+      {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},
+      {"ftp://example.org", false},
+      {"https://", false},
+      {"https://example.org/a b", false},
+      {"https://example.org/\n--flag", false},
+      {"", false},
+  };
+  for (auto [url, openable] : cases) EXPECT_EQ(LinkUtils::IsOpenable(url), openable) << url;
+}
+
+TEST(Links, AnAddressOfAnotherKindFromTheSettingsIsLoggedAndNotOpened) {
+  MenuScene t;
+  t.resources.files["settings.json"] = R"({"privacyPolicyUrl": "file:///etc/passwd"})";
+  std::vector<std::string> log;
+  const auto previous = engine::SetLogSink([&](std::string_view line) { log.emplace_back(line); });
+  t.Start();
+  t.ClickOn("PrivacyButton");
+  engine::SetLogSink(previous);
+  EXPECT_TRUE(t.platform.opened.empty());
+  ASSERT_FALSE(log.empty());
+  EXPECT_NE(log.back().find("file:///etc/passwd"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+void CountNames(const engine::GameObject& o, std::map<std::string, int>& names) {
+  ++names[o.name];
+  for (const auto& child : o.children()) CountNames(*child, names);
+}
+
+void Named(const engine::GameObject& o, bool screen, std::vector<const engine::GameObject*>& found) {
+  if (screen || o.GetComponent<engine::Button>()) found.push_back(&o);
+  for (const auto& child : o.children()) Named(*child, false, found);
+}
+
+// A script says `click @Name`: every screen and every pressable control needs a name no other object has.
+TEST(SceneNames, EveryScreenAndPressableControlIsNamedOnce) {
+  MenuScene t;
+  t.Start();
+  t.OpenPack(1);  // the pack and level buttons exist once a pack is open
+  std::map<std::string, int> names;
+  CountNames(t.scene.world(), names);
+  CountNames(t.scene.canvas(), names);
+  std::vector<const engine::GameObject*> found;
+  for (const auto& screen : t.scene.canvas().children()) Named(*screen, true, found);
+  EXPECT_GT(found.size(), 120u);
+  for (const engine::GameObject* o : found) EXPECT_EQ(names[o->name], 1) << o->name;
+}
+
+}  // namespace
