@@ -1,7 +1,8 @@
 #!/bin/sh
 # Whole-process figures of the game against the hand-written loop drawing the same frame, each the
 # median of RUNS interleaved runs (game, loop, game, loop, ...), headless with SDL's software renderer:
-#   still   CPU seconds per second of a still screen, left alone for SECONDS (title and board 5:100)
+#   still   CPU seconds per second of a still screen, left alone for SECONDS (the title, and the board
+#           of the longest question)
 #   start   wall seconds from launch to the first presented frame and exit
 #   memory  peak resident memory (MiB) of the still runs
 # usage: bench/whole_process.sh [BUILD_DIR] [GAME_BINARY]   (env: RUNS=5 SECONDS_STILL=6)
@@ -15,7 +16,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 theme=$(dirname "$0")/../assets/sounds/theme.wav
-"$build/bench/frame/stickfix-frame-dump" --level 5:100 "$work/board.frame"
+board=$("$build/bench/frame/stickfix-frame-dump" --print-longest)
+echo "board $board"
+"$build/bench/frame/stickfix-frame-dump" --level "$board" "$work/board.frame"
 "$build/bench/frame/stickfix-frame-dump" "$work/title.frame"
 
 measure() {  # label, command...: appends "label user+sys wall peak_kB" for one run
@@ -29,7 +32,7 @@ median() {  # label, field expression: the median over the runs
 for i in $(seq "$runs"); do
   for screen in title board; do
     level=""
-    [ "$screen" = board ] && level="--level 5:100"
+    [ "$screen" = board ] && level="--level $board"
     # shellcheck disable=SC2086
     measure "game-still-$screen" timeout -s INT "$still" "$game" $level --data-dir "$work/data"
     measure "naive-still-$screen" timeout -s INT "$still" "$naive" "$work/$screen.frame" --music "$theme"

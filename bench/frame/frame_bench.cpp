@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "bench/frame/frame_writer.h"
 #include "bench/frame/naive_frame.h"
@@ -31,10 +32,17 @@ struct Window {
 
 std::optional<app::LevelChoice> Screen(const benchmark::State& state) {
   if (state.range(0) == 0) return std::nullopt;
-  return bench::LONGEST_LEVEL;
+  return bench::LongestLevel(bench::GameAssets());
 }
 
-void Label(benchmark::State& state) { state.SetLabel(state.range(0) == 0 ? "title" : "board 5:100"); }
+std::string BoardName() {
+  size_t characters = 0;
+  const app::LevelChoice level = bench::LongestLevel(bench::GameAssets(), &characters);
+  return "board " + std::to_string(level.pack) + ":" + std::to_string(level.level) + ", " +
+         std::to_string(characters) + " characters";
+}
+
+void Label(benchmark::State& state) { state.SetLabel(state.range(0) == 0 ? "title" : BoardName()); }
 
 // A frame drawn whole, as after a resize: the scene steps, lists and draws everything.
 void GameWholeFrame(benchmark::State& state) {
@@ -54,10 +62,10 @@ void GameWholeFrame(benchmark::State& state) {
 // A frame while a stick is dragged across the board: only what moved is drawn again.
 void GameDraggedFrame(benchmark::State& state) {
   Window w;
-  bench::RealScene real(bench::GameAssets(), bench::LONGEST_LEVEL, {WIDTH, HEIGHT});
+  bench::RealScene real(bench::GameAssets(), bench::LongestLevel(bench::GameAssets()), {WIDTH, HEIGHT});
   engine::sdl::SceneRenderer renderer(w.renderer, bench::GameAssets());
   engine::Input& input = real.scene.input();
-  input.pointerPosition = bench::DRAGGED_STICK;
+  input.pointerPosition = bench::MovableStick(real.scene);
   input.pointerWentDown = input.pointerHeld = true;
   real.scene.Step(1.0f / 30);
   renderer.Draw(real.scene);
@@ -71,7 +79,7 @@ void GameDraggedFrame(benchmark::State& state) {
     renderer.Render();
     SDL_RenderPresent(w.renderer);
   }
-  state.SetLabel("board 5:100");
+  state.SetLabel(BoardName());
 }
 
 // A frame of a still screen: the scene steps and lists, and nothing needs drawing.

@@ -1,5 +1,6 @@
 // Writes the game's frame of a screen as plain drawing steps, for the hand-written loop to draw.
-// usage: stickfix-frame-dump [--level P:L] [--size WxH] OUT
+// usage: stickfix-frame-dump [--level P:L | --longest] [--size WxH] OUT
+//        stickfix-frame-dump --print-longest   (prints the busiest level as P:L)
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -22,6 +23,12 @@ int main(int argc, char** argv) {
       app::LevelChoice choice;
       if (std::sscanf(argv[++i], "%d:%d", &choice.pack, &choice.level) != 2) return 2;
       level = choice;
+    } else if (flag == "--longest") {
+      level = bench::LongestLevel(bench::GameAssets());
+    } else if (flag == "--print-longest") {
+      const app::LevelChoice longest = bench::LongestLevel(bench::GameAssets());
+      std::cout << longest.pack << ":" << longest.level << "\n";
+      return 0;
     } else if (flag == "--size" && i + 1 < argc) {
       if (std::sscanf(argv[++i], "%dx%d", &width, &height) != 2 || width < 1 || height < 1) return 2;
     } else {
@@ -29,7 +36,7 @@ int main(int argc, char** argv) {
     }
   }
   if (out.empty()) {
-    std::cerr << "usage: stickfix-frame-dump [--level P:L] [--size WxH] OUT\n";
+    std::cerr << "usage: stickfix-frame-dump [--level P:L | --longest] [--size WxH] OUT | --print-longest\n";
     return 2;
   }
   if (TTF_Init() != 0 || !(IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG)) return 1;

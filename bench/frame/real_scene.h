@@ -26,8 +26,11 @@ struct RealScene {
 // The shipped assets, as the game finds them without flags.
 std::filesystem::path GameAssets();
 
-inline constexpr app::LevelChoice LONGEST_LEVEL{5, 100};  // 13 characters
-inline constexpr int SETTLE_FRAMES = 60;                  // every slide-in has ended by then
-inline constexpr engine::Vec2 DRAGGED_STICK{207, 290};     // on that level in a 1280x720 window
+inline constexpr int SETTLE_FRAMES = 60;  // every slide-in has ended by then
+
+// The first shipped level with the longest question, the busiest board there is, and its length.
+app::LevelChoice LongestLevel(const std::filesystem::path& assets, size_t* characters = nullptr);
+// Where the first movable stick lies on the screen.
+engine::Vec2 MovableStick(const engine::Scene& scene);
 
 }  // namespace bench
