@@ -42,14 +42,7 @@ SDL_Rect ToPixels(const ScreenRect& r) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
-bool Overlap(const DrawItem& a, const DrawItem& b) {
-  // Turned items are treated by their circumscribed square, which holds them at any angle.
-  auto reach = [](const DrawItem& i) { return i.angle == 0 ? 0.0f : std::max(i.w, i.h) / 2; };
-  const float ra = reach(a), rb = reach(b);
-  return a.x - ra < b.x + b.w + rb && b.x - rb < a.x + a.w + ra && a.y - ra < b.y + b.h + rb &&
-         b.y - rb < a.y + a.h + ra;
-}
-
+// The pixels an item may touch: turned items by their circumscribed square, which holds them at any angle.
 SDL_Rect Reach(const DrawItem& i) {
   const float r = i.angle == 0 ? 0.0f : std::max(i.w, i.h) / 2;
   const int x0 = static_cast<int>(std::floor(i.x - r)) - EDGE, y0 = static_cast<int>(std::floor(i.y - r)) - EDGE;
@@ -60,6 +53,11 @@ SDL_Rect Reach(const DrawItem& i) {
     if (!SDL_IntersectRect(&reach, &clip, &reach)) return {0, 0, 0, 0};
   }
   return reach;
+}
+
+bool Overlap(const DrawItem& a, const DrawItem& b) {
+  const SDL_Rect ra = Reach(a), rb = Reach(b);
+  return SDL_HasIntersection(&ra, &rb);
 }
 
 int QuarterTurns(float angle) {
