@@ -10,8 +10,10 @@ namespace {
 
 // A baked picture no larger than this on a side; bigger ones are drawn straight.
 constexpr int MAX_BAKED_SIDE = 4096;
-// Drawn frames a baked picture may go unused before it is dropped.
+// Frames a baked picture may go undrawn before it is dropped; fewer than the text cache keeps its
+// textures, so no bake outlives the texture it was made from.
 constexpr long KEEP_BAKED_FRAMES = 120;
+static_assert(KEEP_BAKED_FRAMES + 30 < TextCache::KEEP_FRAMES);
 // More changed areas than this, or more than this share of the screen, and the frame is drawn whole.
 constexpr size_t MAX_CHANGED_AREAS = 8;
 constexpr float MAX_CHANGED_SHARE = 0.5f;
@@ -98,6 +100,8 @@ SceneRenderer::~SceneRenderer() {
 }
 
 bool SceneRenderer::Prepare(const Scene& scene) {
+  ++frame_;
+  DropUnusedBakes();
   items_.clear();
   SDL_GetRendererOutputSize(renderer_, &outputW_, &outputH_);
   clear_ = scene.camera().backgroundColor;
@@ -233,7 +237,7 @@ void SceneRenderer::ListTurned(SDL_Texture* texture, Vec2 centre, Vec2 size, flo
 }
 
 void SceneRenderer::Render() {
-  ++frame_;
+  ++drawnFrames_;
   // Whatever lies under a fill of the whole screen is never seen.
   size_t first = 0;
   for (size_t i = items_.size(); i-- > 0;) {
@@ -280,7 +284,6 @@ void SceneRenderer::Render() {
   std::swap(drawnReady_, ready_);
   drawnClear_ = clear_;
   drawnW_ = outputW_, drawnH_ = outputH_;
-  DropUnusedBakes();
 }
 
 void SceneRenderer::DrawItemAt(size_t index, SDL_Texture* baked, int bakedW, int bakedH) {
@@ -357,12 +360,13 @@ SDL_Texture* SceneRenderer::Bake(const DrawItem& item, int& w, int& h) {
   Baked& entry = it->second;
   // A look seen on two drawn frames running is likely to stay; one that changes every frame
   // (a growing box, a fading colour) is drawn straight.
-  const bool steady = !inserted && entry.lastUsed == frame_ - 1;
-  if (entry.lastUsed != frame_ && !entry.texture && !steady) {
-    entry.lastUsed = frame_;
+  const bool steady = !inserted && entry.lastDrawn == drawnFrames_ - 1;
+  entry.lastUsed = frame_;
+  if (entry.lastDrawn != drawnFrames_ && !entry.texture && !steady) {
+    entry.lastDrawn = drawnFrames_;
     return nullptr;
   }
-  entry.lastUsed = frame_;
+  entry.lastDrawn = drawnFrames_;
   if (entry.texture) return entry.texture;
 
   SDL_Texture* baked = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);

@@ -87,7 +87,8 @@ class SceneRenderer {
   };
   struct Baked {
     SDL_Texture* texture = nullptr;
-    long lastUsed = 0;
+    long lastUsed = 0;   // the frame it was last drawn in, counted by Prepare
+    long lastDrawn = 0;  // the same, counted by Render
   };
 
   void CollectWorld(const GameObject& object);
@@ -132,7 +133,7 @@ class SceneRenderer {
   bool clipped_ = false;
   SDL_Rect clip_{};
   std::map<BakeKey, Baked> baked_;
-  long frame_ = 0;
+  long frame_ = 0, drawnFrames_ = 0;
 };
 
 }  // namespace engine::sdl
