@@ -106,7 +106,10 @@ bool SceneRenderer::Prepare(const Scene& scene) {
   SDL_GetRendererOutputSize(renderer_, &outputW_, &outputH_);
   clear_ = scene.camera().backgroundColor;
   if (scene.world().activeSelf()) ListWorld(scene);
-  ListUi(scene, scene.canvas(), {});
+  const GameObject& canvas = scene.canvas();
+  if (canvas.activeSelf() && canvas.rect)
+    ListUi(canvas, UiSystem::CanvasLayout(scene.screenSize), canvas.parent() ? UiSystem::GroupAlpha(*canvas.parent()) : 1,
+           {});
   texts_.EndFrame();
   return items_ != drawn_ || !(clear_ == drawnClear_) || outputW_ != drawnW_ || outputH_ != drawnH_;
 }
@@ -151,12 +154,11 @@ void SceneRenderer::ListWorld(const Scene& scene) {
   }
 }
 
-void SceneRenderer::ListUi(const Scene& scene, const GameObject& element, Clip clip) {
-  if (!element.activeSelf() || !element.rect) return;
-  const float alpha = UiSystem::GroupAlpha(element);
+void SceneRenderer::ListUi(const GameObject& element, const UiSystem::Layout& layout, float alpha, Clip clip) {
+  if (const auto* group = Shown<CanvasGroup>(element)) alpha *= group->alpha;
   if (alpha <= 0) return;
   Vec2 scale;
-  const ScreenRect rect = scene.ui().Place(element, scene.screenSize, &scale);
+  const ScreenRect rect = UiSystem::ToScreen(layout, &scale);
   if (const auto* image = Shown<Image>(element)) ListImage(*image, rect, scale, alpha, clip);
   if (const auto* text = Shown<Text>(element)) ListText(*text, rect, scale, alpha, clip);
   if (const auto* effect = Shown<ParticleEffect>(element); effect && !effect->particles().empty()) {
@@ -177,7 +179,8 @@ void SceneRenderer::ListUi(const Scene& scene, const GameObject& element, Clip c
     }
     clip = {inner.x, inner.y, inner.w, inner.h};
   }
-  for (const auto& child : element.children()) ListUi(scene, *child, clip);
+  for (const auto& child : element.children())
+    if (child->activeSelf() && child->rect) ListUi(*child, UiSystem::ChildLayout(layout, *child), alpha, clip);
 }
 
 void SceneRenderer::Add(DrawItem item, Color tint, float fade, Clip clip) {

@@ -8,6 +8,7 @@
 
 #include "engine/math.h"
 #include "engine/sdl/sprites.h"
+#include "engine/ui.h"
 #include "engine/sdl/text_cache.h"
 
 namespace engine {
@@ -93,7 +94,8 @@ class SceneRenderer {
 
   void CollectWorld(const GameObject& object);
   void ListWorld(const Scene& scene);
-  void ListUi(const Scene& scene, const GameObject& element, Clip clip);
+  // `layout` is the element's own; `alpha` the opacity of the groups above it.
+  void ListUi(const GameObject& element, const UiSystem::Layout& layout, float alpha, Clip clip);
   void ListImage(const Image& image, const ScreenRect& rect, Vec2 scale, float alpha, Clip clip);
   void ListText(const Text& text, const ScreenRect& rect, Vec2 scale, float alpha, Clip clip);
   // A texture centred on a point, `size` pixels (negative flips), turned counter-clockwise.
