@@ -95,6 +95,21 @@ void GameStillFrame(benchmark::State& state) {
   Label(state);
 }
 
+// A frame of the title as the game runs it: its idle animations move, and what they changed is drawn.
+void GameTitleFrame(benchmark::State& state) {
+  Window w;
+  bench::RealScene real(bench::GameAssets(), std::nullopt, {WIDTH, HEIGHT});
+  engine::sdl::SceneRenderer renderer(w.renderer, bench::GameAssets());
+  for (auto _ : state) {
+    real.scene.Step(1.0f / 30);
+    if (renderer.Prepare(real.scene)) {
+      renderer.Render();
+      SDL_RenderPresent(w.renderer);
+    }
+  }
+  state.SetLabel("title");
+}
+
 void NaiveFrame(benchmark::State& state) {
   Window w;
   const std::filesystem::path file =
@@ -117,7 +132,8 @@ void NaiveFrame(benchmark::State& state) {
 
 BENCHMARK(GameWholeFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(GameDraggedFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(GameStillFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GameStillFrame)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GameTitleFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(NaiveFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

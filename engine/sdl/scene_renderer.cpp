@@ -137,8 +137,9 @@ void SceneRenderer::ListWorld(const Scene& scene) {
     const SpriteRenderer& s = *item.sprite;
     const GameObject& o = s.gameObject();
     const Vec3 at = o.WorldPosition();
-    SDL_Texture* texture = s.sprite.empty() ? nullptr : sprites_.Find(s.sprite).texture;
-    ListTurned(texture ? texture : sprites_.white(), camera.WorldToScreen({at.x, at.y}, screen),
+    const Sprites::Sprite* picture = s.sprite.empty() ? nullptr : &sprites_.Find(s.sprite);
+    SDL_Texture* texture = picture ? picture->texture : nullptr;
+    ListTurned(texture ? texture : sprites_.white(), !texture || picture->opaque, camera.WorldToScreen({at.x, at.y}, screen),
                s.size * o.WorldScale() * ppu, o.WorldAngle(), s.color, {});
   }
   for (const ParticleEffect* effect : worldParticles_) {
@@ -148,7 +149,7 @@ void SceneRenderer::ListWorld(const Scene& scene) {
     for (const auto& p : effect->particles()) {
       Color c = effect->color;
       c.a *= 1 - p.age / p.lifetime;
-      ListTurned(texture ? texture : sprites_.white(), camera.WorldToScreen(o.LocalToWorld(p.position), screen),
+      ListTurned(texture ? texture : sprites_.white(), false, camera.WorldToScreen(o.LocalToWorld(p.position), screen),
                  scale * p.size * ppu, o.WorldAngle() + p.angle, c, {});
     }
   }
@@ -166,7 +167,7 @@ void SceneRenderer::ListUi(const GameObject& element, const UiSystem::Layout& la
     for (const auto& p : effect->particles()) {
       Color c = effect->color;
       c.a *= alpha * (1 - p.age / p.lifetime);
-      ListTurned(texture ? texture : sprites_.white(), rect.centre() + Vec2{p.position.x, -p.position.y} * scale,
+      ListTurned(texture ? texture : sprites_.white(), false, rect.centre() + Vec2{p.position.x, -p.position.y} * scale,
                  scale * p.size, p.angle, c, clip);
     }
   }
@@ -198,6 +199,7 @@ void SceneRenderer::ListImage(const Image& image, const ScreenRect& rect, Vec2 s
   item.x = rect.x, item.y = rect.y, item.w = rect.w, item.h = rect.h;
   if (!sprite || !sprite->texture) return Add(item, c, alpha, clip);
   item.texture = sprite->texture;
+  item.opaque = sprite->opaque;
   if (image.slice > 0) {
     item.border = image.slice;
     item.borderScale = scale.x;
@@ -226,12 +228,14 @@ void SceneRenderer::ListText(const Text& text, const ScreenRect& rect, Vec2 scal
   Add(item, text.color, alpha, clip);
 }
 
-void SceneRenderer::ListTurned(SDL_Texture* texture, Vec2 centre, Vec2 size, float degrees, Color tint, Clip clip) {
+void SceneRenderer::ListTurned(SDL_Texture* texture, bool opaque, Vec2 centre, Vec2 size, float degrees, Color tint,
+                               Clip clip) {
   if (!texture) return;
   const float w = std::abs(size.x), h = std::abs(size.y);
   if (w < 0.01f || h < 0.01f) return;
   DrawItem item;
   item.texture = texture;
+  item.opaque = opaque;
   item.flip = (size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (size.y < 0 ? SDL_FLIP_VERTICAL : 0);
   item.x = centre.x - w / 2, item.y = centre.y - h / 2, item.w = w, item.h = h;
   item.angle = static_cast<float>(-std::fmod(static_cast<double>(degrees), 360.0));
@@ -241,12 +245,12 @@ void SceneRenderer::ListTurned(SDL_Texture* texture, Vec2 centre, Vec2 size, flo
 
 void SceneRenderer::Render() {
   ++drawnFrames_;
-  // Whatever lies under a fill of the whole screen is never seen.
+  // Whatever lies under an opaque fill or picture over the whole screen is never seen.
   size_t first = 0;
   for (size_t i = items_.size(); i-- > 0;) {
     const DrawItem& item = items_[i];
-    if (!item.texture && Times(item.a, item.fade) == 255 && item.clipW < 0 && item.x <= 0 && item.y <= 0 &&
-        item.x + item.w >= outputW_ && item.y + item.h >= outputH_) {
+    if ((!item.texture || (item.opaque && item.angle == 0)) && Times(item.a, item.fade) == 255 && item.clipW < 0 &&
+        item.x <= 0 && item.y <= 0 && item.x + item.w >= outputW_ && item.y + item.h >= outputH_) {
       first = i;
       break;
     }
@@ -295,6 +299,9 @@ void SceneRenderer::DrawItemAt(size_t index, SDL_Texture* baked, int bakedW, int
     const SDL_Rect to{static_cast<int>(std::lround(item.x + item.w / 2 - bakedW / 2.0f)),
                       static_cast<int>(std::lround(item.y + item.h / 2 - bakedH / 2.0f)), bakedW, bakedH};
     SDL_SetTextureAlphaMod(baked, item.fade);
+    // An opaque picture is copied, not mixed, when nothing makes it see-through.
+    const bool solid = item.opaque && item.a == 255 && item.fade == 255;
+    SDL_SetTextureBlendMode(baked, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopy(renderer_, baked, nullptr, &to);
   } else if (!item.texture) {
     Uint8 alpha = Times(item.a, item.fade);

@@ -26,6 +26,7 @@ namespace engine::sdl {
 // One thing on the screen: part of a texture (or a plain colour) in a place, turned and tinted.
 struct DrawItem {
   SDL_Texture* texture = nullptr;  // null: the tint fills the place
+  bool opaque = false;             // every pixel of the texture is
   int sx = 0, sy = 0, sw = 0, sh = 0;  // the part of the texture; sw == 0 for all of it
   int border = 0;                  // above 0: nine-sliced with this border in texture pixels...
   float borderScale = 1;           // ...shown this many times larger
@@ -99,7 +100,7 @@ class SceneRenderer {
   void ListImage(const Image& image, const ScreenRect& rect, Vec2 scale, float alpha, Clip clip);
   void ListText(const Text& text, const ScreenRect& rect, Vec2 scale, float alpha, Clip clip);
   // A texture centred on a point, `size` pixels (negative flips), turned counter-clockwise.
-  void ListTurned(SDL_Texture* texture, Vec2 centre, Vec2 size, float degrees, Color tint, Clip clip);
+  void ListTurned(SDL_Texture* texture, bool opaque, Vec2 centre, Vec2 size, float degrees, Color tint, Clip clip);
   void Add(DrawItem item, Color tint, float fade, Clip clip);
 
   // The baked copy of an item, or null when it is drawn straight from its texture.

@@ -13,6 +13,7 @@ class Sprites {
   struct Sprite {
     SDL_Texture* texture = nullptr;  // null when the picture could not be loaded
     int width = 0, height = 0;
+    bool opaque = false;  // every pixel fully opaque
   };
 
   Sprites(SDL_Renderer* renderer, std::filesystem::path folder);
