@@ -96,8 +96,11 @@ bool NoGraphicsDevice() {
 }
 
 SDL_Renderer* CreateSoftwareRenderer(SDL_Window* window) {
-  // The window's own framebuffer, not one kept in an OpenGL texture.
+  // The window's own framebuffer, not one kept in an OpenGL texture; a video driver without one of
+  // its own gets SDL's usual choice.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE)) return renderer;
+  SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
   return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
