@@ -92,6 +92,7 @@ void BuildScene(Scene& scene, std::optional<LevelChoice> openLevel) {
   BuildInGamePanels(scene, main);
   AddMenuBackdrop(scene, *main.gameBoardController->panel);
   Pulse(*main.startController->panel->Find("StartButton"));
+  Pulse(*main.mainPacksController->rewardButton);
 
   if (openLevel) {
     LevelOpener& opener = Service<LevelOpener>(managers, "LevelOpener");
