@@ -61,10 +61,10 @@ void BuildPacksScreen(Scene& scene, MainManager& main) {
   sidebar.AddComponent<CanvasGroup>();
   AddImage(sidebar, NIGHT);
   packs.sidebar = &sidebar;
-  IconButton(sidebar, "SettingsButton", "icon_gear", {0.2f, 0.86f}, {0.8f, 0.98f}, BUTTON_BLUE,
-             [&packs] { packs.SettingsButtonClicked(); });
-  packs.rewardButton = &IconButton(sidebar, "RewardButton", "icon_gift", {0.2f, 0.66f}, {0.8f, 0.78f}, BUTTON,
-                                   [&packs] { packs.RewardButtonClicked(); }).gameObject();
+  KeepShape(IconButton(sidebar, "SettingsButton", "icon_gear", {0.2f, 0.86f}, {0.8f, 0.98f}, BUTTON_BLUE,
+                       [&packs] { packs.SettingsButtonClicked(); }).gameObject());
+  packs.rewardButton = &KeepShape(IconButton(sidebar, "RewardButton", "icon_gift", {0.2f, 0.66f}, {0.8f, 0.78f}, BUTTON,
+                                             [&packs] { packs.RewardButtonClicked(); }).gameObject());
   Label(*packs.rewardButton, "Caption", "Daily", TEXT_SMALL, WHITE, {-0.2f, -0.45f}, {1.2f, -0.05f});
   Icon(sidebar, "CoinIcon", "coin", {0.25f, 0.36f}, {0.75f, 0.45f});
   packs.coinText = &Label(sidebar, "CoinText", "0", TEXT_BUTTON, WHITE, {0, 0.27f}, {1, 0.35f});
