@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 #include "app/scene.h"
 #include "board/game_shades_controller.h"
 #include "board/scalable_camera.h"
@@ -113,6 +116,65 @@ TEST_F(BoardTest, TwoMoveLevelCountsTheFirstDropAndShowsRestart) {
   EXPECT_FALSE(board->restartButton->activeSelf());
 }
 
+TEST_F(BoardTest, TheFirstDropOfATwoMoveLevelCountsEvenWhenItLeavesNoDigit) {
+  Open(1, {{2, "6+2=6"}});
+  DragStick(0, 0, 0, 2);  // the 6 loses its top to the upper right: no digit has that shape
+  EXPECT_EQ(board->move, 1);
+  EXPECT_EQ(board->movesText->text, "Moves: 1 / 2");
+  EXPECT_NE(StickAt(0, 2), nullptr);
+  EXPECT_EQ(StickAt(0, 0), nullptr);
+  EXPECT_EQ(Cluster(0).CheckNumber(""), "?");
+}
+
+TEST_F(BoardTest, TwoEqualsSignsAreNeverSolvedEvenWhenTheSidesWouldAgree) {
+  // 1=0=1 read as 1 against 01 would be true: only the second equals sign stops it.
+  Open(1, {{1, "1=6=1"}});
+  DragStick(2, 3, 2, 2);  // the 6 becomes a 0
+  EXPECT_FALSE(Solved());
+  EXPECT_EQ(board->move, 0);
+  EXPECT_NE(StickAt(2, 3), nullptr);
+  EXPECT_EQ(StickAt(2, 2), nullptr);
+}
+
+TEST_F(BoardTest, AStickDroppedIntoAMinusUprightMakesAPlus) {
+  Open(1, {{1, "9-3=8"}});
+  ASSERT_EQ(Cluster(1).CheckAdd(""), "-");
+  EXPECT_TRUE(Cluster(1).shades[1]->colliderOn());
+  DragStick(0, 2, 1, 1);  // 5+3=8
+  EXPECT_TRUE(Solved());
+  EXPECT_EQ(Cluster(1).CheckAdd(""), "+");
+  EXPECT_EQ(Cluster(1).sticks.size(), 2u);
+  EXPECT_FALSE(Cluster(1).shades[1]->colliderOn());
+  EXPECT_TRUE(Cluster(0).shades[2]->colliderOn());
+}
+
+TEST_F(BoardTest, ADropWithinOneClusterKeepsTheSticksPlaceInItsList) {
+  Open(1, {{1, "5+4=6"}});
+  for (auto [from, to, solves] : {std::tuple{1, 2, false} /* 3+4=6, undone */, std::tuple{4, 2, true} /* 5+4=9 */}) {
+    const int c = solves ? 4 : 0;
+    const std::vector<Stick*> before = Cluster(c).sticks;
+    Stick* moved = StickAt(c, from);
+    ASSERT_NE(moved, before.back()) << "a stick from the end of the list would prove nothing";
+    DragStick(c, from, c, to);
+    EXPECT_EQ(Solved(), solves);
+    EXPECT_EQ(Cluster(c).sticks, before);
+    EXPECT_EQ(moved->pos, solves ? to : from);
+  }
+}
+
+TEST_F(BoardTest, AMoveCountOtherThanOneOrTwoKeepsTheInstructionShownBefore) {
+  Open(1, {{1, "5+4=6"}, {3, "5+4=6"}, {2, "6+2=6"}, {0, "5+4=6"}});
+  const char* one = "Move one stick to fix the equation";
+  const char* two = "Move two sticks to fix the equation";
+  for (auto [level, instruction] : {std::pair{1, one}, std::pair{2, two}, std::pair{3, two}}) {
+    SCOPED_TRACE(level);
+    board->mainManager->currentLevel = level;
+    board->ShowPanel();
+    EXPECT_EQ(board->instructionText->text, instruction);
+  }
+  EXPECT_EQ(board->movesText->text, "Moves: 0 / 0");
+}
+
 TEST_F(BoardTest, RestartPutsEveryStickBack) {
   Open(1, {{2, "6+2=6"}});
   DragStick(2, 4, 2, 5);
@@ -158,11 +220,11 @@ TEST_F(BoardTest, HoverTintsTheSlotUnderTheDraggedStick) {
   Open(1, {{1, "5+4=6"}});
   Shade& target = *Cluster(4).shades[2];
   Drag(StickOnScreen(4, 4), SlotOnScreen(4, 2), false);
-  EXPECT_EQ(target.sprite().color, Stick::HOVER_TINT);
+  EXPECT_EQ(target.sprite().color, (Color{1, 1, 1, 0.5f}));
   EXPECT_EQ(StickAt(4, 4)->gameObject().localEulerAngles.z, 0);
   t.MoveTo({640, 300});
   t.MoveTo({640, 300});
-  EXPECT_EQ(target.sprite().color, Stick::REST_TINT);
+  EXPECT_EQ(target.sprite().color, (Color{0, 0, 0, 0.09375f}));
   EXPECT_EQ(StickAt(4, 4)->collidedPos, -1);
 }
 

@@ -25,34 +25,49 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class Step { READ, WRITE, RENAME, SYNC_FOLDER };
+// The steps of a save, as the device sees them, and of reading the file back.
+enum class Step { READ, OPEN, WRITE, SHORT_WRITE, FSYNC, CLOSE, RENAME, SYNC_FOLDER, REMOVE };
 
 // Thrown where the process would have died.
 struct Crash {};
 
-// The real file system, with chosen steps failing and an optional crash just before the rename.
+// The real file system, with chosen steps failing with a chosen error, and an optional crash just
+// before the rename. The steps inside one synced write leave on the device what they would.
 class FaultyDisk : public PosixDisk {
  public:
   std::set<Step> failing;
+  std::errc error = std::errc::io_error;
   bool crashBeforeRename = false;
 
   std::error_code Read(const fs::path& file, std::size_t maxBytes, std::string& contents) override {
-    if (failing.contains(Step::READ)) return std::make_error_code(std::errc::io_error);
+    if (auto error = Fault(Step::READ)) return error;
     return PosixDisk::Read(file, maxBytes, contents);
   }
   std::error_code WriteSynced(const fs::path& file, std::string_view contents) override {
-    if (!failing.contains(Step::WRITE)) return PosixDisk::WriteSynced(file, contents);
-    PosixDisk::WriteSynced(file, contents.substr(0, contents.size() / 2));
-    return std::make_error_code(std::errc::no_space_on_device);
+    if (auto error = Fault(Step::OPEN)) return error;
+    if (auto error = Fault(Step::WRITE)) return PosixDisk::WriteSynced(file, ""), error;
+    if (auto error = Fault(Step::SHORT_WRITE)) return PosixDisk::WriteSynced(file, contents.substr(0, contents.size() / 2)), error;
+    if (auto error = Fault(Step::FSYNC)) return PosixDisk::WriteSynced(file, contents), error;
+    if (auto error = Fault(Step::CLOSE)) return PosixDisk::WriteSynced(file, contents), error;
+    return PosixDisk::WriteSynced(file, contents);
   }
   std::error_code Rename(const fs::path& from, const fs::path& to) override {
     if (crashBeforeRename) throw Crash{};
-    if (failing.contains(Step::RENAME)) return std::make_error_code(std::errc::read_only_file_system);
+    if (auto error = Fault(Step::RENAME)) return error;
     return PosixDisk::Rename(from, to);
   }
   std::error_code SyncFolder(const fs::path& folder) override {
-    if (failing.contains(Step::SYNC_FOLDER)) return std::make_error_code(std::errc::io_error);
+    if (auto error = Fault(Step::SYNC_FOLDER)) return error;
     return PosixDisk::SyncFolder(folder);
+  }
+  std::error_code Remove(const fs::path& file) override {
+    if (auto error = Fault(Step::REMOVE)) return error;
+    return PosixDisk::Remove(file);
+  }
+
+ private:
+  std::error_code Fault(Step step) const {
+    return failing.contains(step) ? std::make_error_code(error) : std::error_code{};
   }
 };
 
@@ -151,37 +166,64 @@ TEST_F(FileStoreTest, CrashBetweenWriteAndRenameKeepsTheOldValue) {
   EXPECT_TRUE(Logged("removed the unfinished save"));
 }
 
-TEST_F(FileStoreTest, FailedWriteOrRenameLeavesThePreviousFileAndTheNextWriteCarriesTheChange) {
-  for (Step step : {Step::WRITE, Step::RENAME}) {
-    SCOPED_TRACE(step == Step::WRITE ? "write" : "rename");
+struct SaveFault {
+  std::string name;
+  std::set<Step> failing;
+  std::errc error;
+  bool saved;      // the new file is in place all the same
+  bool leftover;   // a temporary file stays until the next start removes it
+};
+
+std::vector<SaveFault> SaveFaults() {
+  const std::pair<Step, const char*> steps[] = {{Step::OPEN, "open"},   {Step::WRITE, "write"},
+                                                {Step::SHORT_WRITE, "short write"}, {Step::FSYNC, "fsync"},
+                                                {Step::CLOSE, "close"}, {Step::RENAME, "rename"},
+                                                {Step::SYNC_FOLDER, "folder sync"}};
+  const std::pair<std::errc, const char*> errors[] = {{std::errc::no_space_on_device, "ENOSPC"},
+                                                      {std::errc::io_error, "EIO"},
+                                                      {std::errc::permission_denied, "EACCES"}};
+  std::vector<SaveFault> faults;
+  for (auto [step, stepName] : steps)
+    for (auto [error, errorName] : errors)
+      faults.push_back({std::string(stepName) + " " + errorName, {step}, error, step == Step::SYNC_FOLDER, false});
+  faults.push_back({"short write, then its removal, EIO", {Step::SHORT_WRITE, Step::REMOVE}, std::errc::io_error,
+                    false, true});
+  return faults;
+}
+
+TEST_F(FileStoreTest, AFailingStepOfASaveLeavesThePreviousFileByteForByte) {
+  for (const SaveFault& fault : SaveFaults()) {
+    SCOPED_TRACE(fault.name);
     fs::remove_all(folder_);
     log_.clear();
     FileStore(folder_).SetString("Tolvermane", "old");
     const std::string before = ReadAll(File());
-
-    FaultyDisk disk;
-    FileStore store(folder_, disk);
-    disk.failing = {step};
-    store.SetString("Tolvermane", "new");
-    EXPECT_EQ(ReadAll(File()), before);
-    EXPECT_EQ(Names(), std::vector<std::string>{FileStore::FILE_NAME});
-    EXPECT_TRUE(Logged("not saved"));
-    EXPECT_EQ(store.GetString("Tolvermane"), "new");
-
-    disk.failing.clear();
-    store.SetString("coins", "3");
+    {
+      FaultyDisk disk;
+      FileStore store(folder_, disk);
+      disk.failing = fault.failing;
+      disk.error = fault.error;
+      store.SetString("Tolvermane", "new");
+      EXPECT_EQ(store.GetString("Tolvermane"), "new");
+      const std::string message = std::make_error_code(fault.error).message();
+      EXPECT_TRUE(Logged(message)) << "the log does not say " << message;
+      if (fault.saved) {
+        EXPECT_TRUE(Logged("cannot sync the folder"));
+        EXPECT_NE(ReadAll(File()), before);
+      } else {
+        EXPECT_TRUE(Logged("not saved"));
+        EXPECT_TRUE(ReadAll(File()) == before);
+        EXPECT_EQ(Names().size(), fault.leftover ? 2u : 1u);
+      }
+      // The change stays in memory and the next save that works carries it.
+      disk.failing.clear();
+      store.SetString("coins", "3");
+    }
     FileStore reopened(folder_);
     EXPECT_EQ(reopened.GetString("Tolvermane"), "new");
     EXPECT_EQ(reopened.GetString("coins"), "3");
+    EXPECT_EQ(Names(), std::vector<std::string>{FileStore::FILE_NAME});
   }
-}
-
-TEST_F(FileStoreTest, FailedFolderSyncIsLoggedAfterTheNewFileIsInPlace) {
-  FaultyDisk disk;
-  disk.failing = {Step::SYNC_FOLDER};
-  FileStore(folder_, disk).SetString("Tolvermane", "new");
-  EXPECT_TRUE(Logged("cannot sync the folder"));
-  EXPECT_EQ(FileStore(folder_).GetString("Tolvermane"), "new");
 }
 
 TEST_F(FileStoreTest, DiskFullOnTheRealFileSystemLeavesThePreviousFile) {

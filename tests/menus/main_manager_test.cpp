@@ -7,6 +7,7 @@
 #include "app/scene.h"
 #include "board/game_shades_controller.h"
 #include "data/save_variables.h"
+#include "data/xml_controller.h"
 #include "ingame/game_board_controller.h"
 #include "ingame/game_complete_controller.h"
 #include "ingame/game_hint_controller.h"
@@ -24,12 +25,49 @@ using engine::GameObject;
 
 namespace {
 
+// Each Prepare call of start-up, in the order made, with the frame rate in force at the first.
+std::vector<std::string> prepared;
+int frameRateAtFirstPrepare = -1;
+
+void Prepared(const char* name, const engine::Component& by) {
+  if (prepared.empty()) frameRateAtFirstPrepare = by.scene().targetFrameRate;
+  prepared.emplace_back(name);
+}
+
+}  // namespace
+
+// The linker routes every call of these to the wrapper, which records it and makes the real call.
+#define RECORD_PREPARE(Class, symbol)                      \
+  extern "C" void __real_##symbol(Class*);                 \
+  extern "C" void __wrap_##symbol(Class* self) {           \
+    Prepared(#Class, *self);                               \
+    __real_##symbol(self);                                 \
+  }
+RECORD_PREPARE(SaveVariables, _ZN13SaveVariables7PrepareEv)
+RECORD_PREPARE(AudioManager, _ZN12AudioManager7PrepareEv)
+RECORD_PREPARE(AdService, _ZN9AdService7PrepareEv)
+RECORD_PREPARE(MainManager, _ZN11MainManager7PrepareEv)
+RECORD_PREPARE(StartController, _ZN15StartController7PrepareEv)
+RECORD_PREPARE(MainPacksController, _ZN19MainPacksController7PrepareEv)
+RECORD_PREPARE(MainSettingsController, _ZN22MainSettingsController7PrepareEv)
+RECORD_PREPARE(MainRewardController, _ZN20MainRewardController7PrepareEv)
+RECORD_PREPARE(MainLevelsController, _ZN20MainLevelsController7PrepareEv)
+RECORD_PREPARE(GameBoardController, _ZN19GameBoardController7PrepareEv)
+RECORD_PREPARE(GameShadesController, _ZN20GameShadesController7PrepareEv)
+RECORD_PREPARE(GameHintController, _ZN18GameHintController7PrepareEv)
+RECORD_PREPARE(GameCompleteController, _ZN22GameCompleteController7PrepareEv)
+RECORD_PREPARE(XmlController, _ZN13XmlController7PrepareEv)
+#undef RECORD_PREPARE
+
+namespace {
+
 // The whole scene after start-up, on the title.
 struct StartUpTest : testing::Test {
   TestScene t;
   MainManager* main = nullptr;
 
   void SetUp() override {
+    prepared.clear();
     app::BuildScene(t.scene, std::nullopt);
     main = t.scene.world().Find("Managers/MainManager")->GetComponent<MainManager>();
     t.Frames(1);
@@ -58,6 +96,14 @@ struct StartUpTest : testing::Test {
 };
 
 TEST_F(StartUpTest, ServicesComeUpInOrderAndOnlyTheTitleShows) {
+  // The frame cap comes first, at creation; then the four services, then the ten screens.
+  EXPECT_EQ(frameRateAtFirstPrepare, 30);
+  const std::vector<std::string> order = {
+      "SaveVariables",        "AudioManager",         "AdService",           "MainManager",
+      "StartController",      "MainPacksController",  "MainSettingsController", "MainRewardController",
+      "MainLevelsController", "GameBoardController",  "GameShadesController", "GameHintController",
+      "GameCompleteController", "XmlController"};
+  EXPECT_EQ(prepared, order);
   EXPECT_EQ(t.scene.targetFrameRate, 30);
   EXPECT_NE(SaveVariables::instance, nullptr);
   EXPECT_NE(AudioManager::instance, nullptr);
@@ -117,6 +163,33 @@ TEST_F(StartUpTest, BackClosesTheTopmostVisibleLayerOnly) {
     EXPECT_EQ(Visible(), route.after(*main));
     EXPECT_FALSE(t.platform.quitRequested);
   }
+}
+
+// The back key's rows, topmost first: the first visible one is closed, whatever lies under it.
+TEST_F(StartUpTest, BackTakesItsRowsInTheirFixedOrder) {
+  const std::vector<std::vector<GameObject*>> rows = {
+      {main->gameCompleteController->panel},
+      {main->gameHintsController->panel},
+      {main->gameBoardController->panel},
+      {main->mainRewardController->optionsPanel, main->mainRewardController->rewardedPanel},
+      {main->mainSettingsController->panel},
+      {main->mainLevelsController->panel},
+      {main->mainPacksController->panel},
+  };
+  for (size_t upper = 0; upper < rows.size(); ++upper)
+    for (size_t lower = upper + 1; lower < rows.size(); ++lower)
+      for (GameObject* top : rows[upper])
+        for (GameObject* under : rows[lower]) {
+          SCOPED_TRACE("row " + std::to_string(upper + 1) + " " + top->name + " over row " +
+                       std::to_string(lower + 1) + " " + under->name);
+          Show({top, under});
+          BackReleased();
+          EXPECT_FALSE(top->activeSelf());
+          // The complete panel's menu action leaves the board as well.
+          if (top != main->gameCompleteController->panel || under != main->gameBoardController->panel)
+            EXPECT_TRUE(under->activeSelf());
+          EXPECT_FALSE(t.platform.quitRequested);
+        }
 }
 
 TEST_F(StartUpTest, APanelShownUnderAHiddenParentDoesNotCount) {

@@ -1,0 +1,130 @@
+// Kills a process that saves in a loop at random moments: after every kill the file on disk must
+// be whole and hold the last save the process said was done, or the one it was writing.
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "data/save_record.h"
+#include "data/save_variables.h"
+#include "engine/log.h"
+#include "engine/store.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int KillsWanted() {
+  const char* wanted = std::getenv("STICKFIX_CRASH_KILLS");
+  return wanted ? std::atoi(wanted) : 200;
+}
+
+struct Saver {
+  pid_t pid = -1;
+  int acks = -1;  // read end of the saver's output
+};
+
+Saver Start(const fs::path& folder) {
+  int pipeEnds[2];
+  if (::pipe2(pipeEnds, O_CLOEXEC) != 0) return {};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+  const std::string program = STICKFIX_CRASH_SAVER, data = folder.string();
+  char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(data.c_str()), nullptr};
+  Saver saver;
+  if (posix_spawn(&saver.pid, program.c_str(), &actions, nullptr, argv, environ) != 0) saver.pid = -1;
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(pipeEnds[1]);
+  saver.acks = pipeEnds[0];
+  return saver;
+}
+
+// The highest balance the saver said it had saved, reading until its end of the pipe closes.
+long LastAcknowledged(int acks) {
+  long last = -1, current = 0;
+  bool inNumber = false;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(acks, buffer, sizeof buffer)) != 0;) {
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      break;
+    }
+    for (ssize_t i = 0; i < n; ++i) {
+      if (buffer[i] == '\n') {
+        if (inNumber) last = current;
+        current = 0, inNumber = false;
+      } else {
+        current = current * 10 + (buffer[i] - '0'), inNumber = true;
+      }
+    }
+  }
+  return last;  // a line cut by the kill was never acknowledged
+}
+
+TEST(StoreCrashTest, EveryKillLeavesTheLastAcknowledgedSaveOrANewerOne) {
+  std::string pattern = (fs::temp_directory_path() / "stickfix-crash-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  const fs::path folder = fs::path(pattern) / "data";
+  std::vector<std::string> log;
+  const engine::LogSink previous = engine::SetLogSink([&](std::string_view line) { log.emplace_back(line); });
+
+  std::mt19937 random(std::random_device{}());
+  std::uniform_int_distribution<int> delayMicroseconds(0, 20000);
+  const int kills = KillsWanted();
+  long acknowledged = 0;  // a new player starts with 20 coins, more than this
+  int torn = 0, lost = 0, killedMidWrite = 0, killedMidSave = 0;
+  for (int kill = 0; kill < kills; ++kill) {
+    Saver saver = Start(folder);
+    ASSERT_GT(saver.pid, 0);
+    std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
+    ::kill(saver.pid, SIGKILL);
+    int status = 0;
+    ::waitpid(saver.pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the saver ended by itself, status " << status;
+    const long last = LastAcknowledged(saver.acks);
+    ::close(saver.acks);
+    if (last >= 0) acknowledged = last;
+
+    log.clear();
+    engine::FileStore store(folder);
+    const bool midWrite = !log.empty() && log[0].find("removed the unfinished save") != std::string::npos;
+    const bool whole = log.empty() || (midWrite && log.size() == 1);
+    killedMidWrite += midWrite;
+    SaveRecord record;
+    const std::string text = store.GetString(SaveVariables::SAVE_NAME);
+    if (!whole || (!text.empty() && !ReadRecord(text, record).empty())) {
+      ++torn;
+      ADD_FAILURE() << "kill " << kill << " left a damaged save: " << (log.empty() ? text : log[0]);
+      continue;
+    }
+    if (text.empty()) continue;  // killed before its first save
+    if (record.coins < acknowledged) {
+      ++lost;
+      ADD_FAILURE() << "kill " << kill << ": " << record.coins << " coins on disk, " << acknowledged
+                    << " acknowledged";
+    }
+    EXPECT_LE(record.coins, acknowledged + 1) << "a save appeared that was never made";
+    killedMidSave += record.coins == acknowledged + 1;
+    acknowledged = record.coins;
+  }
+  engine::SetLogSink(previous);
+  fs::remove_all(pattern);
+  std::cout << "crash loop: " << kills << " kills, " << torn << " torn, " << lost << " lost; " << killedMidWrite
+            << " killed inside a write, " << killedMidSave << " between putting a save in place and saying so; " << acknowledged << " coins at the end\n";
+}
+
+}  // namespace
