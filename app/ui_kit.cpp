@@ -5,6 +5,15 @@
 namespace app::kit {
 using namespace engine;
 
+namespace {
+// White reads on the blue, ink on the pale yellow and on cards.
+Color CaptionOn(Color button) {
+  const float brightness = 0.2126f * button.r + 0.7152f * button.g + 0.0722f * button.b;
+  return brightness > 0.6f ? INK : WHITE;
+}
+
+}  // namespace
+
 GameObject& Element(GameObject& parent, const std::string& name, Vec2 min, Vec2 max) {
   GameObject& element = parent.AddChild(name);
   RectTransform& rect = element.rect.emplace();
@@ -44,7 +53,7 @@ Button& MakeButton(GameObject& parent, const std::string& name, const std::strin
   GameObject& element = Element(parent, name, min, max);
   AddImage(element, color, "button", 32);
   // Lifted a little above the lip, so the caption sits on the button's face.
-  if (!caption.empty()) Label(element, "Caption", caption, TEXT_BUTTON, WHITE, {0, 0.08f}, {1, 1}).bold = true;
+  if (!caption.empty()) Label(element, "Caption", caption, TEXT_BUTTON, CaptionOn(color), {0, 0.08f}, {1, 1}).bold = true;
   Button& button = element.AddComponent<Button>();
   button.onClick = std::move(onClick);
   return button;

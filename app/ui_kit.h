@@ -22,7 +22,7 @@ inline constexpr engine::Color INK{0.13f, 0.15f, 0.3f, 1};         // text on li
 inline constexpr engine::Color MUTED{1, 1, 1, 0.72f};              // secondary text on dark ground
 inline constexpr engine::Color INK_MUTED{0.13f, 0.15f, 0.3f, 0.6f};
 inline constexpr engine::Color BUTTON{0.98f, 0.72f, 0.25f, 1};     // the main action
-inline constexpr engine::Color BUTTON_BLUE{0.3f, 0.55f, 0.95f, 1}; // secondary actions
+inline constexpr engine::Color BUTTON_BLUE{0.2f, 0.42f, 0.85f, 1}; // secondary actions
 inline constexpr engine::Color CARD{0.96f, 0.95f, 0.92f, 1};
 inline constexpr engine::Color LOCKED{0.62f, 0.65f, 0.78f, 1};     // a card that cannot be opened yet
 inline constexpr engine::Color GOOD{0.3f, 0.78f, 0.45f, 1};        // check marks, progress
