@@ -27,6 +27,10 @@ int main(int argc, char** argv) {
   engine::sdl::GameSettings settings;
   settings.width = options.width, settings.height = options.height;
   settings.fullscreen = options.fullscreen;
+  settings.shapeGiven = options.sizeGiven || options.fullscreen;
+  settings.renderer = options.renderer == app::Options::Renderer::SOFTWARE      ? engine::sdl::RendererChoice::SOFTWARE
+                      : options.renderer == app::Options::Renderer::ACCELERATED ? engine::sdl::RendererChoice::ACCELERATED
+                                                                                : engine::sdl::RendererChoice::AUTOMATIC;
   settings.assets = *search.found;
   settings.dataDir = options.dataDir;
   settings.frames = options.frames;

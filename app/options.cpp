@@ -26,6 +26,8 @@ std::string Usage() {
   return "usage: stickfix [options]\n"
          "  --size WxH        window size in pixels (default 1280x720)\n"
          "  --fullscreen      fill the screen\n"
+         "  --renderer R      draw with the software or the accelerated renderer (default: whichever\n"
+         "                    suits the machine)\n"
          "  --data-dir DIR    keep saved progress in DIR instead of the per-user data folder\n"
          "  --assets DIR      read the game's data from DIR\n"
          "  --level P:L       open level L (1-100) of pack P (1-5) straight away\n"
@@ -49,7 +51,8 @@ std::variant<Options, std::string> ParseOptions(std::span<const char* const> arg
       continue;
     }
     const bool takesValue = flag == "--size" || flag == "--data-dir" || flag == "--assets" || flag == "--frames" ||
-                            flag == "--screenshot" || flag == "--script" || flag == "--level" || flag == "--seed";
+                            flag == "--screenshot" || flag == "--script" || flag == "--level" || flag == "--seed" ||
+                            flag == "--renderer";
     if (!takesValue) return "unknown option: " + std::string(flag);
     if (i + 1 >= args.size()) return std::string(flag) + " needs a value";
     const std::string_view value = args[++i];
@@ -58,6 +61,14 @@ std::variant<Options, std::string> ParseOptions(std::span<const char* const> arg
       int w = 0, h = 0;
       if (!ReadPair(value, 'x', w, h) || w < 1 || h < 1 || w > MAX_WINDOW_SIDE || h > MAX_WINDOW_SIDE) return bad;
       options.width = w, options.height = h;
+      options.sizeGiven = true;
+    } else if (flag == "--renderer") {
+      if (value == "software")
+        options.renderer = Options::Renderer::SOFTWARE;
+      else if (value == "accelerated")
+        options.renderer = Options::Renderer::ACCELERATED;
+      else
+        return bad;
     } else if (flag == "--level") {
       int pack = 0, level = 0;
       if (!ReadPair(value, ':', pack, level) || pack < 1 || pack > MAX_PACK || level < 1 || level > MAX_LEVEL)

@@ -11,8 +11,11 @@ namespace app {
 
 // What the command line asked for.
 struct Options {
+  enum class Renderer { AUTOMATIC, SOFTWARE, ACCELERATED };
   int width = 1280, height = 720;
+  bool sizeGiven = false;  // --size was given
   bool fullscreen = false;
+  Renderer renderer = Renderer::AUTOMATIC;
   std::optional<std::filesystem::path> dataDir;
   std::optional<std::filesystem::path> assets;
   std::optional<int> frames;

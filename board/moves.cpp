@@ -1,6 +1,7 @@
 #include "board/moves.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
 #include "board/equation.h"
@@ -16,7 +17,15 @@ struct ClusterOption {
   char read;
 };
 
-int Count(SlotMask mask) { return std::popcount(static_cast<unsigned>(mask)); }
+// A table, not std::popcount: without a popcnt instruction assumed, that is a slow library call.
+constexpr auto STICKS_IN_MASK = [] {
+  std::array<std::uint8_t, 256> counts{};
+  for (int mask = 0; mask < 256; ++mask) counts[mask] = static_cast<std::uint8_t>(std::popcount(unsigned(mask)));
+  return counts;
+}();
+static_assert(sizeof(SlotMask) == 1, "the table covers every mask");
+
+int Count(SlotMask mask) { return STICKS_IN_MASK[mask]; }
 
 char Read(ClusterType type, SlotMask lit, DigitReading read) {
   return type == ClusterType::NUMBER ? read(lit) : ReadCluster({type, lit});

@@ -12,11 +12,7 @@ namespace {
 // How far a press may wander, in reference units, before it scrolls instead of pressing.
 constexpr float DRAG_THRESHOLD = 24;
 
-// An element's own rectangle in its local reference units, and how those map onto the screen.
-struct Frame {
-  Vec2 min, size;
-  Vec2 origin, scale;  // screen = origin + local * scale (scale.y is negative: the screen's y runs down)
-};
+using Frame = UiSystem::Layout;
 
 Frame CanvasFrame(Vec2 screenSize) {
   const float f = UiSystem::ScaleFactor(screenSize);
@@ -110,6 +106,17 @@ ScreenRect UiSystem::Place(const GameObject& element, Vec2 screenSize, Vec2* sca
   const Frame f = FrameOf(element, screenSize);
   if (scale) *scale = {std::abs(f.scale.x), std::abs(f.scale.y)};
   return ToScreen(f);
+}
+
+UiSystem::Layout UiSystem::CanvasLayout(Vec2 screenSize) { return CanvasFrame(screenSize); }
+
+UiSystem::Layout UiSystem::ChildLayout(const Layout& parent, const GameObject& child) {
+  return ChildFrame(parent, child);
+}
+
+ScreenRect UiSystem::ToScreen(const Layout& layout, Vec2* scale) {
+  if (scale) *scale = {std::abs(layout.scale.x), std::abs(layout.scale.y)};
+  return engine::ToScreen(layout);
 }
 
 float UiSystem::GroupAlpha(const GameObject& element) {

@@ -80,6 +80,17 @@ class UiSystem {
   // Opacity of an element: its groups' alphas multiplied.
   static float GroupAlpha(const GameObject& element);
 
+  // An element's own rectangle in its local reference units, and how those map onto the screen;
+  // worked out from its parent's, for walking the whole interface from the top at once.
+  struct Layout {
+    Vec2 min, size;
+    Vec2 origin, scale;  // screen = origin + local * scale (scale.y is negative: the screen's y runs down)
+  };
+  static Layout CanvasLayout(Vec2 screenSize);
+  static Layout ChildLayout(const Layout& parent, const GameObject& child);
+  // As Place gives it.
+  static ScreenRect ToScreen(const Layout& layout, Vec2* scale = nullptr);
+
   // The topmost shown element under a point that takes the pointer, if any.
   GameObject* Raycast(Vec2 point, Vec2 screenSize) const;
   bool pointerOverUi() const { return pointerOverUi_; }

@@ -1,3 +1,5 @@
+// One frame of the game's own screens, in a window's own pixel format on SDL's software
+// renderer, against a hand-written loop drawing the same frame the plain way.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -7,107 +9,132 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <vector>
+#include <optional>
+#include <string>
 
-#include "bench/frame/bench_scene.h"
-#include "engine/headless/null_platform.h"
-#include "engine/resources.h"
-#include "engine/scene.h"
+#include "bench/frame/frame_writer.h"
+#include "bench/frame/naive_frame.h"
+#include "bench/frame/real_scene.h"
 #include "engine/sdl/scene_renderer.h"
-#include "engine/sdl/text_cache.h"
-#include "engine/ui.h"
 
 namespace {
 
-std::filesystem::path g_assets;
+constexpr int WIDTH = 1280, HEIGHT = 720;
 
-// A software renderer drawing into a surface the size of a landscape window.
-struct Target {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, bench::SCREEN_W, bench::SCREEN_H, 32, SDL_PIXELFORMAT_RGBA8888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-  Target() { SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND); }
-  ~Target() {
+struct Window {
+  SDL_Window* window = SDL_CreateWindow("bench", 0, 0, WIDTH, HEIGHT, 0);
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  ~Window() {
     SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
+    SDL_DestroyWindow(window);
   }
 };
 
-void EngineFrame(benchmark::State& state) {
-  Target target;
-  engine::NullAudio audio;
-  engine::MemoryStore store;
-  engine::FixedClock clock;
-  engine::SeededRandom random;
-  engine::RecordingPlatform platform;
-  engine::MemoryResources resources;
-  engine::sdl::SceneRenderer renderer(target.renderer, g_assets);
-  engine::Scene scene({audio, store, clock, random, platform, resources});
-  scene.screenSize = {bench::SCREEN_W, bench::SCREEN_H};
-  bench::BuildBenchScene(scene);
-  for (auto _ : state) {
-    scene.Step(1.0f / 60);
-    renderer.Draw(scene);
-    SDL_RenderFlush(target.renderer);
-  }
-  state.counters["sequences"] = scene.sequences().RunningCount();
+std::optional<app::LevelChoice> Screen(const benchmark::State& state) {
+  if (state.range(0) == 0) return std::nullopt;
+  return bench::LongestLevel(bench::GameAssets());
 }
 
-// The floor: the same pictures and texts drawn straight from precomputed places.
-void HandWrittenFrame(benchmark::State& state) {
-  Target target;
-  SDL_Renderer* r = target.renderer;
-  const std::string images = (g_assets / "images").string();
-  SDL_Texture* stick = IMG_LoadTexture(r, (images + "/stick.png").c_str());
-  SDL_Texture* panel = IMG_LoadTexture(r, (images + "/panel.png").c_str());
-  SDL_SetTextureBlendMode(stick, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureBlendMode(panel, SDL_BLENDMODE_BLEND);
-  const float scale = engine::UiSystem::ScaleFactor({bench::SCREEN_W, bench::SCREEN_H});
-  const float ppu = bench::SCREEN_H / (2 * bench::ORTHOGRAPHIC_SIZE);
-
-  const engine::sdl::FontFiles fonts = engine::sdl::FindFonts(g_assets);
-  TTF_Font* font = TTF_OpenFont(fonts.regular.string().c_str(), static_cast<int>(std::lround(bench::LABEL_FONT * scale)));
-  struct Label {
-    SDL_Texture* texture;
-    SDL_FRect to;
-  };
-  std::vector<Label> labels;
-  for (int i = 0; i < bench::TEXT_LABELS; ++i) {
-    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, bench::LabelText(i), {255, 255, 255, 255}, 0);
-    const engine::Vec2 at = bench::LabelCorner(i) * scale;
-    labels.push_back({SDL_CreateTextureFromSurface(r, s), {std::round(at.x), std::round(at.y), float(s->w), float(s->h)}});
-    SDL_FreeSurface(s);
-  }
-  TTF_CloseFont(font);
-
-  std::vector<float> angles;
-  for (int i = 0; i < bench::WORLD_SPRITES; ++i) angles.push_back(bench::StickAngle(i));
-  const float w = bench::STICK_SIZE.x * ppu, h = bench::STICK_SIZE.y * ppu;
-  for (auto _ : state) {
-    SDL_SetRenderDrawColor(r, 26, 31, 89, 255);
-    SDL_RenderClear(r);
-    SDL_SetTextureColorMod(stick, 255, 255, 255);
-    for (int i = 0; i < bench::WORLD_SPRITES; ++i) {
-      if (i < bench::SEQUENCES) angles[i] += 1;
-      const engine::Vec2 at = bench::StickPosition(i);
-      const SDL_FRect to{bench::SCREEN_W / 2 + at.x * ppu - w / 2, bench::SCREEN_H / 2 - at.y * ppu - h / 2, w, h};
-      SDL_RenderCopyExF(r, stick, nullptr, &to, -angles[i], nullptr, SDL_FLIP_NONE);
-    }
-    SDL_SetTextureAlphaMod(panel, 230);
-    for (int i = 0; i < bench::UI_IMAGES; ++i) {
-      const engine::Vec2 at = bench::TileCorner(i) * scale;
-      const SDL_FRect to{at.x, at.y, bench::TILE_SIZE.x * scale, bench::TILE_SIZE.y * scale};
-      SDL_RenderCopyF(r, panel, nullptr, &to);
-    }
-    for (const Label& label : labels) SDL_RenderCopyF(r, label.texture, nullptr, &label.to);
-    SDL_RenderFlush(r);
-  }
-  for (const Label& label : labels) SDL_DestroyTexture(label.texture);
-  SDL_DestroyTexture(panel);
-  SDL_DestroyTexture(stick);
+std::string BoardName() {
+  size_t characters = 0;
+  const app::LevelChoice level = bench::LongestLevel(bench::GameAssets(), &characters);
+  return "board " + std::to_string(level.pack) + ":" + std::to_string(level.level) + ", " +
+         std::to_string(characters) + " characters";
 }
 
-BENCHMARK(EngineFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(HandWrittenFrame)->Unit(benchmark::kMicrosecond);
+void Label(benchmark::State& state) { state.SetLabel(state.range(0) == 0 ? "title" : BoardName()); }
+
+// A frame drawn whole, as after a resize: the scene steps, lists and draws everything.
+void GameWholeFrame(benchmark::State& state) {
+  Window w;
+  bench::RealScene real(bench::GameAssets(), Screen(state), {WIDTH, HEIGHT});
+  engine::sdl::SceneRenderer renderer(w.renderer, bench::GameAssets());
+  for (auto _ : state) {
+    real.scene.Step(1.0f / 30);
+    renderer.Invalidate();
+    renderer.Prepare(real.scene);
+    renderer.Render();
+    SDL_RenderPresent(w.renderer);
+  }
+  Label(state);
+}
+
+// A frame while a stick is dragged across the board: only what moved is drawn again.
+void GameDraggedFrame(benchmark::State& state) {
+  Window w;
+  bench::RealScene real(bench::GameAssets(), bench::LongestLevel(bench::GameAssets()), {WIDTH, HEIGHT});
+  engine::sdl::SceneRenderer renderer(w.renderer, bench::GameAssets());
+  engine::Input& input = real.scene.input();
+  input.pointerPosition = bench::MovableStick(real.scene);
+  input.pointerWentDown = input.pointerHeld = true;
+  real.scene.Step(1.0f / 30);
+  renderer.Draw(real.scene);
+  long frame = 0;
+  for (auto _ : state) {
+    // Back and forth below the equation, a few pixels a frame.
+    const float along = static_cast<float>(frame++ % 200);
+    input.pointerPosition = {300 + 3 * std::abs(along - 100), 520};
+    real.scene.Step(1.0f / 30);
+    if (!renderer.Prepare(real.scene)) state.SkipWithError("the dragged stick did not move");
+    renderer.Render();
+    SDL_RenderPresent(w.renderer);
+  }
+  state.SetLabel(BoardName());
+}
+
+// A frame of a still screen: the scene steps and lists, and nothing needs drawing.
+void GameStillFrame(benchmark::State& state) {
+  Window w;
+  bench::RealScene real(bench::GameAssets(), Screen(state), {WIDTH, HEIGHT});
+  engine::sdl::SceneRenderer renderer(w.renderer, bench::GameAssets());
+  renderer.Draw(real.scene);
+  for (auto _ : state) {
+    real.scene.Step(1.0f / 30);
+    if (renderer.Prepare(real.scene)) state.SkipWithError("a still screen changed");
+  }
+  Label(state);
+}
+
+// A frame of the title as the game runs it: its idle animations move, and what they changed is drawn.
+void GameTitleFrame(benchmark::State& state) {
+  Window w;
+  bench::RealScene real(bench::GameAssets(), std::nullopt, {WIDTH, HEIGHT});
+  engine::sdl::SceneRenderer renderer(w.renderer, bench::GameAssets());
+  for (auto _ : state) {
+    real.scene.Step(1.0f / 30);
+    if (renderer.Prepare(real.scene)) {
+      renderer.Render();
+      SDL_RenderPresent(w.renderer);
+    }
+  }
+  state.SetLabel("title");
+}
+
+void NaiveFrame(benchmark::State& state) {
+  Window w;
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("stickfix_frame_bench-" + std::to_string(getpid()) + ".frame");
+  {
+    bench::RealScene real(bench::GameAssets(), Screen(state), {WIDTH, HEIGHT});
+    engine::sdl::SceneRenderer renderer(w.renderer, bench::GameAssets());
+    renderer.Prepare(real.scene);
+    bench::WriteFrame(renderer, WIDTH, HEIGHT, file);
+  }
+  bench::NaiveFrame frame(w.renderer, file.string());
+  std::filesystem::remove(file);
+  if (!frame.error().empty()) return state.SkipWithError(frame.error().c_str());
+  for (auto _ : state) {
+    frame.Draw();
+    SDL_RenderPresent(w.renderer);
+  }
+  Label(state);
+}
+
+BENCHMARK(GameWholeFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GameDraggedFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GameStillFrame)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GameTitleFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(NaiveFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -115,12 +142,9 @@ int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0 || !(IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG)) return 1;
-  g_assets = std::filesystem::temp_directory_path() / ("stickfix_frame_bench-" + std::to_string(getpid()));
-  bench::WriteImages(g_assets);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  std::filesystem::remove_all(g_assets);
   IMG_Quit();
   TTF_Quit();
   SDL_Quit();

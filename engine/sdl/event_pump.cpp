@@ -4,7 +4,7 @@
 
 namespace engine::sdl {
 
-bool EventPump::Pump(Input& input, SDL_Window* window, SDL_Renderer* renderer, bool pointerFromDevices) {
+WindowNews EventPump::Pump(Input& input, SDL_Window* window, SDL_Renderer* renderer, bool pointerFromDevices) {
   int windowW = 1, windowH = 1, outputW = 1, outputH = 1;
   SDL_GetWindowSize(window, &windowW, &windowH);
   SDL_GetRendererOutputSize(renderer, &outputW, &outputH);
@@ -13,13 +13,38 @@ bool EventPump::Pump(Input& input, SDL_Window* window, SDL_Renderer* renderer, b
   auto fromWindow = [&](int x, int y) { return Vec2{x * sx, y * sy}; };
   auto fromFinger = [&](float x, float y) { return Vec2{x * outputW, y * outputH}; };
 
-  bool closed = false;
+  WindowNews news;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
       case SDL_QUIT:
-        closed = true;
+        news.closed = true;
         break;
+      case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+            news.redraw = true;
+            break;
+          case SDL_WINDOWEVENT_MINIMIZED:
+            news.minimised = true;
+            break;
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_MAXIMIZED:
+            news.minimised = false;
+            news.redraw = true;
+            break;
+          default:
+            break;
+        }
+        break;
+      case SDL_KEYDOWN: {
+        const SDL_Keycode key = e.key.keysym.sym;
+        const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
+        if (!e.key.repeat && (key == SDLK_F11 || (enter && (e.key.keysym.mod & KMOD_ALT))))
+          news.toggleFullscreen = !news.toggleFullscreen;
+        break;
+      }
       case SDL_KEYUP:
         if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) input.backReleased = true;
         break;
@@ -64,7 +89,7 @@ bool EventPump::Pump(Input& input, SDL_Window* window, SDL_Renderer* renderer, b
         break;
     }
   }
-  return closed;
+  return news;
 }
 
 }  // namespace engine::sdl

@@ -11,9 +11,16 @@ class Scene;
 
 namespace engine::sdl {
 
+enum class RendererChoice { AUTOMATIC, SOFTWARE, ACCELERATED };
+
 struct GameSettings {
   int width = 1280, height = 720;
   bool fullscreen = false;
+  // False takes the window's size and full-screen state from the last run, when there was one.
+  bool shapeGiven = false;
+  // Automatic: the accelerated renderer on a real graphics processor, SDL's own where OpenGL
+  // would be rasterised in software anyway (and under the headless drivers).
+  RendererChoice renderer = RendererChoice::AUTOMATIC;
   std::filesystem::path assets;
   std::optional<std::filesystem::path> dataDir;  // else the per-user data folder
   std::optional<int> frames;                     // quit after this many

@@ -29,6 +29,8 @@ std::unique_ptr<MixerAudio> MixerAudio::Open(std::filesystem::path soundsFolder)
 }
 
 MixerAudio::~MixerAudio() {
+  Mix_HaltMusic();
+  if (music_) Mix_FreeMusic(music_);
   Mix_HaltChannel(-1);
   for (auto& [name, chunk] : clips_)
     if (chunk) Mix_FreeChunk(chunk);
@@ -41,10 +43,12 @@ AudioDevice::Voice MixerAudio::CreateVoice() {
   return voices_ - 1;
 }
 
+bool MixerAudio::Valid(const std::string& name) const { return !name.empty() && name.find("..") == std::string::npos; }
+
 Mix_Chunk* MixerAudio::Clip(const std::string& name) {
   auto [it, inserted] = clips_.try_emplace(name, nullptr);
   if (!inserted) return it->second;
-  if (name.empty() || name.find("..") != std::string::npos) {
+  if (!Valid(name)) {
     Log("no such sound: " + name);
     return nullptr;
   }
@@ -54,23 +58,59 @@ Mix_Chunk* MixerAudio::Clip(const std::string& name) {
   return it->second;
 }
 
+bool MixerAudio::PlayMusic(Voice voice, const std::string& clip, float volume) {
+  if (!Valid(clip)) return false;
+  Mix_HaltMusic();
+  if (music_) Mix_FreeMusic(music_);
+  const std::string file = (folder_ / (clip + ".wav")).string();
+  music_ = Mix_LoadMUS(file.c_str());
+  musicVoice_ = music_ ? voice : -1;
+  if (!music_) return false;
+  Mix_VolumeMusic(MixerVolume(volume));
+  if (Mix_PlayMusic(music_, -1) != 0) Log("cannot play " + file + ": " + Mix_GetError());
+  if (paused_) Mix_PauseMusic();
+  return true;
+}
+
 void MixerAudio::Play(Voice voice, const std::string& clip, float volume, float, bool loop) {
   if (!Known(voice)) return;
   Mix_HaltChannel(voice);
+  if (voice == musicVoice_) Mix_HaltMusic();
+  if (loop && (musicVoice_ < 0 || musicVoice_ == voice) && PlayMusic(voice, clip, volume)) return;
   Mix_Chunk* chunk = Clip(clip);
   if (!chunk) return;
   Mix_Volume(voice, MixerVolume(volume));
   Mix_PlayChannel(voice, chunk, loop ? -1 : 0);
+  if (paused_) Mix_Pause(voice);
 }
 
 void MixerAudio::SetVolume(Voice voice, float volume) {
-  if (Known(voice)) Mix_Volume(voice, MixerVolume(volume));
+  if (!Known(voice)) return;
+  if (voice == musicVoice_) Mix_VolumeMusic(MixerVolume(volume));
+  Mix_Volume(voice, MixerVolume(volume));
 }
 
 void MixerAudio::Stop(Voice voice) {
-  if (Known(voice)) Mix_HaltChannel(voice);
+  if (!Known(voice)) return;
+  if (voice == musicVoice_) Mix_HaltMusic();
+  Mix_HaltChannel(voice);
 }
 
-bool MixerAudio::IsPlaying(Voice voice) const { return Known(voice) && Mix_Playing(voice) != 0; }
+bool MixerAudio::IsPlaying(Voice voice) const {
+  if (!Known(voice)) return false;
+  return (voice == musicVoice_ && Mix_PlayingMusic() != 0) || Mix_Playing(voice) != 0;
+}
+
+void MixerAudio::Pause(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  if (paused) {
+    Mix_PauseMusic();
+    Mix_Pause(-1);
+  } else {
+    Mix_ResumeMusic();
+    Mix_Resume(-1);
+  }
+}
 
 }  // namespace engine::sdl

@@ -11,6 +11,8 @@
 namespace engine::sdl {
 
 // Voices on SDL_mixer channels, one channel each; clips are <sounds>/<clip>.wav, loaded once.
+// A looping clip is music: it is streamed from its file rather than held in memory, on the
+// mixer's one music stream, so only one voice at a time plays that way.
 // Pitch is not applied: SDL_mixer plays every clip at its own rate.
 class MixerAudio : public AudioDevice {
  public:
@@ -23,15 +25,23 @@ class MixerAudio : public AudioDevice {
   void SetVolume(Voice voice, float volume) override;
   void Stop(Voice voice) override;
   bool IsPlaying(Voice voice) const override;
+  // Holds everything where it is, as while the window is minimised, or lets it go on.
+  void Pause(bool paused);
 
  private:
   explicit MixerAudio(std::filesystem::path soundsFolder) : folder_(std::move(soundsFolder)) {}
   Mix_Chunk* Clip(const std::string& name);
+  // Opens the clip as a stream; false when it cannot be streamed.
+  bool PlayMusic(Voice voice, const std::string& clip, float volume);
+  bool Valid(const std::string& name) const;
   bool Known(Voice voice) const { return voice >= 0 && voice < voices_; }
 
   std::filesystem::path folder_;
   std::map<std::string, Mix_Chunk*> clips_;  // null for a clip that could not be loaded
   int voices_ = 0;
+  Mix_Music* music_ = nullptr;
+  Voice musicVoice_ = -1;  // the voice that owns the stream
+  bool paused_ = false;
 };
 
 }  // namespace engine::sdl

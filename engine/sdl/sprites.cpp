@@ -5,6 +5,22 @@
 #include "engine/log.h"
 
 namespace engine::sdl {
+namespace {
+
+bool Opaque(SDL_Surface* surface) {
+  if (!surface->format->Amask) return true;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!rgba) return false;
+  bool opaque = true;
+  for (int y = 0; y < rgba->h && opaque; ++y) {
+    const Uint8* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+    for (int x = 0; x < rgba->w && opaque; ++x) opaque = row[x * 4 + 3] == 255;
+  }
+  SDL_FreeSurface(rgba);
+  return opaque;
+}
+
+}  // namespace
 
 Sprites::Sprites(SDL_Renderer* renderer, std::filesystem::path folder)
     : renderer_(renderer), folder_(std::move(folder)) {
@@ -31,14 +47,24 @@ const Sprites::Sprite& Sprites::Find(const std::string& name) {
     Log("sprite name leaves the images folder: " + name);
     return sprite;
   }
-  sprite.texture = IMG_LoadTexture(renderer_, file.c_str());
+  SDL_Surface* loaded = IMG_Load(file.c_str());
+  sprite.texture = loaded ? SDL_CreateTextureFromSurface(renderer_, loaded) : nullptr;
   if (!sprite.texture) {
-    Log("no picture " + file + " (" + IMG_GetError() + "); drawing a plain rectangle");
+    Log("no picture " + file + " (" + (loaded ? SDL_GetError() : IMG_GetError()) + "); drawing a plain rectangle");
+    if (loaded) SDL_FreeSurface(loaded);
     return sprite;
   }
+  sprite.opaque = Opaque(loaded);
+  SDL_FreeSurface(loaded);
   SDL_SetTextureBlendMode(sprite.texture, SDL_BLENDMODE_BLEND);
   SDL_QueryTexture(sprite.texture, nullptr, nullptr, &sprite.width, &sprite.height);
   return sprite;
+}
+
+std::filesystem::path Sprites::FileOf(SDL_Texture* texture) const {
+  for (const auto& [name, sprite] : loaded_)
+    if (sprite.texture && sprite.texture == texture) return folder_ / (name + ".png");
+  return {};
 }
 
 }  // namespace engine::sdl

@@ -13,6 +13,7 @@ class Sprites {
   struct Sprite {
     SDL_Texture* texture = nullptr;  // null when the picture could not be loaded
     int width = 0, height = 0;
+    bool opaque = false;  // every pixel fully opaque
   };
 
   Sprites(SDL_Renderer* renderer, std::filesystem::path folder);
@@ -24,6 +25,8 @@ class Sprites {
   const Sprite& Find(const std::string& name);
   // A plain white texture, tinted and turned to draw rectangles.
   SDL_Texture* white() const { return white_; }
+  // The picture file a texture was loaded from; empty for the white one or a stranger.
+  std::filesystem::path FileOf(SDL_Texture* texture) const;
 
  private:
   SDL_Renderer* renderer_;

@@ -90,8 +90,13 @@ const TextCache::Rendered* TextCache::Get(const std::string& text, int pixelSize
   TTF_SetFontWrappedAlign(font, align == LineAlign::LEFT     ? TTF_WRAPPED_ALIGN_LEFT
                                 : align == LineAlign::CENTER ? TTF_WRAPPED_ALIGN_CENTER
                                                              : TTF_WRAPPED_ALIGN_RIGHT);
-  SDL_Surface* surface =
-      TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrapWidth));
+  // A single line that fits is rendered as wide as its letters, not as wide as its box.
+  int lineW = 0, lineH = 0;
+  const bool oneLine = text.find('\n') == std::string::npos &&
+                       (wrapWidth == 0 || (TTF_SizeUTF8(font, text.c_str(), &lineW, &lineH) == 0 && lineW <= wrapWidth));
+  constexpr SDL_Color white{255, 255, 255, 255};
+  SDL_Surface* surface = oneLine ? TTF_RenderUTF8_Blended(font, text.c_str(), white)
+                                 : TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrapWidth));
   if (!surface) return nullptr;  // kept as an empty entry so a text that cannot render is not retried each frame
   r.texture = SDL_CreateTextureFromSurface(renderer_, surface);
   r.width = surface->w, r.height = surface->h;
@@ -99,6 +104,12 @@ const TextCache::Rendered* TextCache::Get(const std::string& text, int pixelSize
   if (!r.texture) return nullptr;
   SDL_SetTextureBlendMode(r.texture, SDL_BLENDMODE_BLEND);
   return &r;
+}
+
+const TextCache::Key* TextCache::Describe(SDL_Texture* texture) const {
+  for (const auto& [key, r] : rendered_)
+    if (r.texture == texture) return &key;
+  return nullptr;
 }
 
 void TextCache::EndFrame() {

@@ -39,10 +39,15 @@ class TextCache {
   const Rendered* Get(const std::string& text, int pixelSize, bool bold, int wrapWidth, LineAlign align);
   void EndFrame();
 
+  // text, pixel size, bold, wrap width, line alignment
+  using Key = std::tuple<std::string, int, bool, int, LineAlign>;
+  // What a texture of this cache shows, or null for one it did not make.
+  const Key* Describe(SDL_Texture* texture) const;
+  const FontFiles& files() const { return files_; }
+
  private:
   TTF_Font* Font(int pixelSize, bool bold);
 
-  using Key = std::tuple<std::string, int, bool, int, LineAlign>;
   SDL_Renderer* renderer_;
   FontFiles files_;
   bool fontMissing_ = false;

@@ -20,6 +20,8 @@ TEST(Options, NoFlagsGiveALandscapeWindowAndNoAutomation) {
   EXPECT_EQ(o.width, 1280);
   EXPECT_EQ(o.height, 720);
   EXPECT_FALSE(o.fullscreen);
+  EXPECT_FALSE(o.sizeGiven);
+  EXPECT_EQ(o.renderer, Options::Renderer::AUTOMATIC);
   EXPECT_FALSE(o.frames || o.screenshot || o.script || o.level || o.seed || o.dataDir || o.assets);
   EXPECT_FALSE(o.help);
 }
@@ -27,8 +29,10 @@ TEST(Options, NoFlagsGiveALandscapeWindowAndNoAutomation) {
 TEST(Options, EveryFlagIsRead) {
   const Options o = Parsed({"--size", "800x600", "--fullscreen", "--data-dir", "/tmp/saves", "--assets", "here",
                             "--frames", "30", "--screenshot", "out.png", "--script", "run.txt", "--level", "5:100",
-                            "--seed", "4294967295"});
+                            "--seed", "4294967295", "--renderer", "software"});
   EXPECT_EQ(o.width, 800);
+  EXPECT_TRUE(o.sizeGiven);
+  EXPECT_EQ(o.renderer, Options::Renderer::SOFTWARE);
   EXPECT_EQ(o.height, 600);
   EXPECT_TRUE(o.fullscreen);
   EXPECT_EQ(o.dataDir, std::filesystem::path("/tmp/saves"));
@@ -40,6 +44,11 @@ TEST(Options, EveryFlagIsRead) {
   EXPECT_EQ(o.level->pack, 5);
   EXPECT_EQ(o.level->level, 100);
   EXPECT_EQ(o.seed, 4294967295u);
+}
+
+TEST(Options, EitherRendererCanBeForced) {
+  EXPECT_EQ(Parsed({"--renderer", "accelerated"}).renderer, Options::Renderer::ACCELERATED);
+  EXPECT_EQ(Parsed({"--renderer", "software"}).renderer, Options::Renderer::SOFTWARE);
 }
 
 TEST(Options, HelpIsAskedFor) { EXPECT_TRUE(Parsed({"--help"}).help); }
@@ -61,6 +70,7 @@ TEST(Options, BadInputIsRefusedNamingTheFlag) {
       {"--level", "1:0"},    {"--level", "1:101"},  {"--level", "1"},       {"--level", "1:"},
       {"--level", "a:b"},    {"--seed", "-1"},      {"--seed", "4294967296"}, {"--seed", ""},
       {"--assets", ""},      {"--screenshot"},      {"--script"},           {"--data-dir"},
+      {"--renderer", "gl"},  {"--renderer"},
   };
   for (const auto& args : cases) {
     auto result = Parse(args);
@@ -72,7 +82,7 @@ TEST(Options, BadInputIsRefusedNamingTheFlag) {
 TEST(Options, UsageNamesEveryFlag) {
   const std::string usage = Usage();
   for (const char* flag : {"--size", "--fullscreen", "--data-dir", "--assets", "--frames", "--screenshot",
-                           "--script", "--level", "--seed", "--help"})
+                           "--script", "--level", "--seed", "--renderer", "--help"})
     EXPECT_NE(usage.find(flag), std::string::npos) << flag;
 }
 

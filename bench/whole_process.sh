@@ -1,0 +1,51 @@
+#!/bin/sh
+# Whole-process figures of the game against the hand-written loop drawing the same frame, each the
+# median of RUNS interleaved runs (game, loop, game, loop, ...), headless with SDL's software renderer:
+#   still   CPU seconds per second of a still screen, left alone for SECONDS (the title, and the board
+#           of the longest question)
+#   start   wall seconds from launch to the first presented frame and exit
+#   memory  peak resident memory (MiB) of the still runs
+# usage: bench/whole_process.sh [BUILD_DIR] [GAME_BINARY]   (env: RUNS=5 SECONDS_STILL=6)
+set -eu
+build=${1:-build}
+game=${2:-$build/stickfix}
+naive=$build/bench/frame/stickfix-naive-loop
+runs=${RUNS:-5}
+still=${SECONDS_STILL:-6}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+theme=$(dirname "$0")/../assets/sounds/theme.wav
+board=$("$build/bench/frame/stickfix-frame-dump" --print-longest)
+echo "board $board"
+"$build/bench/frame/stickfix-frame-dump" --level "$board" "$work/board.frame"
+"$build/bench/frame/stickfix-frame-dump" "$work/title.frame"
+
+measure() {  # label, command...: appends "label user+sys wall peak_kB" for one run
+  label=$1
+  shift
+  /usr/bin/time -f "$label %U %S %e %M" -a -o "$work/times" "$@" >/dev/null 2>&1 || true
+}
+median() {  # label, field expression: the median over the runs
+  awk -v l="$1" '$1 == l { print '"$2"' }' "$work/times" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
+}
+for i in $(seq "$runs"); do
+  for screen in title board; do
+    level=""
+    [ "$screen" = board ] && level="--level $board"
+    # shellcheck disable=SC2086
+    measure "game-still-$screen" timeout -s INT "$still" "$game" $level --data-dir "$work/data"
+    measure "naive-still-$screen" timeout -s INT "$still" "$naive" "$work/$screen.frame" --music "$theme"
+    # shellcheck disable=SC2086
+    measure "game-start-$screen" "$game" $level --frames 1 --data-dir "$work/data"
+    measure "naive-start-$screen" "$naive" "$work/$screen.frame" --frames 1 --music "$theme"
+  done
+done
+for screen in title board; do
+  for who in game naive; do
+    cpu=$(median "$who-still-$screen" '($2 + $3) / '"$still")
+    start=$(median "$who-start-$screen" '$4')
+    peak=$(median "$who-still-$screen" '$5 / 1024')
+    printf '%-6s %-5s still %.4f CPU s/s   start %.3f s   peak %.1f MiB\n' "$who" "$screen" "$cpu" "$start" "$peak"
+  done
+done

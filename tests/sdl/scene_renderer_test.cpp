@@ -1,0 +1,160 @@
+#include "engine/sdl/scene_renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "engine/scene.h"
+#include "tests/support/test_scene.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace engine;
+
+constexpr int W = 320, H = 180;
+
+// A software renderer drawing into a surface, with a picture of its own in an assets folder.
+class Drawing : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(SDL_Init(0), 0);
+    ASSERT_TRUE(IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG);
+    assets_ = fs::temp_directory_path() / ("stickfix_renderer-" + std::to_string(getpid()));
+    fs::create_directories(assets_ / "images");
+    // A bar with a bright head at its top, so a turn or a flip shows.
+    SDL_Surface* bar = SDL_CreateRGBSurfaceWithFormat(0, 8, 32, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(bar, nullptr, SDL_MapRGBA(bar->format, 200, 150, 60, 255));
+    const SDL_Rect head{0, 0, 8, 8};
+    SDL_FillRect(bar, &head, SDL_MapRGBA(bar->format, 255, 0, 0, 255));
+    IMG_SavePNG(bar, (assets_ / "images" / "bar.png").string().c_str());
+    SDL_FreeSurface(bar);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_RGB888);
+    target_ = SDL_CreateSoftwareRenderer(surface_);
+    renderer_.emplace(target_, assets_);
+    t_.scene.screenSize = {W, H};
+    t_.scene.camera().orthographicSize = 2;
+  }
+  void TearDown() override {
+    renderer_.reset();
+    SDL_DestroyRenderer(target_);
+    SDL_FreeSurface(surface_);
+    fs::remove_all(assets_);
+    IMG_Quit();
+  }
+  SpriteRenderer& Bar(Vec3 at, float angle, Color tint) {
+    GameObject& o = t_.scene.world().AddChild("Bar");
+    o.localPosition = at;
+    o.localEulerAngles.z = angle;
+    auto& s = o.AddComponent<SpriteRenderer>();
+    s.sprite = "bar";
+    s.size = {0.4f, 1.2f};  // 18 by 54 pixels
+    s.color = tint;
+    return s;
+  }
+  Uint32 Pixel(int x, int y) const {
+    return static_cast<const Uint32*>(surface_->pixels)[y * surface_->pitch / 4 + x] & 0xffffff;
+  }
+  std::vector<Uint32> Pixels() const {
+    std::vector<Uint32> all;
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) all.push_back(Pixel(x, y));
+    return all;
+  }
+
+  TestScene t_;
+  fs::path assets_;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* target_ = nullptr;
+  std::optional<sdl::SceneRenderer> renderer_;
+};
+
+TEST_F(Drawing, AStillSceneNeedsNoNewFrameAndEveryKindOfChangeDoes) {
+  SpriteRenderer& bar = Bar({0, 0, 0}, 0, {1, 1, 1, 1});
+  GameObject& label = t_.scene.canvas().AddChild("Label");
+  label.rect.emplace();
+  Image& box = label.AddComponent<Image>();
+  box.color = {0, 0.5f, 0, 0.8f};
+  auto& group = label.AddComponent<CanvasGroup>();
+
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"moved", [&] { bar.gameObject().localPosition.x += 0.25f; }},
+      {"turned", [&] { bar.gameObject().localEulerAngles.z = 90; }},
+      {"scaled", [&] { bar.gameObject().localScale = {2, 2, 1}; }},
+      {"tinted", [&] { bar.color = {1, 0, 0, 1}; }},
+      {"hidden", [&] { bar.gameObject().SetActive(false); }},
+      {"shown", [&] { bar.gameObject().SetActive(true); }},
+      {"recoloured box", [&] { box.color.g = 0.9f; }},
+      {"faded group", [&] { group.alpha = 0.5f; }},
+      {"laid out anew", [&] { label.rect->anchoredPosition.x = 30; }},
+      {"background", [&] { t_.scene.camera().backgroundColor = {0.2f, 0, 0, 1}; }},
+  };
+  t_.Frames(1);
+  EXPECT_TRUE(renderer_->Prepare(t_.scene)) << "the first frame";
+  renderer_->Render();
+  for (const auto& [name, change] : changes) {
+    t_.Frames(1);
+    EXPECT_FALSE(renderer_->Prepare(t_.scene)) << "before " << name;
+    change();
+    t_.Frames(1);
+    EXPECT_TRUE(renderer_->Prepare(t_.scene)) << name;
+    renderer_->Render();
+  }
+}
+
+TEST_F(Drawing, KeptPicturesLookLikeOnesDrawnStraight) {
+  // Upright, turned by quarters, flipped, tinted and see-through, each on a clear patch, with
+  // edges on whole pixels.
+  Bar({-2.8f, 0, 0}, 0, {1, 1, 1, 1});
+  Bar({-1.4f, 0, 0}, 90, {1, 1, 1, 1});
+  Bar({0, 0, 0}, 180, {0.5f, 1, 1, 1});
+  Bar({1.4f, 0, 0}, -90, {1, 1, 1, 0.6f});
+  Bar({2.8f, 0, 0}, 0, {1, 1, 1, 1}).size.y = -1.2f;
+  renderer_->Draw(t_.scene);  // first sight: drawn straight
+  const std::vector<Uint32> straight = Pixels();
+  renderer_->Draw(t_.scene);  // seen again: drawn from kept copies
+  const std::vector<Uint32> kept = Pixels();
+  int far = 0;
+  for (size_t i = 0; i < straight.size(); ++i) {
+    const Uint32 a = straight[i], b = kept[i];
+    int worst = 0;
+    for (int shift : {0, 8, 16}) worst = std::max(worst, std::abs(int((a >> shift) & 255) - int((b >> shift) & 255)));
+    if (worst > 40) ++far;
+  }
+  EXPECT_LT(far, 20) << "of " << straight.size();
+}
+
+TEST_F(Drawing, AFrameRedrawnWhereItChangedEqualsOneDrawnWhole) {
+  for (int i = 0; i < 6; ++i) Bar({-3.0f + i * 1.2f, 0.5f * (i % 2), 0}, 90.0f * i, {1, 1, 1, 0.7f + 0.05f * i});
+  GameObject& shade = t_.scene.canvas().AddChild("Shade");
+  shade.rect.emplace().anchorMax = {0.5f, 0.5f};
+  shade.AddComponent<Image>().color = {0, 0, 0, 0.4f};
+  SpriteRenderer& dragged = Bar({-2, -1, 0}, 0, {1, 1, 1, 1});
+  renderer_->Draw(t_.scene);
+  for (int step = 1; step <= 8; ++step) {
+    dragged.gameObject().localPosition = {-2 + step * 0.55f, -1 + step * 0.3f, 0};
+    ASSERT_TRUE(renderer_->Prepare(t_.scene));
+    renderer_->Render();
+    const std::vector<Uint32> part = Pixels();
+    renderer_->Invalidate();
+    renderer_->Draw(t_.scene);
+    ASSERT_EQ(part, Pixels()) << "step " << step;
+  }
+}
+
+TEST_F(Drawing, ASeeThroughBarOverTheBackgroundAloneMixesTheSameColour) {
+  t_.scene.camera().backgroundColor = {0, 0, 1, 1};
+  GameObject& bar = t_.scene.canvas().AddChild("Bar");
+  bar.rect.emplace().Stretch();
+  bar.AddComponent<Image>().color = {1, 0, 0, 0.5f};
+  renderer_->Draw(t_.scene);
+  const Uint32 mixed = Pixel(W / 2, H / 2);
+  EXPECT_NEAR(int((mixed >> 16) & 255), 128, 2);
+  EXPECT_NEAR(int(mixed & 255), 127, 2);
+}
+
+}  // namespace
