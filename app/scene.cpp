@@ -1,6 +1,7 @@
 #include "app/scene.h"
 
 #include "app/board_scene.h"
+#include "app/ingame_panels.h"
 #include "app/level_opener.h"
 #include "app/menu_backdrop.h"
 #include "app/screens.h"
@@ -9,6 +10,7 @@
 #include "board/scalable_camera.h"
 #include "data/save_variables.h"
 #include "data/xml_controller.h"
+#include "engine/ads.h"
 #include "engine/scene.h"
 #include "ingame/game_board_controller.h"
 #include "ingame/game_complete_controller.h"
@@ -52,7 +54,14 @@ void BuildScene(Scene& scene, std::optional<LevelChoice> openLevel) {
   preload.saveVariables = &Service<SaveVariables>(managers, "SaveVariables");
   preload.audioManager = &Service<AudioManager>(managers, "AudioManager");
   SetSounds(*preload.audioManager);
+  const GameSettings settings = ReadGameSettings(scene.platforms().resources);
+  // Before the hub, so that while a video covers the screen the back key is the video's.
+  AdsNetwork& ads = Service<AdsNetwork>(managers, "AdsNetwork");
+  ads.enabled = settings.adsEnabled;
+  ads.alwaysFail = settings.adsAlwaysFail;
   preload.adService = &Service<AdService>(managers, "AdService");
+  preload.adService->advertisement = &ads;
+  preload.adService->gameId = settings.adsGameId;
   MainManager& main = Service<MainManager>(managers, "MainManager");
   preload.mainManager = &main;
 
@@ -70,13 +79,13 @@ void BuildScene(Scene& scene, std::optional<LevelChoice> openLevel) {
   main.mainSettingsController->mainManager = &main;
   main.mainRewardController->mainManager = &main;
   main.mainLevelsController->mainManager = &main;
-  const GameSettings settings = ReadGameSettings(scene.platforms().resources);
   main.startController->privacyPolicyUrl = settings.privacyPolicyUrl;
   main.mainSettingsController->storePackageId = settings.storePackageId;
   main.gameBoardController->mainManager = &main;
   main.gameBoardController->mainCamera = &scene.camera();
   main.gameHintsController->mainManager = &main;
   main.gameCompleteController->mainManager = &main;
+  preload.adService->mainManager = &main;
 
   RegisterBoardTemplates(scene);
   GameShadesController& board = scene.world().AddChild("Board").AddComponent<GameShadesController>();
@@ -93,6 +102,7 @@ void BuildScene(Scene& scene, std::optional<LevelChoice> openLevel) {
   AddMenuBackdrop(scene, *main.gameBoardController->panel);
   Pulse(*main.startController->panel->Find("StartButton"));
   Pulse(*main.mainPacksController->rewardButton);
+  BuildAdCard(scene, ads);
 
   if (openLevel) {
     LevelOpener& opener = Service<LevelOpener>(managers, "LevelOpener");

@@ -79,6 +79,7 @@ ShadeCluster& GameShadesController::GenerateCluster(int cluster, void (ShadeClus
   ShadeCluster& made = *scene().Instantiate("Prefabs/Shade Cluster", gameObject()).GetComponent<ShadeCluster>();
   made.cluster = cluster;
   made.gameShadesController = this;
+  made.gameObject().name = "Cluster" + std::to_string(cluster + 1);  // for scripts: Cluster1 is leftmost
   (made.*setShades)();
   shadeClusters.push_back(&made);
   return made;

@@ -79,6 +79,7 @@ Shade& ShadeCluster::GenerateShade() {
   Shade& shade = *scene().Instantiate("Prefabs/Shade", gameObject()).GetComponent<Shade>();
   shade.gameShadesController = gameShadesController;
   shade.cluster = cluster;
+  shade.gameObject().name = "Slot" + std::to_string(shades.size() + 1);  // for scripts: Slot1 is slot 0
   shades.push_back(&shade);
   return shade;
 }

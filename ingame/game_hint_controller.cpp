@@ -1,14 +1,104 @@
 #include "ingame/game_hint_controller.h"
 
+#include "data/save_variables.h"
+#include "data/xml_controller.h"
+#include "engine/scene.h"
+#include "ingame/game_board_controller.h"
+#include "menus/main_manager.h"
+#include "services/ad_service.h"
 #include "services/audio_manager.h"
 
-void GameHintController::Prepare() { panel->SetActive(false); }
+namespace {
+constexpr engine::Vec3 FULL_SIZE{1, 1, 1};
+constexpr engine::Color CLEAR{0, 0, 0, 0};
+constexpr engine::Color DIMMED{0, 0, 0, 0.5f};
+}  // namespace
 
-void GameHintController::ShowPanel() { panel->SetActive(true); }
+void GameHintController::Prepare() {
+  panel->SetActive(false);
+  panelImage = panel->GetComponent<engine::Image>();
+}
+
+void GameHintController::ResetHint() { isHintShown = false; }
+
+const std::string& GameHintController::Answer() const {
+  static const std::string none;
+  const auto& levels = mainManager->xmlController->levels;
+  const int index = mainManager->currentLevel;
+  return index >= 0 && index < static_cast<int>(levels.size()) ? levels[index].answer : none;
+}
+
+void GameHintController::ShowAnswer() {
+  optionsBox->SetActive(false);
+  answerBox->SetActive(true);
+  answerText->text = Answer();
+}
+
+void GameHintController::ShowPanel() {
+  panel->SetActive(true);
+  hintBox->SetActive(true);
+  rewardBox->SetActive(false);
+  if (isHintShown) {
+    ShowAnswer();
+  } else {
+    optionsBox->SetActive(true);
+    showButton->interactable = SaveVariables::instance->coins >= HINT_PRICE;
+    watchButton->interactable = AdService::instance->AdAvailabilityCheck();
+    answerBox->SetActive(false);
+  }
+  panelImage->color = CLEAR;
+  hintBox->localScale = {0, 0, 1};
+  scene().sequences().Start(*this, PopInHintBox());
+}
+
+engine::Sequence GameHintController::PopInHintBox() {
+  const engine::Color target = DIMMED;
+  for (float i = 0;; i += scene().deltaTime()) {
+    if (i >= 1) break;
+    hintBox->localScale = engine::Lerp(hintBox->localScale, FULL_SIZE, i);
+    panelImage->color = engine::Lerp(panelImage->color, target, i);
+    if (hintBox->localScale.x > 0.95f) break;
+    co_await engine::NextFrame{};
+  }
+  hintBox->localScale = FULL_SIZE;
+  panelImage->color = target;
+}
 
 void GameHintController::CloseButtonClicked() {
   AudioManager::instance->Play("Click");
   panel->SetActive(false);
 }
 
-void GameHintController::ResetHint() {}
+void GameHintController::ShowButtonClicked() {
+  if (SaveVariables::instance->coins < HINT_PRICE) return;
+  AudioManager::instance->Play("Click");
+  ShowAnswer();
+  SaveVariables::instance->ReduceCoins(HINT_PRICE);
+  mainManager->gameBoardController->ShowReduceCoin(HINT_PRICE);
+  isHintShown = true;
+}
+
+void GameHintController::WatchButtonClicked() {
+  AudioManager::instance->Play("Click");
+  AdService::instance->ShowRewardedAd("hint");
+}
+
+void GameHintController::ShowRewardBox() {
+  hintBox->SetActive(false);
+  rewardBox->SetActive(true);
+  rewardBox->localScale = {0, 0, 1};
+  scene().sequences().Start(*this, PopInRewardBox());
+}
+
+engine::Sequence GameHintController::PopInRewardBox() {
+  AudioManager::instance->Play("Coins");
+  SaveVariables::instance->AddCoins(AD_REWARD);
+  for (float i = 0;; i += scene().deltaTime()) {
+    if (i >= 1) break;
+    rewardBox->localScale = engine::Lerp(rewardBox->localScale, FULL_SIZE, i);
+    if (rewardBox->localScale.x > 0.95f) break;
+    co_await engine::NextFrame{};
+  }
+  rewardBox->localScale = FULL_SIZE;
+  mainManager->gameBoardController->ShowAddCoin(AD_REWARD);
+}

@@ -1,16 +1,43 @@
 #pragma once
-#include "engine/object.h"
+#include <string>
 
-// The only part that talks to the advertising network.
-class AdService : public engine::Behaviour<AdService> {
+#include "engine/ads.h"
+#include "engine/object.h"
+#include "engine/services.h"
+
+class MainManager;
+
+// The only part that talks to the advertising network: it holds interstitials back by a throttle,
+// starts rewarded videos and pays for the ones watched to the end.
+class AdService : public engine::Behaviour<AdService>, public engine::AdsListener {
  public:
   static AdService* instance;
   // The scene that made it owns it; a later scene must not reach a freed one.
   ~AdService() override {
     if (instance == this) instance = nullptr;
   }
+  MainManager* mainManager = nullptr;
+  engine::AdsNetwork* advertisement = nullptr;
+  std::string gameId;
+  bool testMode = false;
 
   void Prepare();
+  void InitializeAds();
   // Asked each time a level opens; the throttle decides whether an interstitial runs.
   void ShowVideoAd();
+  bool AdAvailabilityCheck() const;
+  // The zone is not consulted: the rewarded placement is always the one shown.
+  void ShowRewardedAd(const std::string& zone);
+
+  void OnAdsReady(const std::string& placementId) override;
+  void OnAdsDidStart(const std::string& placementId) override;
+  void OnAdsDidError(const std::string& message) override;
+  void OnAdsDidFinish(const std::string& placementId, engine::AdResult result) override;
+
+ private:
+  engine::LocalTime Now() const;
+
+  engine::LocalTime lastAds{};
+  int count = 0;
+  std::string rewardedPlacementId = "rewardedVideo";
 };

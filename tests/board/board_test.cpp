@@ -202,6 +202,7 @@ TEST_F(BoardTest, ReleasingOverItsOwnSlotOrNoSlotPutsTheStickBack) {
 
 TEST_F(BoardTest, AReleaseOverTheInterfaceIsNotSeen) {
   Open(1, {{1, "5+4=6"}});
+  t.Frames(30);  // the top bar has slid in and takes the pointer
   Stick* stick = StickAt(4, 4);
   const Vec2 topBar{640, 40};
   Drag(StickOnScreen(4, 4), topBar);

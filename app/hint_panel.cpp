@@ -1,0 +1,83 @@
+#include "app/ingame_panels.h"
+#include "app/panel_kit.h"
+#include "app/ui_kit.h"
+#include "ingame/game_hint_controller.h"
+
+namespace app {
+using namespace engine;
+using namespace kit;
+using panel::PlaceAt;
+
+namespace {
+constexpr Vec2 BOX_SIZE{940, 640};
+
+// A tall option button: what it does on top, and its price or reward in coins underneath.
+Button& OptionButton(GameObject& box, const std::string& name, const std::string& caption, const std::string& coins,
+                     Vec2 min, Vec2 max, Color colour, std::function<void()> onClick) {
+  Button& button = MakeButton(box, name, caption, min, max, colour, std::move(onClick));
+  GameObject& element = button.gameObject();
+  Text& title = *element.Find("Caption")->GetComponent<Text>();
+  title.gameObject().rect->anchorMin = {0.05f, 0.52f};
+  title.gameObject().rect->anchorMax = {0.95f, 0.92f};
+  // The coins in the caption's colour, which the kit picks to read on this button.
+  Label(element, "Coins", coins, 72, title.color, {0.1f, 0.12f}, {0.56f, 0.5f}, Text::Align::RIGHT).bold = true;
+  Icon(element, "CoinIcon", "coin", {0.59f, 0.15f}, {0.79f, 0.47f});
+  return button;
+}
+
+// A round red button with a cross in a box's top right corner.
+void CloseCross(GameObject& box, const std::string& name, std::function<void()> onClick) {
+  Button& close = MakeButton(box, name, "\u00d7", {0, 0}, {1, 1}, panel::CLOSE_RED, std::move(onClick));
+  PlaceAt(close.gameObject(), {1, 1}, {0.5f, 0.5f}, {104, 104}, {-34, -34});
+  Image& face = *close.gameObject().GetComponent<Image>();
+  face.sprite = "circle", face.slice = 0;
+  Text& cross = *close.gameObject().Find("Caption")->GetComponent<Text>();
+  cross.fontSize = 80;
+  cross.gameObject().rect->anchorMin = {0, 0.04f};
+}
+}  // namespace
+
+void BuildHintPanel(Scene& scene, GameHintController& hint) {
+  GameObject& root = panel::DimLayer(scene.canvas(), "HintPanel");
+  hint.panel = &root;
+
+  GameObject& box = panel::Card(root, "HintBox", BOX_SIZE, CARD);
+  hint.hintBox = &box;
+  Icon(box, "Bulb", "icon_hint", {0.28f, 0.81f}, {0.36f, 0.95f}, BUTTON);
+  Label(box, "Heading", "Stuck?", TEXT_HEADING, INK, {0.36f, 0.8f}, {0.72f, 0.95f}).bold = true;
+  CloseCross(box, "HintCloseButton", [&hint] { hint.CloseButtonClicked(); });
+
+  GameObject& options = Element(box, "OptionsBox", {0, 0}, {1, 0.8f});
+  hint.optionsBox = &options;
+  Label(options, "Prompt", "See this level's answer, or earn coins with a short video.", TEXT_BODY - 4, INK_MUTED,
+        {0.08f, 0.74f}, {0.92f, 0.98f});
+  hint.showButton = &OptionButton(options, "ShowAnswerButton", "Show answer",
+                                  std::to_string(GameHintController::HINT_PRICE), {0.06f, 0.08f}, {0.485f, 0.68f},
+                                  BUTTON, [&hint] { hint.ShowButtonClicked(); });
+  hint.watchButton = &OptionButton(options, "WatchAdButton", "Watch a video",
+                                   "+" + std::to_string(GameHintController::AD_REWARD), {0.515f, 0.08f},
+                                   {0.94f, 0.68f}, GOOD, [&hint] { hint.WatchButtonClicked(); });
+
+  GameObject& answer = Element(box, "AnswerBox", {0, 0}, {1, 0.8f});
+  hint.answerBox = &answer;
+  Label(answer, "Prompt", "Make the board read", TEXT_BODY, INK_MUTED, {0.08f, 0.76f}, {0.92f, 0.96f});
+  GameObject& well = Element(answer, "Well", {0.08f, 0.24f}, {0.92f, 0.74f});
+  AddImage(well, panel::INSET, "panel", 32);
+  hint.answerText = &Label(well, "AnswerText", "", 150, INK, {0, 0}, {1, 1});
+  hint.answerText->bold = true;
+  Label(answer, "Note", "Free again for the rest of this level.", TEXT_SMALL + 4, INK_MUTED, {0.08f, 0.05f},
+        {0.92f, 0.2f});
+
+  GameObject& reward = panel::Card(root, "RewardBox", BOX_SIZE, CARD);
+  hint.rewardBox = &reward;
+  Label(reward, "Heading", "Thanks for watching!", 66, INK, {0.06f, 0.78f}, {0.94f, 0.94f}).bold = true;
+  Icon(reward, "CoinIcon", "coin", {0.3f, 0.38f}, {0.5f, 0.74f});
+  Label(reward, "Amount", "+" + std::to_string(GameHintController::AD_REWARD), 150, GOLD, {0.5f, 0.36f},
+        {0.8f, 0.76f}, Text::Align::LEFT)
+      .bold = true;
+  Label(reward, "Note", "coins added to your purse", TEXT_BODY, INK_MUTED, {0.1f, 0.26f}, {0.9f, 0.37f});
+  MakeButton(reward, "HintRewardCloseButton", "Great", {0.32f, 0.06f}, {0.68f, 0.23f}, BUTTON,
+             [&hint] { hint.CloseButtonClicked(); });
+}
+
+}  // namespace app

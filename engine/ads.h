@@ -1,0 +1,85 @@
+#pragma once
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/object.h"
+
+namespace engine {
+
+class Text;
+
+// How a shown video ended.
+enum class AdResult { Failed = 0, Skipped = 1, Finished = 2 };
+
+// What the ads network reports; every call arrives from the network's per-frame update.
+class AdsListener {
+ public:
+  virtual ~AdsListener() = default;
+  virtual void OnAdsReady(const std::string& placementId) = 0;
+  virtual void OnAdsDidStart(const std::string& placementId) = 0;
+  virtual void OnAdsDidError(const std::string& message) = 0;
+  virtual void OnAdsDidFinish(const std::string& placementId, AdResult result) = 0;
+};
+
+// An advertising network of our own that never leaves the machine: once initialised its placements
+// become ready after a short while, and showing one covers the screen with the ad card for a few
+// seconds. Results are queued and handed to the listeners on the next frame.
+class AdsNetwork : public Behaviour<AdsNetwork> {
+ public:
+  struct Placement {
+    std::string id;
+    bool closable = false;  // the card offers a close control that ends the video early, as skipped
+  };
+
+  std::vector<Placement> placements{{"video", false}, {"rewardedVideo", true}};  // the first is the default
+  bool enabled = true;      // off: nothing ever becomes ready
+  bool alwaysFail = false;  // on: every show fails at once
+  float loadSeconds = 2;    // from initialisation, or the end of a video, until a placement is ready
+  float videoSeconds = 5;
+
+  // The full-screen card, the whole seconds left on it, a bar whose right edge follows the time played,
+  // and its close control; built by the scene.
+  GameObject* card = nullptr;
+  Text* countdownText = nullptr;
+  GameObject* progressBar = nullptr;
+  GameObject* closeButton = nullptr;
+
+  void AddListener(AdsListener& listener);
+  bool isInitialized() const { return initialized_; }
+  // A game identifier is a numeric text; anything else is reported as an error and leaves ads off.
+  // Test mode changes nothing here: every video is a stand-in.
+  void Initialize(const std::string& gameId, bool testMode);
+  bool IsReady() const;
+  bool IsReady(const std::string& placementId) const;
+  void Show();
+  void Show(const std::string& placementId);
+  // The card's close control; only a closable video can be closed.
+  void Close();
+  bool showing() const { return !showing_.empty(); }
+  const std::string& showingPlacement() const { return showing_; }
+
+  void Awake() override;
+  void Update() override;
+
+ private:
+  struct Loading {
+    float secondsLeft = 0;
+    bool ready = false;
+  };
+  const Placement* Find(const std::string& id) const;
+  size_t IndexOf(const Placement& placement) const;
+  void Queue(std::function<void(AdsListener&)> notice);
+  void End(AdResult result);
+  void ShowCountdown();
+
+  std::vector<AdsListener*> listeners_;
+  std::deque<std::function<void(AdsListener&)>> notices_;
+  std::vector<Loading> loading_;  // one per placement, made by Initialize
+  bool initialized_ = false;
+  std::string showing_;
+  float videoLeft_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "tests/ingame/in_game_scene.h"
+
+namespace {
+
+struct Ending {
+  int level;  // counted from 1
+  const char* box;
+  bool offersNext;
+};
+
+TEST(GameComplete, ThePacksLastLevelEndsInThePackEndBox) {
+  for (const Ending& e : {Ending{99, "CompleteBox", true}, Ending{100, "PackEndPanel", false}}) {
+    SCOPED_TRACE(e.level);
+    std::vector<std::pair<int, std::string>> levels(100, {1, "5+4=6"});
+    InGameScene s(e.level, levels);
+    s.Solve();
+    s.t.Frames(40);
+    EXPECT_TRUE(s.shown(e.box));
+    EXPECT_EQ(s.shown("NextButton"), e.offersNext);
+    EXPECT_TRUE(s.shown(e.offersNext ? "CoinRewardedText" : "CoinRewardedAllText"));
+    EXPECT_TRUE(s.complete().stars->gameObject().activeSelf());
+  }
+}
+
+TEST(GameComplete, TheFirstCompletionEarnsACoinAndAReplayNothing) {
+  InGameScene s;
+  s.Solve();
+  s.t.Frames(7);  // the quarter-second pause
+  EXPECT_EQ(s.coins(), 20);
+  EXPECT_EQ(s.Starts("success"), 0);
+  s.t.Frames(2);
+  EXPECT_EQ(s.Starts("success"), 1);
+  EXPECT_EQ(s.coins(), 21);
+  EXPECT_NE(s.record().find(R"("standardPackProgress":{"0":1},"coins":21)"), std::string::npos) << s.record();
+  s.t.Frames(30);
+  EXPECT_EQ(s.complete().completeBox->localScale.x, 1);
+  EXPECT_EQ(s.board().coinUpdateText->text, "+1");
+
+  s.Click("CompleteRestartButton");
+  s.t.Frames(40);
+  s.Solve();
+  s.t.Frames(40);
+  EXPECT_FALSE(s.shown("CoinRewardedText"));
+  EXPECT_EQ(s.coins(), 21);
+  EXPECT_NE(s.record().find(R"("standardPackProgress":{"0":1},"coins":21)"), std::string::npos) << s.record();
+}
+
+TEST(GameComplete, BackDuringThePauseStillRecordsTheLevelAndItsCoin) {
+  InGameScene s;
+  s.Solve();
+  ASSERT_TRUE(s.complete().panel->activeSelf());
+  s.t.scene.input().backReleased = true;
+  s.t.Frames(1);
+  EXPECT_FALSE(s.complete().panel->activeSelf());
+  EXPECT_FALSE(s.board().panel->activeSelf());
+  EXPECT_EQ(s.coins(), 20);
+  s.t.Frames(10);
+  EXPECT_EQ(s.coins(), 21);
+  EXPECT_NE(s.record().find(R"("standardPackProgress":{"0":1},"coins":21)"), std::string::npos) << s.record();
+  EXPECT_FALSE(s.complete().panel->activeSelf());
+}
+
+TEST(GameComplete, NextLevelOpensTheFollowingLevelOfThePack) {
+  InGameScene s(1, {{1, "5+4=6"}, {1, "8-3=3"}});
+  s.Solve();
+  s.t.Frames(40);
+  s.Click("NextButton");
+  EXPECT_EQ(s.main->currentLevel, 1);
+  EXPECT_FALSE(s.complete().panel->activeSelf());
+  EXPECT_FALSE(s.complete().stars->gameObject().activeSelf());
+  EXPECT_EQ(s.board().levelText->text, "Level 2");
+  EXPECT_EQ(s.main->gameShadesController->shadeClusters.size(), 5u);
+}
+
+}  // namespace
