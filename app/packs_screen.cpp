@@ -19,6 +19,7 @@ GameObject& PackButtonTemplate(Scene& scene) {
   pack.packText = &Label(root, "PackText", "PACK - 01", TEXT_HEADING, INK, {0.17f, 0.45f}, {0.7f, 0.92f},
                          Text::Align::LEFT);
   pack.packText->bold = true;
+  pack.packText->wrap = false;  // on a narrow list the name runs on rather than breaking over "100 levels"
   Label(root, "Size", "100 levels", TEXT_BODY, INK_MUTED, {0.17f, 0.14f}, {0.7f, 0.45f}, Text::Align::LEFT);
   pack.progressText = &Label(root, "ProgressText", "0%", TEXT_HEADING, GOOD, {0.62f, 0.1f}, {0.94f, 0.96f},
                              Text::Align::RIGHT);
