@@ -14,10 +14,13 @@ constexpr Vec2 BOX_SIZE{940, 640};
 // A tall option button: what it does on top, and its price or reward in coins underneath.
 Button& OptionButton(GameObject& box, const std::string& name, const std::string& caption, const std::string& coins,
                      Vec2 min, Vec2 max, Color colour, std::function<void()> onClick) {
-  Button& button = MakeButton(box, name, "", min, max, colour, std::move(onClick));
+  Button& button = MakeButton(box, name, caption, min, max, colour, std::move(onClick));
   GameObject& element = button.gameObject();
-  Label(element, "Caption", caption, TEXT_BUTTON, WHITE, {0.05f, 0.52f}, {0.95f, 0.92f}).bold = true;
-  Label(element, "Coins", coins, 72, WHITE, {0.1f, 0.12f}, {0.56f, 0.5f}, Text::Align::RIGHT).bold = true;
+  Text& title = *element.Find("Caption")->GetComponent<Text>();
+  title.gameObject().rect->anchorMin = {0.05f, 0.52f};
+  title.gameObject().rect->anchorMax = {0.95f, 0.92f};
+  // The coins in the caption's colour, which the kit picks to read on this button.
+  Label(element, "Coins", coins, 72, title.color, {0.1f, 0.12f}, {0.56f, 0.5f}, Text::Align::RIGHT).bold = true;
   Icon(element, "CoinIcon", "coin", {0.59f, 0.15f}, {0.79f, 0.47f});
   return button;
 }

@@ -1,5 +1,7 @@
 #include "app/menu_backdrop.h"
 
+#include <string>
+
 #include "engine/scene.h"
 #include "services/background_scaler.h"
 #include "services/main_stick_anim.h"
@@ -53,7 +55,7 @@ void AddMenuBackdrop(Scene& scene, const GameObject& boardScreen) {
   for (int i = 0; i < FALLING_STICKS; ++i) {
     // Every other stick is smaller and dimmer, as if further away.
     const bool far = i % 2 == 1;
-    GameObject& stick = sticks.AddChild("FallingStick");
+    GameObject& stick = sticks.AddChild("FallingStick" + std::to_string(i + 1));
     Picture(stick, "stick", far ? STICK_SIZE * 0.75f : STICK_SIZE, {1, 1, 1, far ? 0.35f : 0.55f}, far ? -60 : -50);
     // Spread over the whole fall, so the first frame already shows sticks on their way down.
     stick.AddComponent<MainStickAnim>().startY =

@@ -19,6 +19,7 @@ GameObject& PackButtonTemplate(Scene& scene) {
   pack.packText = &Label(root, "PackText", "PACK - 01", TEXT_HEADING, INK, {0.17f, 0.45f}, {0.7f, 0.92f},
                          Text::Align::LEFT);
   pack.packText->bold = true;
+  pack.packText->wrap = false;  // on a narrow list the name runs on rather than breaking over "100 levels"
   Label(root, "Size", "100 levels", TEXT_BODY, INK_MUTED, {0.17f, 0.14f}, {0.7f, 0.45f}, Text::Align::LEFT);
   pack.progressText = &Label(root, "ProgressText", "0%", TEXT_HEADING, GOOD, {0.62f, 0.1f}, {0.94f, 0.96f},
                              Text::Align::RIGHT);
@@ -61,10 +62,10 @@ void BuildPacksScreen(Scene& scene, MainManager& main) {
   sidebar.AddComponent<CanvasGroup>();
   AddImage(sidebar, NIGHT);
   packs.sidebar = &sidebar;
-  IconButton(sidebar, "SettingsButton", "icon_gear", {0.2f, 0.86f}, {0.8f, 0.98f}, BUTTON_BLUE,
-             [&packs] { packs.SettingsButtonClicked(); });
-  packs.rewardButton = &IconButton(sidebar, "RewardButton", "icon_gift", {0.2f, 0.66f}, {0.8f, 0.78f}, BUTTON,
-                                   [&packs] { packs.RewardButtonClicked(); }).gameObject();
+  KeepShape(IconButton(sidebar, "SettingsButton", "icon_gear", {0.2f, 0.86f}, {0.8f, 0.98f}, BUTTON_BLUE,
+                       [&packs] { packs.SettingsButtonClicked(); }).gameObject());
+  packs.rewardButton = &KeepShape(IconButton(sidebar, "RewardButton", "icon_gift", {0.2f, 0.66f}, {0.8f, 0.78f}, BUTTON,
+                                             [&packs] { packs.RewardButtonClicked(); }).gameObject());
   Label(*packs.rewardButton, "Caption", "Daily", TEXT_SMALL, WHITE, {-0.2f, -0.45f}, {1.2f, -0.05f});
   Icon(sidebar, "CoinIcon", "coin", {0.25f, 0.36f}, {0.75f, 0.45f});
   packs.coinText = &Label(sidebar, "CoinText", "0", TEXT_BUTTON, WHITE, {0, 0.27f}, {1, 0.35f});

@@ -19,8 +19,9 @@ void BuildRewardPanels(Scene& scene, MainManager& main) {
   reward.optionsPanel = &options;
   Label(options, "Heading", "Daily reward", TEXT_HEADING, WHITE, {0.15f, 0.82f}, {0.85f, 0.95f}).bold = true;
   Label(options, "Hint", "Pick a card to win coins", TEXT_BODY, MUTED, {0.15f, 0.74f}, {0.85f, 0.82f});
-  IconButton(options, "RewardBackButton", "icon_back", {0.02f, 0.85f}, {0.08f, 0.96f}, BUTTON_BLUE,
-             [&reward] { reward.BackButtonClicked(); });
+  // Just over the packs sidebar's settings button, which the dimmed screen still shows.
+  KeepShape(IconButton(options, "RewardBackButton", "icon_back", {0.024f, 0.86f}, {0.096f, 0.98f}, BUTTON_BLUE,
+                       [&reward] { reward.BackButtonClicked(); }).gameObject());
   const auto cells = Grid(options, "RewardCard", CARDS, CARDS, {0.14f, 0.16f}, {0.86f, 0.68f}, {0.03f, 0});
   for (int k = 0; k < CARDS; ++k) {
     GameObject& cell = *cells[k];
@@ -34,7 +35,7 @@ void BuildRewardPanels(Scene& scene, MainManager& main) {
 
   GameObject& result = Screen(scene.canvas(), "RewardResultPanel", {0, 0, 0, 0});
   reward.rewardedPanel = &result;
-  GameObject& box = Element(result, "RewardBox", {0.32f, 0.18f}, {0.68f, 0.82f});
+  GameObject& box = KeepShape(Element(result, "RewardBox", {0.32f, 0.18f}, {0.68f, 0.82f}));
   box.localScale = {0, 0, 1};
   AddImage(box, CARD, "panel", 32);
   reward.rewardBox = &box;

@@ -101,6 +101,7 @@ void BuildScene(Scene& scene, std::optional<LevelChoice> openLevel) {
   BuildInGamePanels(scene, main);
   AddMenuBackdrop(scene, *main.gameBoardController->panel);
   Pulse(*main.startController->panel->Find("StartButton"));
+  Pulse(*main.mainPacksController->rewardButton);
   BuildAdCard(scene, ads);
 
   if (openLevel) {

@@ -11,7 +11,7 @@ void BuildSettingsPanel(Scene& scene, MainManager& main) {
   MainSettingsController& settings = *main.mainSettingsController;
   GameObject& panel = Screen(scene.canvas(), "SettingsPanel", DIM);
   settings.panel = &panel;
-  GameObject& box = Element(panel, "Box", {0.3f, 0.14f}, {0.7f, 0.88f});
+  GameObject& box = KeepShape(Element(panel, "Box", {0.3f, 0.14f}, {0.7f, 0.88f}));
   AddImage(box, CARD, "panel", 32);
   Icon(box, "Gear", "icon_gear", {0.08f, 0.85f}, {0.2f, 0.95f}, BUTTON_BLUE);
   Label(box, "Heading", "Settings", TEXT_HEADING, INK, {0.2f, 0.84f}, {0.8f, 0.96f}).bold = true;

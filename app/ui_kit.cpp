@@ -79,6 +79,23 @@ GameObject& ListButtonTemplate(Scene& scene, const std::string& path, Color colo
   return root;
 }
 
+namespace {
+// An element's size on the reference screen.
+Vec2 ReferenceSize(const GameObject& element) {
+  if (!element.parent() || !element.parent()->rect) return {UiSystem::REFERENCE_WIDTH, UiSystem::REFERENCE_HEIGHT};
+  const RectTransform& r = *element.rect;
+  return (r.anchorMax - r.anchorMin) * ReferenceSize(*element.parent()) + r.sizeDelta;
+}
+}  // namespace
+
+GameObject& KeepShape(GameObject& element) {
+  const Vec2 size = ReferenceSize(element);
+  RectTransform& r = *element.rect;
+  r.anchorMin = r.anchorMax = r.anchorMin + (r.anchorMax - r.anchorMin) * r.pivot;
+  r.sizeDelta = size;
+  return element;
+}
+
 GameObject& Screen(GameObject& parent, const std::string& name, Color backdrop) {
   GameObject& screen = Element(parent, name, {0, 0}, {1, 1});
   AddImage(screen, backdrop);

@@ -58,6 +58,10 @@ engine::Button& IconButton(engine::GameObject& parent, const std::string& name, 
 // A template of a button for a list's content: anchored and pivoted at the content's top centre, with the
 // lipped button picture; the screen's controller sizes it and places each copy.
 engine::GameObject& ListButtonTemplate(engine::Scene& scene, const std::string& path, engine::Color color);
+// Keeps an element at the shape its anchors give it on the reference screen, scaled with the screen, so that
+// a tall or a very wide window does not stretch it; it stays around the same point of its parent. The element
+// and the panels above it must be placed by their anchors alone.
+engine::GameObject& KeepShape(engine::GameObject& element);
 // A full-screen panel that takes every press, so nothing under it reacts.
 engine::GameObject& Screen(engine::GameObject& parent, const std::string& name, engine::Color backdrop);
 

@@ -1,23 +1,15 @@
 #include "engine/json_depth.h"
 
+#include "engine/json_strings.h"
+
 namespace engine {
 
 bool JsonNestsDeeperThan(std::string_view text, int limit) {
   int depth = 0;
-  bool inString = false;
-  bool escaped = false;
+  JsonStrings strings;
   for (char c : text) {
-    if (inString) {
-      if (escaped) {
-        escaped = false;
-      } else if (c == '\\') {
-        escaped = true;
-      } else if (c == '"') {
-        inString = false;
-      }
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '{' || c == '[') {
+    if (strings.Takes(c)) continue;
+    if (c == '{' || c == '[') {
       if (++depth > limit) return true;
     } else if (c == '}' || c == ']') {
       --depth;

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdint>
 
+#include "engine/json_strings.h"
+
 namespace engine {
 namespace {
 
@@ -48,21 +50,10 @@ bool Overflows(std::string_view number) {
 std::string CapHugeNumbers(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  bool inString = false, escaped = false;
+  JsonStrings strings;
   for (std::size_t i = 0; i < text.size();) {
     const char c = text[i];
-    if (inString) {
-      if (escaped) {
-        escaped = false;
-      } else if (c == '\\') {
-        escaped = true;
-      } else if (c == '"') {
-        inString = false;
-      }
-      out += c;
-      ++i;
-    } else if (c == '"') {
-      inString = true;
+    if (strings.Takes(c)) {
       out += c;
       ++i;
     } else if (c == '-' || IsDigit(c)) {

@@ -99,7 +99,10 @@ float ScrollView::VerticalNormalizedPosition() const {
 }
 
 float UiSystem::ScaleFactor(Vec2 screenSize) {
-  return std::max(1e-3f, std::min(screenSize.x / REFERENCE_WIDTH, screenSize.y / REFERENCE_HEIGHT));
+  const float wide = std::min(screenSize.x / REFERENCE_WIDTH, screenSize.y / REFERENCE_HEIGHT);
+  // A tall window meets the reference area turned on its side halfway, so its text does not shrink away.
+  const float turned = std::min(screenSize.x / REFERENCE_HEIGHT, screenSize.y / REFERENCE_WIDTH);
+  return std::max(1e-3f, screenSize.y > screenSize.x ? std::sqrt(wide * turned) : wide);
 }
 
 ScreenRect UiSystem::Place(const GameObject& element, Vec2 screenSize, Vec2* scale) const {

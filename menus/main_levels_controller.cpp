@@ -31,16 +31,24 @@ void MainLevelsController::Prepare() {
   topbarGroup = topbar->GetComponent<engine::CanvasGroup>();
   levelsRect = &*levels->rect;
   levelsGroup = levels->GetComponent<engine::CanvasGroup>();
+  FitGrid();
+  panel->SetActive(false);
+}
+
+// Sized from the grid area's height, or its width when it is taller than wide, so a portrait window
+// gets several columns; measured again at each showing, so a resized window is followed.
+void MainLevelsController::FitGrid() {
   const Vec2 area = SizeInUnits(*levels);
-  spaceBetweenButtons = 0.05f * area.y;
+  const float side = std::min(area.x, area.y);
+  if (side <= 0) return;  // a minimised window: the last layout stands
+  spaceBetweenButtons = 0.05f * side;
   levelButtonSize = 4 * spaceBetweenButtons;
-  // A grid narrower than two pitches would leave no column at all; one column still plays.
-  LEVELS_PER_ROW = std::max(1, static_cast<int>(std::trunc(area.x / (spaceBetweenButtons + levelButtonSize))) - 1);
+  // The pitch is at most a quarter of the width, so there are always three columns or more.
+  LEVELS_PER_ROW = static_cast<int>(std::trunc(area.x / (spaceBetweenButtons + levelButtonSize))) - 1;
   const int q = LEVELS_PER_PACK / LEVELS_PER_ROW;
   levelsContent->rect->sizeDelta = {0, spaceBetweenButtons * (q + 2) + levelButtonSize * (q + 1)};
   levelButtonTemplate->rect->sizeDelta = {levelButtonSize, levelButtonSize};
   levelButtonTemplate->rect->pivot = {LEVELS_PER_ROW % 2 == 1 ? 0.5f : 0.0f, 1};
-  panel->SetActive(false);
 }
 
 void MainLevelsController::ShowPanel(bool isFocused) { scene().sequences().Start(*this, Show(isFocused)); }
@@ -48,6 +56,7 @@ void MainLevelsController::ShowPanel(bool isFocused) { scene().sequences().Start
 engine::Sequence MainLevelsController::Show(bool isFocused) {
   topbarGroup->blocksRaycasts = false;
   levelsGroup->blocksRaycasts = false;
+  FitGrid();
   topbarRect->anchorMin = TOPBAR_FROM_MIN, topbarRect->anchorMax = TOPBAR_FROM_MAX;
   topbarGroup->alpha = 0;
   levelsRect->anchorMin = LEVELS_FROM_MIN, levelsRect->anchorMax = LEVELS_FROM_MAX;

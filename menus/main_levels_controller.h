@@ -35,6 +35,7 @@ class MainLevelsController : public engine::Behaviour<MainLevelsController> {
   void BackButtonClicked();
 
  private:
+  void FitGrid();
   void SetContent(bool isFocused);
   engine::Sequence Show(bool isFocused);
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <string_view>
@@ -121,6 +122,8 @@ SDL_Renderer* CreateRenderer(SDL_Window* window, RendererChoice choice) {
 
 std::optional<std::filesystem::path> DataFolder(const std::optional<std::filesystem::path>& dataDir) {
   if (dataDir) return dataDir;
+  // An empty XDG_DATA_HOME means unset; SDL would take it as the root folder.
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && !*xdg) unsetenv("XDG_DATA_HOME");
   char* pref = SDL_GetPrefPath("stickfix", "stickfix");
   if (!pref) return std::nullopt;
   std::filesystem::path folder = pref;

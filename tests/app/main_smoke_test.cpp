@@ -88,6 +88,13 @@ TEST_F(HeadlessRun, AScriptTakesScreenshotsAndEndsTheRun) {
   EXPECT_GT(Read(shot).colours, 1u);
 }
 
+TEST_F(HeadlessRun, AnEmptyDataHomeMeansTheUsualPerUserFolder) {
+  const std::string command = "HOME='" + folder_.string() + "' XDG_DATA_HOME= SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
+                              std::string(STICKFIX_BINARY) + "' --frames 2 2>/dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_TRUE(fs::is_directory(folder_ / ".local/share/stickfix/stickfix"));
+}
+
 TEST_F(HeadlessRun, BadInputStopsWithItsOwnStatus) {
   struct Case {
     std::string flags;

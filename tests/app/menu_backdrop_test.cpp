@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/scene.h"
 #include "ingame/game_board_controller.h"
 #include "menus/main_manager.h"
@@ -29,16 +31,25 @@ struct MenuBackdropTest : testing::Test {
   engine::Vec2 BackgroundSize() const { return Background().bounds().size(); }
 };
 
-TEST_F(MenuBackdropTest, FillsTheViewBehindTheTitleAndItsStartButtonPulses) {
+TEST_F(MenuBackdropTest, FillsTheViewBehindTheMenusWhoseStartAndRewardButtonsPulse) {
   Build(std::nullopt);
   ASSERT_TRUE(SceneryShown());
   EXPECT_FLOAT_EQ(BackgroundSize().x, 10 * 1280.0f / 720);
   EXPECT_FLOAT_EQ(BackgroundSize().y, 10);
 
-  const GameObject& start = *t.scene.FindVisible("StartButton");
-  const float before = start.localScale.x;
-  t.Frames(10);
-  EXPECT_GT(start.localScale.x, before);
+  for (const char* name : {"StartButton", "RewardButton"}) {
+    const GameObject* button = t.scene.FindVisible(name);
+    ASSERT_NE(button, nullptr) << name;
+    float smallest = button->localScale.x, largest = smallest;
+    for (int frame = 0; frame < 45; ++frame) {
+      t.Frames(1);
+      smallest = std::min(smallest, button->localScale.x), largest = std::max(largest, button->localScale.x);
+    }
+    EXPECT_GT(largest - smallest, 0.05f) << name;
+    t.Click(t.scene.ScreenCentre(*button));  // the start button leads on to the packs and their reward button
+    t.Frames(30);
+    EXPECT_TRUE(SceneryShown()) << name;
+  }
 }
 
 TEST_F(MenuBackdropTest, StepsAsideWhileTheBoardIsShownAndReturnsFittedToTheNewWindow) {

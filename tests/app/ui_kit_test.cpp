@@ -74,3 +74,24 @@ TEST(UiKit, AScrollListsContentScrollsWithinItsHeight) {
 }
 
 }  // namespace
+
+namespace {
+
+// A box kept in shape is the box it is on the reference screen, scaled evenly, on every window.
+TEST(UiKit, AKeptShapeIsNotStretchedByTheWindow) {
+  TestScene t;
+  GameObject& side = kit::Element(t.scene.canvas(), "Side", {0, 0}, {0.5f, 1});
+  GameObject& box = kit::KeepShape(kit::Element(side, "Box", {0.2f, 0.6f}, {0.8f, 0.9f}));
+  for (Vec2 screen : {Vec2{1920, 1080}, Vec2{800, 1280}, Vec2{2560, 1080}}) {
+    t.scene.screenSize = screen;
+    const ScreenRect r = t.scene.ui().Place(box, screen);
+    const float scale = UiSystem::ScaleFactor(screen);
+    EXPECT_FLOAT_EQ(r.w, 0.6f * 960 * scale) << screen.x;
+    EXPECT_FLOAT_EQ(r.h, 0.3f * 1080 * scale) << screen.x;
+    // Still centred where the anchors' middle lies.
+    EXPECT_FLOAT_EQ(r.centre().x, 0.25f * screen.x);
+    EXPECT_FLOAT_EQ(r.centre().y, 0.25f * screen.y);
+  }
+}
+
+}  // namespace

@@ -43,14 +43,15 @@ TEST(UiLayout, AnchorsPivotSizeAndPositionOnAReferenceScreen) {
 
 TEST(UiLayout, OtherScreensScaleSizesAndKeepAnchors) {
   TestScene t;
-  t.scene.screenSize = {1080, 1920};  // upright: the reference width fits, so sizes shrink to 1080/1920
+  // Upright: halfway (geometrically) between fitting the reference width (1080/1920) and fitting it turned (1).
+  t.scene.screenSize = {1080, 1920};
   GameObject& box = Element(t.scene.canvas(), "Box", {0.5f, 0.5f}, {0.5f, 0.5f});
   box.rect->sizeDelta = {400, 400};
   GameObject& inner = Element(box, "Inner", {0, 0}, {0.5f, 1});
   const ScreenRect r = t.scene.ui().Place(box, t.scene.screenSize);
-  EXPECT_NEAR(r.w, 225, 1e-3);
-  EXPECT_NEAR(r.x, 540 - 112.5f, 1e-3);
-  EXPECT_NEAR(t.scene.ui().Place(inner, t.scene.screenSize).w, 112.5f, 1e-3);
+  EXPECT_NEAR(r.w, 300, 1e-3);
+  EXPECT_NEAR(r.x, 540 - 150, 1e-3);
+  EXPECT_NEAR(t.scene.ui().Place(inner, t.scene.screenSize).w, 150, 1e-3);
   box.localScale = {0, 0, 1};  // a pop-in at its start: nothing to see, nothing to press
   EXPECT_NEAR(t.scene.ui().Place(inner, t.scene.screenSize).w, 0, 1e-3);
 }

@@ -116,6 +116,18 @@ TEST(LevelsScreen, OnlyLevelsUpToTheProgressOpenAndLevel37OpensLevel37) {
   EXPECT_EQ(t.main->gameBoardController->levelText->text, "Level 37");
 }
 
+TEST(LevelsScreen, AWindowTurnedTallBetweenShowingsGetsANewGrid) {
+  SaveRecord saved = WithProgress({});
+  MenuScene t(&saved);
+  t.Start();
+  MainLevelsController& levels = *t.main->mainLevelsController;
+  ASSERT_EQ(levels.LEVELS_PER_ROW, 6);
+  t.scene.screenSize = {800, 1280};
+  t.OpenPack(1);
+  EXPECT_EQ(levels.LEVELS_PER_ROW, 3);
+  EXPECT_TRUE(t.IsShown("Level1"));
+}
+
 TEST(LevelsScreen, FocusBringsTheNextLevelsRowToTheTopAndReturningKeepsTheScroll) {
   SaveRecord saved = WithProgress({{0, 37}, {1, 100}});
   MenuScene t(&saved);
@@ -156,7 +168,8 @@ TEST(LevelsScreen, TheGridLayoutFollowsTheGridAreasSize) {
   const Case cases[] = {
       // 1010 x 400: gaps of 20, buttons of 80, trunc(1010 / 100) - 1 = 9 columns, 12 rows.
       {"worked example", {1010, 400}, 9, 20, 20 * 13 + 80 * 12, -400, -120},
-      {"narrower than two pitches", {100, 400}, 1, 20, 20 * 102 + 80 * 101, 0, -20 - 9 * 100},
+      // 100 x 400, taller than wide: sized from the width, gaps of 5, buttons of 20, 3 columns, 34 rows.
+      {"taller than wide", {100, 400}, 3, 5, 5 * 35 + 20 * 34, -25, -5 - 3 * 25},
       {"even columns", {0, 0}, 6, 45.9f, 45.9f * 18 + 183.6f * 17, -(183.6f * 3 + 45.9f * 2.5f), -229.5f - 45.9f},
   };
   for (const Case& c : cases) {
