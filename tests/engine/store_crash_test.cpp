@@ -85,7 +85,7 @@ TEST(StoreCrashTest, EveryKillLeavesTheLastAcknowledgedSaveOrANewerOne) {
   std::mt19937 random(std::random_device{}());
   std::uniform_int_distribution<int> delayMicroseconds(0, 20000);
   const int kills = KillsWanted();
-  long acknowledged = 0;  // a new player starts with 20 coins, more than this
+  long acknowledged = 20;  // a new player's balance, so the first save (21) may land before it is acknowledged
   int torn = 0, lost = 0, killedMidWrite = 0, killedMidSave = 0;
   for (int kill = 0; kill < kills; ++kill) {
     Saver saver = Start(folder);
