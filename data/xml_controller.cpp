@@ -4,29 +4,13 @@
 #include <pugixml.hpp>
 
 #include "board/row.h"
+#include "data/level_text.h"
 #include "engine/log.h"
 #include "engine/scene.h"
 
 XmlController* XmlController::instance = nullptr;
 
 namespace {
-
-// The element's whole text, as a reader of the file sees it: every text and CDATA section inside it, in
-// order, with comments and markup left out. Walked without recursion, however deep the element nests.
-std::string WholeText(const pugi::xml_node& element) {
-  std::string text;
-  for (pugi::xml_node node = element.first_child(); node;) {
-    if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) text += node.value();
-    if (node.first_child()) {
-      node = node.first_child();
-      continue;
-    }
-    while (node != element && !node.next_sibling()) node = node.parent();
-    if (node == element) break;
-    node = node.next_sibling();
-  }
-  return text;
-}
 
 std::optional<int> ReadMove(std::string text) {
   const auto first = text.find_first_not_of(" \t\r\n");

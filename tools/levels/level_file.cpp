@@ -5,28 +5,13 @@
 #include <pugixml.hpp>
 #include <sstream>
 
+#include "data/level_text.h"
+
 namespace levels {
 namespace {
 
 // The parser does not recurse, so any nesting this size lets in is safe to read.
 constexpr std::uintmax_t MAX_FILE_BYTES = 1 << 20;
-
-// The element's whole text as the game reads it: every text and CDATA section inside, in order, comments and
-// markup left out. Walked without recursion, however deep the element nests.
-std::string WholeText(const pugi::xml_node& element) {
-  std::string text;
-  for (pugi::xml_node node = element.first_child(); node;) {
-    if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) text += node.value();
-    if (node.first_child()) {
-      node = node.first_child();
-      continue;
-    }
-    while (node != element && !node.next_sibling()) node = node.parent();
-    if (node == element) break;
-    node = node.next_sibling();
-  }
-  return text;
-}
 
 std::optional<int> LevelId(const char* text) {
   const std::string id = text;
