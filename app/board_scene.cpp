@@ -1,5 +1,6 @@
 #include "app/board_scene.h"
 
+#include "app/ui_kit.h"
 #include "board/shade.h"
 #include "board/shade_cluster.h"
 #include "board/stick.h"
@@ -12,15 +13,6 @@ using namespace engine;
 // A stick is a little longer than its slot is wide apart, so neighbouring segments nearly touch.
 constexpr Vec2 STICK_SIZE{0.13f, 0.86f};
 
-SpriteRenderer& Picture(GameObject& object, const char* sprite, Color color, int order) {
-  auto& picture = object.AddComponent<SpriteRenderer>();
-  picture.sprite = sprite;
-  picture.color = color;
-  picture.size = STICK_SIZE;
-  picture.sortingOrder = order;
-  return picture;
-}
-
 }  // namespace
 
 void RegisterBoardTemplates(Scene& scene) {
@@ -29,22 +21,22 @@ void RegisterBoardTemplates(Scene& scene) {
   GameObject& slot = scene.CreateTemplate("Prefabs/Shade");
   slot.tag = "Shade";
   slot.AddComponent<Shade>();
-  Picture(slot, "slot", Stick::REST_TINT, 0);
-  Picture(slot.AddChild("Mark"), "slot", Shade::MARK_TINT, -1);
+  kit::Sprite(slot, "slot", STICK_SIZE, Stick::REST_TINT, 0);
+  kit::Sprite(slot.AddChild("Mark"), "slot", STICK_SIZE, Shade::MARK_TINT, -1);
   // The drop area is short of the slot's ends, so a resting stick next to it never overlaps it.
   slot.AddComponent<Collider2D>(Collider2D::Box({0.2f, 0.5f}));
 
   GameObject& stick = scene.CreateTemplate("Prefabs/Stick");
   Stick& movable = stick.AddComponent<Stick>();
   movable.isMoveable = true;
-  Picture(stick, "stick", {1, 1, 1, 1}, 2);
+  kit::Sprite(stick, "stick", STICK_SIZE, {1, 1, 1, 1}, 2);
   movable.boxCollider = &stick.AddComponent<Collider2D>(Collider2D::Box({0.26f, 0.66f}));
   movable.circleCollider = &stick.AddComponent<Collider2D>(Collider2D::Circle(0.12f));
   movable.circleCollider->enabled = false;
 
   GameObject& fixed = scene.CreateTemplate("Prefabs/Stick Dark");
   fixed.AddComponent<Stick>().isMoveable = false;
-  Picture(fixed, "stick_dark", {1, 1, 1, 1}, 1);
+  kit::Sprite(fixed, "stick_dark", STICK_SIZE, {1, 1, 1, 1}, 1);
 }
 
 }  // namespace app

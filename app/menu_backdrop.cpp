@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/ui_kit.h"
 #include "engine/scene.h"
 #include "services/background_scaler.h"
 #include "services/main_stick_anim.h"
@@ -31,15 +32,6 @@ class MenuOnly : public Behaviour<MenuOnly> {
   }
 };
 
-SpriteRenderer& Picture(GameObject& object, const char* sprite, Vec2 size, Color color, int order) {
-  auto& picture = object.AddComponent<SpriteRenderer>();
-  picture.sprite = sprite;
-  picture.size = size;
-  picture.color = color;
-  picture.sortingOrder = order;
-  return picture;
-}
-
 }  // namespace
 
 void AddMenuBackdrop(Scene& scene, const GameObject& boardScreen) {
@@ -48,7 +40,7 @@ void AddMenuBackdrop(Scene& scene, const GameObject& boardScreen) {
   GameObject& sticks = root.AddChild("FallingSticks");
   MenuOnly& menuOnly = root.AddComponent<MenuOnly>();
   menuOnly.boardScreen = &boardScreen;
-  menuOnly.background = &Picture(background, "background", {5, 10}, {1, 1, 1, 1}, -100);
+  menuOnly.background = &kit::Sprite(background, "background", {5, 10}, {1, 1, 1, 1}, -100);
   menuOnly.sticks = &sticks;
   background.AddComponent<BackgroundScaler>().camera = &scene.camera();
 
@@ -56,7 +48,7 @@ void AddMenuBackdrop(Scene& scene, const GameObject& boardScreen) {
     // Every other stick is smaller and dimmer, as if further away.
     const bool far = i % 2 == 1;
     GameObject& stick = sticks.AddChild("FallingStick" + std::to_string(i + 1));
-    Picture(stick, "stick", far ? STICK_SIZE * 0.75f : STICK_SIZE, {1, 1, 1, far ? 0.35f : 0.55f}, far ? -60 : -50);
+    kit::Sprite(stick, "stick", far ? STICK_SIZE * 0.75f : STICK_SIZE, {1, 1, 1, far ? 0.35f : 0.55f}, far ? -60 : -50);
     // Spread over the whole fall, so the first frame already shows sticks on their way down.
     stick.AddComponent<MainStickAnim>().startY =
         MainStickAnim::TOP - (MainStickAnim::TOP - MainStickAnim::BOTTOM) * static_cast<float>(i) / FALLING_STICKS;

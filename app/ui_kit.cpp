@@ -142,4 +142,13 @@ std::vector<GameObject*> Grid(GameObject& parent, const std::string& prefix, int
   return cells;
 }
 
+SpriteRenderer& Sprite(GameObject& object, const std::string& sprite, Vec2 size, Color color, int order) {
+  auto& picture = object.AddComponent<SpriteRenderer>();
+  picture.sprite = sprite;
+  picture.size = size;
+  picture.color = color;
+  picture.sortingOrder = order;
+  return picture;
+}
+
 }  // namespace app::kit

@@ -62,6 +62,9 @@ engine::GameObject& ListButtonTemplate(engine::Scene& scene, const std::string& 
 // a tall or a very wide window does not stretch it; it stays around the same point of its parent. The element
 // and the panels above it must be placed by their anchors alone.
 engine::GameObject& KeepShape(engine::GameObject& element);
+// A picture in the world, drawn `size` world units large; higher orders draw on top.
+engine::SpriteRenderer& Sprite(engine::GameObject& object, const std::string& sprite, engine::Vec2 size,
+                               engine::Color color, int order);
 // A full-screen panel that takes every press, so nothing under it reacts.
 engine::GameObject& Screen(engine::GameObject& parent, const std::string& name, engine::Color backdrop);
 
