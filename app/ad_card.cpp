@@ -8,6 +8,11 @@ using namespace engine;
 using namespace kit;
 using panel::PlaceAt;
 
+namespace {
+// Solid and light on the dark card, so the kit gives it ink: as legible as any other button.
+constexpr Color CLOSE_FACE{0.9f, 0.91f, 0.95f, 1};
+}  // namespace
+
 void BuildAdCard(Scene& scene, AdsNetwork& ads) {
   GameObject& card = Screen(scene.canvas(), "AdPanel", {0.08f, 0.08f, 0.1f, 1});
   ads.card = &card;
@@ -35,7 +40,7 @@ void BuildAdCard(Scene& scene, AdsNetwork& ads) {
   AddImage(played, BUTTON).raycastTarget = false;
   ads.progressBar = &played;
 
-  Button& close = MakeButton(card, "AdCloseButton", "Close \u00d7", {0, 0}, {1, 1}, {1, 1, 1, 0.2f}, [&ads] { ads.Close(); });
+  Button& close = MakeButton(card, "AdCloseButton", "Close \u00d7", {0, 0}, {1, 1}, CLOSE_FACE, [&ads] { ads.Close(); });
   PlaceAt(close.gameObject(), {1, 1}, {1, 1}, {250, 96}, {-180, -47});
   close.gameObject().Find("Caption")->GetComponent<Text>()->fontSize = 44;
   ads.closeButton = &close.gameObject();

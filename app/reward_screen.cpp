@@ -10,12 +10,14 @@ using namespace kit;
 
 namespace {
 constexpr int CARDS = 4;
-}
+// Dark enough that the packs list and its back arrow under it stay quiet beside the cards.
+constexpr Color CARDS_LAYER{0.02f, 0.03f, 0.1f, 0.94f};
+}  // namespace
 
 void BuildRewardPanels(Scene& scene, MainManager& main) {
   MainRewardController& reward = *main.mainRewardController;
 
-  GameObject& options = Screen(scene.canvas(), "RewardPanel", {0.02f, 0.03f, 0.1f, 0.82f});
+  GameObject& options = Screen(scene.canvas(), "RewardPanel", CARDS_LAYER);
   reward.optionsPanel = &options;
   Label(options, "Heading", "Daily reward", TEXT_HEADING, WHITE, {0.15f, 0.82f}, {0.85f, 0.95f}).bold = true;
   Label(options, "Hint", "Pick a card to win coins", TEXT_BODY, MUTED, {0.15f, 0.74f}, {0.85f, 0.82f});
