@@ -6,10 +6,10 @@
 #include "engine/tween.h"
 #include "ingame/game_hint_controller.h"
 #include "menus/main_levels_controller.h"
+#include "menus/click.h"
 #include "menus/main_manager.h"
 #include "menus/main_packs_controller.h"
 #include "services/ad_service.h"
-#include "services/audio_manager.h"
 
 namespace {
 using engine::Vec2;
@@ -54,7 +54,7 @@ void GameBoardController::SetContent() {
 }
 
 void GameBoardController::BackButtonClicked() {
-  AudioManager::instance->Play("Click");
+  PlayClick();
   scene().sequences().StopAll(*this);
   panel->SetActive(false);
   mainCamera->backgroundColor = MENU_COLOUR;
@@ -65,12 +65,12 @@ void GameBoardController::BackButtonClicked() {
 }
 
 void GameBoardController::RestartButtonClicked() {
-  AudioManager::instance->Play("Click");
+  PlayClick();
   mainManager->gameShadesController->SetContent();
 }
 
 void GameBoardController::HintButtonClicked() {
-  AudioManager::instance->Play("Click");
+  PlayClick();
   mainManager->gameHintsController->ShowPanel();
 }
 

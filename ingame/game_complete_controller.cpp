@@ -1,10 +1,10 @@
 #include "ingame/game_complete_controller.h"
 
-#include "board/game_shades_controller.h"
 #include "data/save_variables.h"
 #include "engine/scene.h"
 #include "engine/tween.h"
 #include "ingame/game_board_controller.h"
+#include "menus/click.h"
 #include "menus/main_manager.h"
 #include "services/audio_manager.h"
 
@@ -37,7 +37,7 @@ engine::Sequence GameCompleteController::Complete(engine::GameObject& box, engin
 }
 
 void GameCompleteController::Leave() {
-  AudioManager::instance->Play("Click");
+  PlayClick();
   panel->SetActive(false);
   stars->gameObject().SetActive(false);
 }
@@ -49,13 +49,10 @@ void GameCompleteController::MenuButtonClicked() {
 
 void GameCompleteController::NextLevelButtonClicked() {
   Leave();
-  mainManager->currentLevel += 1;
-  mainManager->gameBoardController->ShowPanel();
-  mainManager->gameShadesController->ShowPanel();
+  mainManager->OpenLevel(mainManager->currentLevel + 1);
 }
 
 void GameCompleteController::RestartButtonClicked() {
   Leave();
-  mainManager->gameBoardController->ShowPanel();
-  mainManager->gameShadesController->ShowPanel();
+  mainManager->OpenLevel(mainManager->currentLevel);
 }

@@ -5,6 +5,7 @@
 #include "engine/scene.h"
 #include "engine/tween.h"
 #include "ingame/game_board_controller.h"
+#include "menus/click.h"
 #include "menus/main_manager.h"
 #include "services/ad_service.h"
 #include "services/audio_manager.h"
@@ -52,13 +53,13 @@ void GameHintController::ShowPanel() {
 }
 
 void GameHintController::CloseButtonClicked() {
-  AudioManager::instance->Play("Click");
+  PlayClick();
   panel->SetActive(false);
 }
 
 void GameHintController::ShowButtonClicked() {
   if (SaveVariables::instance->coins < HINT_PRICE) return;
-  AudioManager::instance->Play("Click");
+  PlayClick();
   ShowAnswer();
   SaveVariables::instance->ReduceCoins(HINT_PRICE);
   mainManager->gameBoardController->ShowReduceCoin(HINT_PRICE);
@@ -66,7 +67,7 @@ void GameHintController::ShowButtonClicked() {
 }
 
 void GameHintController::WatchButtonClicked() {
-  AudioManager::instance->Play("Click");
+  PlayClick();
   AdService::instance->ShowRewardedAd("hint");
 }
 

@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "board/game_shades_controller.h"
 #include "data/save_variables.h"
 #include "engine/scene.h"
 #include "engine/tween.h"
-#include "ingame/game_board_controller.h"
 #include "menus/click.h"
 #include "menus/destroy_children.h"
 #include "menus/layout_size.h"
@@ -88,9 +86,7 @@ void MainLevelsController::SelectLevel(int level) {
   PlayClick();
   panel->SetActive(false);
   mainManager->mainPacksController->panel->SetActive(false);
-  mainManager->currentLevel = level;
-  mainManager->gameBoardController->ShowPanel();
-  mainManager->gameShadesController->ShowPanel();
+  mainManager->OpenLevel(level);
 }
 
 void MainLevelsController::BackButtonClicked() {
