@@ -114,7 +114,8 @@ void DrawList::ListUi(const GameObject& element, const UiSystem::Layout& layout,
 }
 
 void DrawList::Add(DrawItem item, Color tint, float fade, Clip clip) {
-  item.r = ChannelByte(tint.r), item.g = ChannelByte(tint.g), item.b = ChannelByte(tint.b), item.a = ChannelByte(tint.a);
+  item.r = ChannelByte(tint.r), item.g = ChannelByte(tint.g), item.b = ChannelByte(tint.b);
+  item.a = ChannelByte(tint.a);
   item.fade = ChannelByte(fade);
   if (item.opacity() == 0) return;
   item.clipX = clip.x, item.clipY = clip.y, item.clipW = clip.w, item.clipH = clip.h;
