@@ -1,4 +1,6 @@
 #pragma once
+#include <chrono>
+
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/sequence.h"
@@ -40,9 +42,10 @@ class MainPacksController : public engine::Behaviour<MainPacksController> {
   void SettingsButtonClicked();
   void RewardButtonClicked();
   void BackButtonClicked();
+  void Update() override;
 
-  // Once per calendar day, by the local clock. A last claim dated tomorrow keeps the reward closed
-  // today; one dated later still can only come from a clock that was wrong, and does not lock it.
+  // Once per calendar day, by the local clock. A last claim dated in the future (a clock set back)
+  // keeps the reward closed until that day has passed, so moving the clock to and fro pays once.
   static bool IsRewardAvailable(engine::LocalTime lastReward, engine::LocalTime now);
   // Whether pack k can be played, and the progress its button shows.
   static bool IsPackLocked(int pack);
@@ -52,6 +55,7 @@ class MainPacksController : public engine::Behaviour<MainPacksController> {
   void SetSidebar();
   void SetContent();
   bool RewardAvailable() const;
+  std::chrono::local_days Today() const;
   engine::Sequence Show(bool moveSidebar, bool movePacks, bool wholeScreen);
   engine::Sequence CoinLabel(int coinsObtained);
   engine::Sequence CoinRefresh();
@@ -63,4 +67,6 @@ class MainPacksController : public engine::Behaviour<MainPacksController> {
   engine::RectTransform* coinUpdateRect = nullptr;
   engine::Anchors sidebarRest, packsRest;
   engine::Anchors coinUpdateStart;  // where the scene puts the label
+  // The day the sidebar was last filled for.
+  std::chrono::local_days sidebarDay{};
 };
