@@ -88,9 +88,19 @@ engine::Sequence MainPacksController::Show(bool moveSidebar, bool movePacks, boo
   packsGroup->blocksRaycasts = true;
 }
 
+// A sidebar left open across midnight offers the new day's reward without being shown again.
+void MainPacksController::Update() {
+  if (sidebar->activeInHierarchy() && Today() != sidebarDay) SetSidebar();
+}
+
 void MainPacksController::SetSidebar() {
   coinText->text = std::to_string(SaveVariables::instance->coins);
   rewardButton->SetActive(RewardAvailable());
+  sidebarDay = Today();
+}
+
+std::chrono::local_days MainPacksController::Today() const {
+  return std::chrono::floor<std::chrono::days>(scene().platforms().clock.Now());
 }
 
 void MainPacksController::SetContent() {
@@ -117,7 +127,7 @@ int MainPacksController::PackProgress(int pack) {
 bool MainPacksController::IsRewardAvailable(engine::LocalTime lastReward, engine::LocalTime now) {
   using std::chrono::days;
   const auto claimed = std::chrono::floor<days>(lastReward), today = std::chrono::floor<days>(now);
-  return claimed < today || claimed > today + days{1};
+  return claimed < today;
 }
 
 bool MainPacksController::RewardAvailable() const {

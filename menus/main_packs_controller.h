@@ -1,4 +1,6 @@
 #pragma once
+#include <chrono>
+
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/sequence.h"
@@ -39,9 +41,10 @@ class MainPacksController : public engine::Behaviour<MainPacksController> {
   void SettingsButtonClicked();
   void RewardButtonClicked();
   void BackButtonClicked();
+  void Update() override;
 
-  // Once per calendar day, by the local clock. A last claim dated tomorrow keeps the reward closed
-  // today; one dated later still can only come from a clock that was wrong, and does not lock it.
+  // Once per calendar day, by the local clock. A last claim dated in the future (a clock set back)
+  // keeps the reward closed until that day has passed, so moving the clock to and fro pays once.
   static bool IsRewardAvailable(engine::LocalTime lastReward, engine::LocalTime now);
   // Whether pack k can be played, and the progress its button shows.
   static bool IsPackLocked(int pack);
@@ -56,6 +59,7 @@ class MainPacksController : public engine::Behaviour<MainPacksController> {
   void SetSidebar();
   void SetContent();
   bool RewardAvailable() const;
+  std::chrono::local_days Today() const;
   engine::Sequence Show(bool moveSidebar, bool movePacks, bool wholeScreen);
   engine::Sequence CoinLabel(int coinsObtained);
   engine::Sequence CoinRefresh();
@@ -65,4 +69,6 @@ class MainPacksController : public engine::Behaviour<MainPacksController> {
   engine::RectTransform* packsRect = nullptr;
   engine::CanvasGroup* packsGroup = nullptr;
   engine::RectTransform* coinUpdateRect = nullptr;
+  // The day the sidebar was last filled for.
+  std::chrono::local_days sidebarDay{};
 };
