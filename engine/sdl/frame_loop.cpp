@@ -56,6 +56,10 @@ std::optional<int> FrameLoop::RunFrame() {
       std::cerr << settings_.script->string() << ": " << scripted.error << "\n";
       return 1;
     }
+    if (scripted.resize) {
+      SDL_SetWindowSize(window_.window(), static_cast<int>(scripted.resize->x), static_cast<int>(scripted.resize->y));
+      MeasureScreen();
+    }
   }
 
   const double measured = static_cast<double>(frameStart - last_) / frequency_;
