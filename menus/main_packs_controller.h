@@ -4,6 +4,7 @@
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/sequence.h"
+#include "engine/tween.h"
 #include "engine/services.h"
 
 class MainManager;
@@ -51,11 +52,6 @@ class MainPacksController : public engine::Behaviour<MainPacksController> {
   static int PackProgress(int pack);
 
  private:
-  struct Move {
-    engine::RectTransform* rect;
-    engine::CanvasGroup* group;
-    engine::Vec2 targetMin, targetMax;
-  };
   void SetSidebar();
   void SetContent();
   bool RewardAvailable() const;
@@ -69,6 +65,8 @@ class MainPacksController : public engine::Behaviour<MainPacksController> {
   engine::RectTransform* packsRect = nullptr;
   engine::CanvasGroup* packsGroup = nullptr;
   engine::RectTransform* coinUpdateRect = nullptr;
+  engine::Anchors sidebarRest, packsRest;
+  engine::Anchors coinUpdateStart;  // where the scene puts the label
   // The day the sidebar was last filled for.
   std::chrono::local_days sidebarDay{};
 };

@@ -269,6 +269,10 @@ int RunGame(const GameSettings& settings, const std::function<void(Scene&)>& bui
         std::cerr << settings.script->string() << ": " << scripted.error << "\n";
         return 1;
       }
+      if (scripted.resize) {
+        SDL_SetWindowSize(w.window, static_cast<int>(scripted.resize->x), static_cast<int>(scripted.resize->y));
+        measureScreen();
+      }
     }
 
     const float dt = FrameTime(settings, frame, static_cast<float>(static_cast<double>(frameStart - last) / frequency));
