@@ -59,7 +59,7 @@ struct Services {
     if (dataFolder)
       store = std::make_unique<FileStore>(*dataFolder);
     else
-      store = std::make_unique<MemoryStore>();
+      store = std::make_unique<MemoryStore>("there is no folder to keep it in");
   }
   Platforms platforms() { return Platforms{*audio, *store, clock, random, platform, resources}; }
 };
@@ -85,7 +85,7 @@ int RunGame(const GameSettings& settings, const std::function<void(Scene&)>& bui
   const bool remember = dataFolder && !settings.automated();
   WindowShape shape{settings.width, settings.height, settings.fullscreen};
   if (remember && !settings.shapeGiven)
-    if (auto last = LoadWindowShape(*dataFolder)) shape = *last;
+    if (auto last = LoadWindowShape(*dataFolder, DisplaySize())) shape = *last;
   const std::unique_ptr<GameWindow> window = GameWindow::Open(shape, settings.renderer, settings.assets);
   if (!window) return 1;
 
