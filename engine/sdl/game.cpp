@@ -250,10 +250,6 @@ int RunGame(const GameSettings& settings, const std::function<void(Scene&)>& bui
     const Uint64 frameStart = SDL_GetPerformanceCounter();
     const WindowNews news = events.Pump(scene.input(), w.window, w.renderer, !script);
     const bool closed = news.closed;
-    if (news.toggleFullscreen) {
-      shape.fullscreen = !(SDL_GetWindowFlags(w.window) & SDL_WINDOW_FULLSCREEN_DESKTOP);
-      SDL_SetWindowFullscreen(w.window, shape.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    }
     if (news.minimised) {
       minimised = *news.minimised;
       if (music) music->Pause(minimised);
@@ -269,6 +265,10 @@ int RunGame(const GameSettings& settings, const std::function<void(Scene&)>& bui
         std::cerr << settings.script->string() << ": " << scripted.error << "\n";
         return 1;
       }
+    }
+    if (AsksFullScreenSwitch(scene.input())) {
+      shape.fullscreen = !(SDL_GetWindowFlags(w.window) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+      SDL_SetWindowFullscreen(w.window, shape.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     }
 
     const float dt = FrameTime(settings, frame, static_cast<float>(static_cast<double>(frameStart - last) / frequency));
