@@ -9,35 +9,35 @@ using namespace kit;
 using panel::PlaceAt;
 
 void BuildAdCard(Scene& scene, AdsNetwork& ads) {
-  GameObject& card = Screen(scene.canvas(), "AdPanel", {0.08f, 0.08f, 0.1f, 1});
+  GameObject& card = Screen(scene.canvas(), "AdPanel", SCREEN_OFF);
   ads.card = &card;
 
   GameObject& tag = Element(card, "Tag", {0, 0}, {1, 1});
   PlaceAt(tag, {0, 1}, {0, 1}, {420, 84}, {40, -40});
-  AddImage(tag, {1, 1, 1, 0.12f}, "panel", 32);
-  Label(tag, "Word", "Advertisement", 44, {1, 1, 1, 0.85f}, {0, 0}, {1, 1});
+  AddImage(tag, WithAlpha(WHITE, 0.12f), "panel", 32);
+  Label(tag, "Word", "Advertisement", TEXT_NOTE, WithAlpha(WHITE, 0.85f), {0, 0}, {1, 1});
 
   GameObject& middle = Element(card, "Middle", {0.5f, 0.5f}, {0.5f, 0.5f});
   PlaceAt(middle, {0.5f, 0.5f}, {0.5f, 0.5f}, {1200, 640});
   Icon(middle, "Coin", "coin", {0.36f, 0.42f}, {0.64f, 0.98f});
-  Label(middle, "Title", "stickfix", 150, WHITE, {0, 0.15f}, {1, 0.42f}).bold = true;
-  Label(middle, "Line", "One stick can change everything.", 56, {1, 1, 1, 0.7f}, {0, 0}, {1, 0.15f});
+  Label(middle, "Title", "stickfix", TEXT_DISPLAY, WHITE, {0, 0.15f}, {1, 0.42f}).bold = true;
+  Label(middle, "Line", "One stick can change everything.", TEXT_BUTTON, WithAlpha(WHITE, 0.7f), {0, 0}, {1, 0.15f});
 
   GameObject& ring = Element(card, "Countdown", {0, 0}, {1, 1});
   PlaceAt(ring, {1, 1}, {1, 1}, {110, 110}, {-40, -40});
-  AddImage(ring, {1, 1, 1, 0.16f}, "circle").raycastTarget = false;
-  ads.countdownText = &Label(ring, "Seconds", "5", 60, WHITE, {0, 0}, {1, 1});
+  AddImage(ring, WithAlpha(WHITE, 0.16f), "circle").raycastTarget = false;
+  ads.countdownText = &Label(ring, "Seconds", "5", TEXT_FIGURE, WHITE, {0, 0}, {1, 1});
   ads.countdownText->bold = true;
 
   GameObject& track = Element(card, "Track", {0, 0}, {1, 0.012f});
-  AddImage(track, {1, 1, 1, 0.15f}).raycastTarget = false;
+  AddImage(track, WithAlpha(WHITE, 0.15f)).raycastTarget = false;
   GameObject& played = Element(track, "Played", {0, 0}, {0, 1});
   AddImage(played, BUTTON).raycastTarget = false;
   ads.progressBar = &played;
 
-  Button& close = MakeButton(card, "AdCloseButton", "Close \u00d7", {0, 0}, {1, 1}, {1, 1, 1, 0.2f}, [&ads] { ads.Close(); });
+  Button& close = MakeButton(card, "AdCloseButton", "Close \u00d7", {0, 0}, {1, 1}, WithAlpha(WHITE, 0.2f), [&ads] { ads.Close(); });
   PlaceAt(close.gameObject(), {1, 1}, {1, 1}, {250, 96}, {-180, -47});
-  close.gameObject().Find("Caption")->GetComponent<Text>()->fontSize = 44;
+  close.gameObject().Find("Caption")->GetComponent<Text>()->fontSize = TEXT_NOTE;
   ads.closeButton = &close.gameObject();
 }
 

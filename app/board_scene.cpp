@@ -29,14 +29,14 @@ void RegisterBoardTemplates(Scene& scene) {
   GameObject& stick = scene.CreateTemplate("Prefabs/Stick");
   Stick& movable = stick.AddComponent<Stick>();
   movable.isMoveable = true;
-  kit::Sprite(stick, "stick", STICK_SIZE, {1, 1, 1, 1}, 2);
+  kit::Sprite(stick, "stick", STICK_SIZE, kit::WHITE, 2);
   movable.boxCollider = &stick.AddComponent<Collider2D>(Collider2D::Box({0.26f, 0.66f}));
   movable.circleCollider = &stick.AddComponent<Collider2D>(Collider2D::Circle(0.12f));
   movable.circleCollider->enabled = false;
 
   GameObject& fixed = scene.CreateTemplate("Prefabs/Stick Dark");
   fixed.AddComponent<Stick>().isMoveable = false;
-  kit::Sprite(fixed, "stick_dark", STICK_SIZE, {1, 1, 1, 1}, 1);
+  kit::Sprite(fixed, "stick_dark", STICK_SIZE, kit::WHITE, 1);
 }
 
 }  // namespace app

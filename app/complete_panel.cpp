@@ -20,7 +20,7 @@ void StarRow(GameObject& box, Vec2 min, Vec2 max) {
 // "+1" and a coin: shown only when this completion earned the level's coin.
 GameObject& CoinNote(GameObject& box, const std::string& name) {
   GameObject& note = Element(box, name, {0.3f, 0.33f}, {0.7f, 0.48f});
-  Label(note, "Amount", "+1", 76, GOLD, {0, 0}, {0.55f, 1}, Text::Align::RIGHT).bold = true;
+  Label(note, "Amount", "+1", TEXT_LARGE + 4, GOLD, {0, 0}, {0.55f, 1}, Text::Align::RIGHT).bold = true;
   Icon(note, "CoinIcon", "coin", {0.58f, 0.08f}, {0.8f, 0.92f});
   return note;
 }
@@ -32,7 +32,7 @@ void BuildCompletePanel(Scene& scene, GameCompleteController& complete) {
 
   GameObject& box = panel::Card(root, "CompleteBox", BOX_SIZE, CARD);
   complete.completeBox = &box;
-  Label(box, "Heading", "Solved!", 110, INK, {0.05f, 0.77f}, {0.95f, 0.95f}).bold = true;
+  Label(box, "Heading", "Solved!", TEXT_BANNER, INK, {0.05f, 0.77f}, {0.95f, 0.95f}).bold = true;
   StarRow(box, {0.25f, 0.5f}, {0.75f, 0.76f});
   complete.coinRewardedText = &CoinNote(box, "CoinRewardedText");
   MakeButton(box, "MenuButton", "Menu", {0.05f, 0.07f}, {0.33f, 0.27f}, BUTTON_BLUE, [&complete] { complete.MenuButtonClicked(); });
@@ -44,8 +44,8 @@ void BuildCompletePanel(Scene& scene, GameCompleteController& complete) {
   // After a pack's last level there is no next one to offer.
   GameObject& packEnd = panel::Card(root, "PackEndPanel", BOX_SIZE, CARD);
   complete.completeAllBox = &packEnd;
-  Label(packEnd, "Heading", "Pack complete!", 100, INK, {0.05f, 0.79f}, {0.95f, 0.95f}).bold = true;
-  Label(packEnd, "Note", "Every level of this pack is solved.", 44, INK_MUTED, {0.05f, 0.67f}, {0.95f, 0.76f});
+  Label(packEnd, "Heading", "Pack complete!", TEXT_BANNER - 10, INK, {0.05f, 0.79f}, {0.95f, 0.95f}).bold = true;
+  Label(packEnd, "Note", "Every level of this pack is solved.", TEXT_NOTE, INK_MUTED, {0.05f, 0.67f}, {0.95f, 0.76f});
   StarRow(packEnd, {0.3f, 0.47f}, {0.7f, 0.66f});
   complete.coinRewardedAllText = &CoinNote(packEnd, "CoinRewardedAllText");
   MakeButton(packEnd, "PackEndMenuButton", "Menu", {0.12f, 0.07f}, {0.47f, 0.27f}, BUTTON,

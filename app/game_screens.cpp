@@ -25,7 +25,7 @@ void BuildGameBoard(Scene& scene, MainManager& main) {
   // The sidebar's sticks: the board hides them, and the levels screen brings them back at the end of its slide.
   screen.stickShades = main.mainLevelsController->stickShades;
 
-  GameObject& topbar = Element(root, "TopBar", {0, 0.85f}, {1, 1});
+  GameObject& topbar = Element(root, "TopBar", {0, TOPBAR_BOTTOM}, {1, 1});
   AddImage(topbar, NIGHT);
   topbar.AddComponent<CanvasGroup>();
   screen.topbar = &topbar;
@@ -40,12 +40,12 @@ void BuildGameBoard(Scene& scene, MainManager& main) {
 
   GameObject& purse = Element(topbar, "Purse", {0, 0}, {1, 1});
   PlaceAt(purse, {0.82f, 0.5f}, {0, 0.5f}, {270, 100}, {-112, 0});
-  AddImage(purse, {0, 0, 0, 0.3f}, "panel", 32).raycastTarget = false;
+  AddImage(purse, WithAlpha(BLACK, 0.3f), "panel", 32).raycastTarget = false;
   PlaceAt(Icon(topbar, "CoinIcon", "coin", {0, 0}, {1, 1}).gameObject(), {0.82f, 0.5f}, {1, 0.5f}, {80, 80}, {-12, 0});
-  screen.coinText = &Label(topbar, "BoardCoinText", "0", 64, WHITE, {0.82f, 0}, {0.9f, 1}, Text::Align::LEFT);
+  screen.coinText = &Label(topbar, "BoardCoinText", "0", TEXT_COUNTER, WHITE, {0.82f, 0}, {0.9f, 1}, Text::Align::LEFT);
   screen.coinText->bold = true;
   // Anchored by the coin sequences: below the counter, rising onto it for a gain, falling for a loss.
-  screen.coinUpdateText = &Label(topbar, "BoardCoinUpdateText", "", 60, GOLD, {0.82f, -0.6f}, {0.89f, -0.08f},
+  screen.coinUpdateText = &Label(topbar, "BoardCoinUpdateText", "", TEXT_FIGURE, GOLD, {0.82f, -0.6f}, {0.89f, -0.08f},
                                  Text::Align::LEFT);
   screen.coinUpdateText->bold = true;
   panel::RoundButton(topbar, "HintButton", "icon_hint", {1, 0.5f}, {1, 0.5f}, BAR_BUTTON, {-36, 0}, BUTTON,

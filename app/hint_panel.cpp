@@ -20,7 +20,7 @@ Button& OptionButton(GameObject& box, const std::string& name, const std::string
   title.gameObject().rect->anchorMin = {0.05f, 0.52f};
   title.gameObject().rect->anchorMax = {0.95f, 0.92f};
   // The coins in the caption's colour, which the kit picks to read on this button.
-  Label(element, "Coins", coins, 72, title.color, {0.1f, 0.12f}, {0.56f, 0.5f}, Text::Align::RIGHT).bold = true;
+  Label(element, "Coins", coins, TEXT_LARGE, title.color, {0.1f, 0.12f}, {0.56f, 0.5f}, Text::Align::RIGHT).bold = true;
   Icon(element, "CoinIcon", "coin", {0.59f, 0.15f}, {0.79f, 0.47f});
   return button;
 }
@@ -32,7 +32,7 @@ void CloseCross(GameObject& box, const std::string& name, std::function<void()> 
   Image& face = *close.gameObject().GetComponent<Image>();
   face.sprite = "circle", face.slice = 0;
   Text& cross = *close.gameObject().Find("Caption")->GetComponent<Text>();
-  cross.fontSize = 80;
+  cross.fontSize = TEXT_GLYPH;
   cross.gameObject().rect->anchorMin = {0, 0.04f};
 }
 }  // namespace
@@ -49,7 +49,7 @@ void BuildHintPanel(Scene& scene, GameHintController& hint) {
 
   GameObject& options = Element(box, "OptionsBox", {0, 0}, {1, 0.8f});
   hint.optionsBox = &options;
-  Label(options, "Prompt", "See this level's answer, or earn coins with a short video.", TEXT_BODY - 4, INK_MUTED,
+  Label(options, "Prompt", "See this level's answer, or earn coins with a short video.", TEXT_NOTE, INK_MUTED,
         {0.08f, 0.74f}, {0.92f, 0.98f});
   hint.showButton = &OptionButton(options, "ShowAnswerButton", "Show answer",
                                   std::to_string(GameHintController::HINT_PRICE), {0.06f, 0.08f}, {0.485f, 0.68f},
@@ -64,16 +64,16 @@ void BuildHintPanel(Scene& scene, GameHintController& hint) {
   Label(answer, "Prompt", "Make the board read", TEXT_BODY, INK_MUTED, {0.08f, 0.76f}, {0.92f, 0.96f});
   GameObject& well = Element(answer, "Well", {0.08f, 0.24f}, {0.92f, 0.74f});
   AddImage(well, panel::INSET, "panel", 32);
-  hint.answerText = &Label(well, "AnswerText", "", 150, INK, {0, 0}, {1, 1});
+  hint.answerText = &Label(well, "AnswerText", "", TEXT_DISPLAY, INK, {0, 0}, {1, 1});
   hint.answerText->bold = true;
   Label(answer, "Note", "Free again for the rest of this level.", TEXT_SMALL + 4, INK_MUTED, {0.08f, 0.05f},
         {0.92f, 0.2f});
 
   GameObject& reward = panel::Card(root, "RewardBox", BOX_SIZE, CARD);
   hint.rewardBox = &reward;
-  Label(reward, "Heading", "Thanks for watching!", 66, INK, {0.06f, 0.78f}, {0.94f, 0.94f}).bold = true;
+  Label(reward, "Heading", "Thanks for watching!", TEXT_LARGE - 6, INK, {0.06f, 0.78f}, {0.94f, 0.94f}).bold = true;
   Icon(reward, "CoinIcon", "coin", {0.3f, 0.38f}, {0.5f, 0.74f});
-  Label(reward, "Amount", "+" + std::to_string(GameHintController::AD_REWARD), 150, GOLD, {0.5f, 0.36f},
+  Label(reward, "Amount", "+" + std::to_string(GameHintController::AD_REWARD), TEXT_DISPLAY, GOLD, {0.5f, 0.36f},
         {0.8f, 0.76f}, Text::Align::LEFT)
       .bold = true;
   Label(reward, "Note", "coins added to your purse", TEXT_BODY, INK_MUTED, {0.1f, 0.26f}, {0.9f, 0.37f});

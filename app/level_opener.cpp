@@ -1,9 +1,7 @@
 #include "app/level_opener.h"
 
-#include "board/game_shades_controller.h"
 #include "data/xml_controller.h"
 #include "engine/ui.h"
-#include "ingame/game_board_controller.h"
 #include "menus/main_manager.h"
 #include "menus/main_packs_controller.h"
 #include "menus/start_controller.h"
@@ -15,10 +13,8 @@ void LevelOpener::Start() {
     notice->text = "Pack " + std::to_string(choice.pack) + " could not be opened.";
     return;
   }
-  main.currentLevel = choice.level - 1;
   main.startController->panel->SetActive(false);
   // As if the pack had been chosen: the levels take the list's place when the player leaves the board.
   main.mainPacksController->packs->SetActive(false);
-  main.gameBoardController->ShowPanel();
-  main.gameShadesController->ShowPanel();
+  main.OpenLevel(choice.level - 1);
 }

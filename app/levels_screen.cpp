@@ -34,7 +34,7 @@ void BuildLevelsScreen(Scene& scene, MainManager& main) {
   levels.panel = &panel;
   levels.stickShades = main.mainPacksController->sidebar->Find("StickShades");
 
-  GameObject& topbar = Element(panel, "LevelsTopBar", {0.12f, 0.85f}, {1, 1});
+  GameObject& topbar = Element(panel, "LevelsTopBar", {SIDEBAR_WIDTH, TOPBAR_BOTTOM}, {1, 1});
   topbar.AddComponent<CanvasGroup>();
   AddImage(topbar, NIGHT);
   levels.topbar = &topbar;
@@ -46,7 +46,7 @@ void BuildLevelsScreen(Scene& scene, MainManager& main) {
                                Text::Align::RIGHT);
   levels.progressText->bold = true;
 
-  GameObject& grid = Element(panel, "LevelsGrid", {0.12f, 0}, {1, 0.85f});
+  GameObject& grid = Element(panel, "LevelsGrid", {SIDEBAR_WIDTH, 0}, {1, TOPBAR_BOTTOM});
   grid.AddComponent<CanvasGroup>();
   levels.levels = &grid;
   ScrollList list = MakeScrollList(grid, "LevelsScroll", {0, 0}, {1, 1});

@@ -40,7 +40,7 @@ void AddMenuBackdrop(Scene& scene, const GameObject& boardScreen) {
   GameObject& sticks = root.AddChild("FallingSticks");
   MenuOnly& menuOnly = root.AddComponent<MenuOnly>();
   menuOnly.boardScreen = &boardScreen;
-  menuOnly.background = &kit::Sprite(background, "background", {5, 10}, {1, 1, 1, 1}, -100);
+  menuOnly.background = &kit::Sprite(background, "background", {5, 10}, kit::WHITE, -100);
   menuOnly.sticks = &sticks;
   background.AddComponent<BackgroundScaler>().camera = &scene.camera();
 

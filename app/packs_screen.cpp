@@ -44,10 +44,10 @@ GameObject& StickShades(GameObject& sidebar) {
 void BuildPacksScreen(Scene& scene, MainManager& main) {
   MainPacksController& packs = *main.mainPacksController;
   // Clear, over the menu scenery, yet it takes every press so nothing under it reacts.
-  GameObject& panel = Screen(scene.canvas(), "PacksPanel", {0, 0, 0, 0});
+  GameObject& panel = Screen(scene.canvas(), "PacksPanel", CLEAR);
   packs.panel = &panel;
 
-  GameObject& list = Element(panel, "PacksList", {0.12f, 0}, {1, 1});
+  GameObject& list = Element(panel, "PacksList", {SIDEBAR_WIDTH, 0}, {1, 1});
   list.AddComponent<CanvasGroup>();
   packs.packs = &list;
   ScrollList scroll = MakeScrollList(list, "PacksScroll", {0, 0}, {1, 1});
@@ -58,7 +58,7 @@ void BuildPacksScreen(Scene& scene, MainManager& main) {
   IconButton(list, "PacksBackButton", "icon_back", {0.015f, 0.86f}, {0.085f, 0.98f}, BUTTON_BLUE,
              [&packs] { packs.BackButtonClicked(); });
 
-  GameObject& sidebar = Element(panel, "Sidebar", {0, 0}, {0.12f, 1});
+  GameObject& sidebar = Element(panel, "Sidebar", {0, 0}, {SIDEBAR_WIDTH, 1});
   sidebar.AddComponent<CanvasGroup>();
   AddImage(sidebar, NIGHT);
   packs.sidebar = &sidebar;

@@ -13,7 +13,7 @@ void PlaceAt(GameObject& element, Vec2 anchor, Vec2 pivot, Vec2 size, Vec2 offse
   rect.anchoredPosition = offset;
 }
 
-GameObject& DimLayer(GameObject& canvas, const std::string& name) { return kit::Screen(canvas, name, {0, 0, 0, 0}); }
+GameObject& DimLayer(GameObject& canvas, const std::string& name) { return kit::Screen(canvas, name, kit::CLEAR); }
 
 GameObject& Card(GameObject& parent, const std::string& name, Vec2 size, Color colour) {
   GameObject& card = kit::Element(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f});

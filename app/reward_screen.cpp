@@ -15,7 +15,7 @@ constexpr int CARDS = 4;
 void BuildRewardPanels(Scene& scene, MainManager& main) {
   MainRewardController& reward = *main.mainRewardController;
 
-  GameObject& options = Screen(scene.canvas(), "RewardPanel", {0.02f, 0.03f, 0.1f, 0.82f});
+  GameObject& options = Screen(scene.canvas(), "RewardPanel", VEIL);
   reward.optionsPanel = &options;
   Label(options, "Heading", "Daily reward", TEXT_HEADING, WHITE, {0.15f, 0.82f}, {0.85f, 0.95f}).bold = true;
   Label(options, "Hint", "Pick a card to win coins", TEXT_BODY, MUTED, {0.15f, 0.74f}, {0.85f, 0.82f});
@@ -33,7 +33,7 @@ void BuildRewardPanels(Scene& scene, MainManager& main) {
     reward.rewardCards.push_back(&card);
   }
 
-  GameObject& result = Screen(scene.canvas(), "RewardResultPanel", {0, 0, 0, 0});
+  GameObject& result = Screen(scene.canvas(), "RewardResultPanel", CLEAR);
   reward.rewardedPanel = &result;
   GameObject& box = KeepShape(Element(result, "RewardBox", {0.32f, 0.18f}, {0.68f, 0.82f}));
   box.localScale = {0, 0, 1};
@@ -51,7 +51,7 @@ void BuildRewardPanels(Scene& scene, MainManager& main) {
   reward.stars->burst = 48;
   reward.stars->speed = 1100;
   reward.stars->particleSize = 64;
-  reward.stars->color = {1, 0.74f, 0.18f, 1};
+  reward.stars->color = SPARK;
 }
 
 }  // namespace app

@@ -109,7 +109,7 @@ void BuildScene(Scene& scene, std::optional<LevelChoice> openLevel) {
     LevelOpener& opener = Service<LevelOpener>(managers, "LevelOpener");
     opener.mainManager = &main;
     opener.choice = *openLevel;
-    opener.notice = &kit::Label(*main.startController->panel, "Notice", "", 48, {1, 0.8f, 0.6f, 1}, {0.1f, 0.05f},
+    opener.notice = &kit::Label(*main.startController->panel, "Notice", "", kit::TEXT_BODY, kit::WARNING, {0.1f, 0.05f},
                                 {0.9f, 0.15f});
   }
 }

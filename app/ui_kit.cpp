@@ -117,7 +117,7 @@ Switch MakeSwitch(GameObject& parent, const std::string& name, const std::string
   Icon(row, "Icon", icon, {0.04f, 0.22f}, {0.18f, 0.82f}, BUTTON_BLUE);
   Label(row, "Caption", caption, TEXT_BUTTON, INK, {0.22f, 0.08f}, {0.75f, 1}, Text::Align::LEFT).bold = true;
   GameObject& box = Element(row, "Box", {0.78f, 0.2f}, {0.94f, 0.84f});
-  AddImage(box, {0.88f, 0.89f, 0.94f, 1}, "panel", 32).raycastTarget = false;
+  AddImage(box, CHECK_BOX, "panel", 32).raycastTarget = false;
   GameObject& check = Icon(box, "Check", "icon_check", {0.1f, 0.1f}, {0.9f, 0.9f}, GOOD).gameObject();
   return {button, check};
 }
@@ -125,7 +125,7 @@ Switch MakeSwitch(GameObject& parent, const std::string& name, const std::string
 ScrollList MakeScrollList(GameObject& parent, const std::string& name, Vec2 min, Vec2 max) {
   GameObject& area = Element(parent, name, min, max);
   // An invisible ground, so a drag that starts between the buttons still scrolls.
-  AddImage(area, {0, 0, 0, 0});
+  AddImage(area, CLEAR);
   ScrollView& view = area.AddComponent<ScrollView>();
   GameObject& content = Element(area, "Content", {0, 1}, {1, 1});
   content.rect->pivot = {0.5f, 1};

@@ -18,12 +18,15 @@ namespace app::kit {
 
 // The one palette of every screen.
 inline constexpr engine::Color WHITE{1, 1, 1, 1};
+inline constexpr engine::Color BLACK{0, 0, 0, 1};
+inline constexpr engine::Color CLEAR{0, 0, 0, 0};                  // takes presses, shows nothing
 inline constexpr engine::Color INK{0.13f, 0.15f, 0.3f, 1};         // text on light cards
 inline constexpr engine::Color MUTED{1, 1, 1, 0.72f};              // secondary text on dark ground
 inline constexpr engine::Color INK_MUTED{0.13f, 0.15f, 0.3f, 0.6f};
 inline constexpr engine::Color BUTTON{0.98f, 0.72f, 0.25f, 1};     // the main action
 inline constexpr engine::Color BUTTON_BLUE{0.2f, 0.42f, 0.85f, 1}; // secondary actions
 inline constexpr engine::Color CARD{0.96f, 0.95f, 0.92f, 1};
+inline constexpr engine::Color CHECK_BOX{0.88f, 0.89f, 0.94f, 1};  // the ground of a switch's check mark
 inline constexpr engine::Color LOCKED{0.62f, 0.65f, 0.78f, 1};     // a card that cannot be opened yet
 inline constexpr engine::Color GOOD{0.3f, 0.78f, 0.45f, 1};        // check marks, progress
 inline constexpr engine::Color GOLD{1, 0.82f, 0.35f, 1};           // coins gained
@@ -31,14 +34,30 @@ inline constexpr engine::Color NIGHT{0.06f, 0.08f, 0.25f, 0.85f};    // top bars
 inline constexpr engine::Color DIM{0, 0, 0, 0.5f};                 // behind a pop-up
 inline constexpr engine::Color SHADE{0.03f, 0.05f, 0.18f, 0.45f};  // under a screen's content
 inline constexpr engine::Color FOCUS{0.3f, 0.9f, 1, 1};            // the keys' ring, on dark ground and on cards
+inline constexpr engine::Color VEIL{0.02f, 0.03f, 0.1f, 0.82f};    // behind the daily reward's cards
+inline constexpr engine::Color SCREEN_OFF{0.08f, 0.08f, 0.1f, 1};  // behind an advertisement
+inline constexpr engine::Color SPARK{1, 0.74f, 0.18f, 1};          // bursts of stars
+inline constexpr engine::Color WARNING{1, 0.8f, 0.6f, 1};          // something went wrong, said in passing
+// A palette colour seen through: glass over a dark ground, a shadow under a figure.
+constexpr engine::Color WithAlpha(engine::Color colour, float alpha) { return {colour.r, colour.g, colour.b, alpha}; }
 
 // Text sizes in reference units (a 1080 high screen).
 inline constexpr float TEXT_TITLE = 190;
+inline constexpr float TEXT_DISPLAY = 150;  // the one figure a panel is about: an answer, a prize
+inline constexpr float TEXT_BANNER = 110;   // a pop-up's headline
 inline constexpr float TEXT_HEADING = 88;
+inline constexpr float TEXT_GLYPH = 80;     // a character standing for an icon
 inline constexpr float TEXT_LARGE = 72;
+inline constexpr float TEXT_COUNTER = 64;   // the balance on the board's top bar
+inline constexpr float TEXT_FIGURE = 60;    // a changing figure: a countdown, a coin change
 inline constexpr float TEXT_BUTTON = 56;
 inline constexpr float TEXT_BODY = 48;
+inline constexpr float TEXT_NOTE = 44;
 inline constexpr float TEXT_SMALL = 36;
+
+// The menus' frame: the sidebar's width and the bottom of a top bar, in fractions of the screen.
+inline constexpr float SIDEBAR_WIDTH = 0.12f;
+inline constexpr float TOPBAR_BOTTOM = 0.85f;
 
 // An element filling the anchor rectangle (min to max, fractions of the parent, y up).
 engine::GameObject& Element(engine::GameObject& parent, const std::string& name, engine::Vec2 min, engine::Vec2 max);

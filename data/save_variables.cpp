@@ -25,11 +25,9 @@ void SaveVariables::Prepare() {
   instance = this;
   engine::KeyValueStore& store = scene().platforms().store;
   if (!store.HasKey(SAVE_NAME)) store.SetString(SAVE_NAME, "");
-  standardPackProgress = {};
+  record() = SaveRecord{};
   coins = NEW_PLAYER_COINS;
   lastReward = scene().platforms().clock.Now() - std::chrono::days{1};
-  musicOn = true;
-  soundOn = true;
   Load();
 }
 
@@ -76,26 +74,17 @@ void SaveVariables::SetSound() {
   Save();
 }
 
-void SaveVariables::ResetData() { scene().platforms().store.DeleteAll(); }
-
 void SaveVariables::Load() {
   const std::string text = scene().platforms().store.GetString(SAVE_NAME);
   if (text.empty()) return;
-  SaveRecord record{standardPackProgress, coins, lastReward, musicOn, soundOn};
-  const std::vector<std::string> faults = ReadRecord(text, record);
-  standardPackProgress = record.standardPackProgress;
-  coins = record.coins;
-  lastReward = record.lastReward;
-  musicOn = record.musicOn;
-  soundOn = record.soundOn;
+  const std::vector<std::string> faults = ReadRecord(text, record());
   if (faults.empty()) return;
   for (const std::string& fault : faults) engine::Log("save: record \"" + std::string(SAVE_NAME) + "\": " + fault);
   KeepAside(text);
 }
 
 void SaveVariables::Save() {
-  const SaveRecord record{standardPackProgress, coins, lastReward, musicOn, soundOn};
-  scene().platforms().store.SetString(SAVE_NAME, WriteRecord(record));
+  scene().platforms().store.SetString(SAVE_NAME, WriteRecord(record()));
 }
 
 void SaveVariables::KeepAside(const std::string& text) {

@@ -6,8 +6,9 @@
 #include "engine/object.h"
 #include "engine/services.h"
 
-// The player's saved values for the whole run: read once at start-up, written whole after every change.
-class SaveVariables : public engine::Behaviour<SaveVariables> {
+// The player's saved values for the whole run: the record itself, read once at start-up and written whole
+// after every change.
+class SaveVariables : public engine::Behaviour<SaveVariables>, public SaveRecord {
  public:
   static SaveVariables* instance;
   // The scene that made it owns it; a later scene must not reach a freed one.
@@ -16,17 +17,6 @@ class SaveVariables : public engine::Behaviour<SaveVariables> {
   }
 
   static constexpr const char* SAVE_NAME = "Tolvermane";
-  static constexpr const char* DATA_STANDARD_PACK_PROGRESS = SaveRecord::DATA_STANDARD_PACK_PROGRESS;
-  static constexpr const char* DATA_COINS = SaveRecord::DATA_COINS;
-  static constexpr const char* DATA_LAST_REWARD = SaveRecord::DATA_LAST_REWARD;
-  static constexpr const char* DATA_MUSIC_ON = SaveRecord::DATA_MUSIC_ON;
-  static constexpr const char* DATA_SOUND_ON = SaveRecord::DATA_SOUND_ON;
-
-  PackProgress standardPackProgress;
-  std::int32_t coins = 0;
-  engine::LocalTime lastReward{};
-  bool musicOn = true;
-  bool soundOn = true;
 
   void Prepare();
   // Whether the level earned its coin: only the first time it is completed.
@@ -37,10 +27,9 @@ class SaveVariables : public engine::Behaviour<SaveVariables> {
   void ClaimDailyRewards(std::int32_t coinsObtained);
   void SetMusic();
   void SetSound();
-  // Empties the whole store; the values in memory stay and the next save writes them back.
-  void ResetData();
 
  private:
+  SaveRecord& record() { return *this; }
   void Load();
   void Save();
   // An unreadable record stays in the store under another key, so the player can still recover it.

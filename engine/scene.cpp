@@ -128,7 +128,7 @@ void Scene::Step(float dt) {
   deltaTime_ = dt;
   time_ += dt;
   ++frame_;
-  sequences_.SetFrame(time_, frame_);
+  sequences_.SetFrame(time_, frame_, dt);
   ui_.HandlePointer(input_, screenSize);
   focus_.HandleKeys(input_, screenSize);
   RunComponents();

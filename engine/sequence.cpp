@@ -18,7 +18,7 @@ void Sequences::Resume(Running& running) {
   Sequences* outer = std::exchange(CurrentSequences(), this);
   const Running* outerRunning = std::exchange(current_, &running);
   ++depth_;
-  running.handle.resume();
+  Sequence::Innermost(running.handle).resume();
   --depth_;
   current_ = outerRunning;
   CurrentSequences() = outer;
@@ -54,7 +54,7 @@ void Sequences::Tick() {
   for (size_t i = 0; i < count && i < running_.size(); ++i) {
     Running& r = *running_[i];
     if (r.stopped) continue;
-    auto& promise = r.handle.promise();
+    auto& promise = Sequence::Innermost(r.handle).promise();
     if (frame_ < promise.wakeFrame || now_ + 1e-9 < promise.wakeAt) continue;
     Resume(r);
   }

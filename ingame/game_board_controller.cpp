@@ -3,19 +3,19 @@
 #include "board/game_shades_controller.h"
 #include "data/save_variables.h"
 #include "engine/scene.h"
+#include "engine/tween.h"
 #include "ingame/game_hint_controller.h"
 #include "menus/main_levels_controller.h"
+#include "menus/click.h"
 #include "menus/main_manager.h"
 #include "menus/main_packs_controller.h"
 #include "services/ad_service.h"
-#include "services/audio_manager.h"
 
 namespace {
 using engine::Vec2;
 
-// The coin-update label's two places: below the counter, and risen onto it.
-constexpr Vec2 LOW_MIN{0.82f, -0.6f}, LOW_MAX{0.89f, -0.08f};
-constexpr Vec2 HIGH_MIN{0.82f, -0.22f}, HIGH_MAX{0.89f, 0.3f};
+// The coin-update label rises from its place below the counter onto it, in fractions of the top bar.
+constexpr Vec2 RISE{0, 0.38f};
 
 void Show(engine::GameObject* object, bool shown) {
   if (object) object->SetActive(shown);
@@ -25,7 +25,9 @@ void Show(engine::GameObject* object, bool shown) {
 void GameBoardController::Prepare() {
   topbarRect = &*topbar->rect;
   topbarGroup = topbar->GetComponent<engine::CanvasGroup>();
+  topbarRest = engine::AnchorsOf(*topbarRect);
   coinUpdateRect = &*coinUpdateText->gameObject().rect;
+  coinUpdateLow = engine::AnchorsOf(*coinUpdateRect);
   panel->SetActive(false);
 }
 
@@ -36,29 +38,14 @@ void GameBoardController::ShowPanel() {
 }
 
 engine::Sequence GameBoardController::ShowTopbar() {
-  topbarGroup->blocksRaycasts = false;
   mainCamera->backgroundColor = BOARD_COLOUR;
   Show(background, false);
   Show(stickShades, false);
-  topbarRect->anchorMin = {0, 1};
-  topbarRect->anchorMax = {1, 1.15f};
-  topbarGroup->alpha = 0;
-  const Vec2 targetMin{0, 0.85f}, targetMax{1, 1};
   panel->SetActive(true);
   coinUpdateText->gameObject().SetActive(false);
   SetContent();
-  for (float i = 0;; i += scene().deltaTime()) {
-    if (i >= 1) break;
-    topbarRect->anchorMin = engine::Lerp(topbarRect->anchorMin, targetMin, i);
-    topbarRect->anchorMax = engine::Lerp(topbarRect->anchorMax, targetMax, i);
-    topbarGroup->alpha = engine::Lerp(topbarGroup->alpha, 1.0f, i);
-    if (topbarGroup->alpha > 0.95f) break;
-    co_await engine::NextFrame{};
-  }
-  topbarRect->anchorMin = targetMin;
-  topbarRect->anchorMax = targetMax;
-  topbarGroup->alpha = 1;
-  topbarGroup->blocksRaycasts = true;
+  std::vector<engine::Slide> slides{{*topbarRect, *topbarGroup, topbarRest, {0, 1}}};
+  co_await engine::SlideIn(std::move(slides));
 }
 
 void GameBoardController::SetContent() {
@@ -67,7 +54,7 @@ void GameBoardController::SetContent() {
 }
 
 void GameBoardController::BackButtonClicked() {
-  AudioManager::instance->Play("Click");
+  PlayClick();
   scene().sequences().StopAll(*this);
   panel->SetActive(false);
   mainCamera->backgroundColor = MENU_COLOUR;
@@ -78,12 +65,12 @@ void GameBoardController::BackButtonClicked() {
 }
 
 void GameBoardController::RestartButtonClicked() {
-  AudioManager::instance->Play("Click");
+  PlayClick();
   mainManager->gameShadesController->SetContent();
 }
 
 void GameBoardController::HintButtonClicked() {
-  AudioManager::instance->Play("Click");
+  PlayClick();
   mainManager->gameHintsController->ShowPanel();
 }
 
@@ -94,22 +81,11 @@ void GameBoardController::ShowReduceCoin(int coinsReduced) { ShowCoinChange('-',
 void GameBoardController::ShowCoinChange(char sign, int coins, bool rise) {
   coinUpdateText->gameObject().SetActive(true);
   coinUpdateText->text = sign + std::to_string(coins);
-  if (rise)
-    scene().sequences().Start(*this, MoveCoinUpdate(LOW_MIN, LOW_MAX, HIGH_MIN, HIGH_MAX));
-  else
-    scene().sequences().Start(*this, MoveCoinUpdate(HIGH_MIN, HIGH_MAX, LOW_MIN, LOW_MAX));
+  const engine::Anchors high = coinUpdateLow + RISE;
+  engine::Place(*coinUpdateRect, rise ? coinUpdateLow : high);
+  // No landing: the label is hidden half a second into the glide.
+  scene().sequences().Start(*this, engine::Glide(*coinUpdateRect, rise ? high : coinUpdateLow));
   scene().sequences().Start(*this, RefreshCoins());
-}
-
-engine::Sequence GameBoardController::MoveCoinUpdate(Vec2 fromMin, Vec2 fromMax, Vec2 toMin, Vec2 toMax) {
-  coinUpdateRect->anchorMin = fromMin;
-  coinUpdateRect->anchorMax = fromMax;
-  // No snap at the end: the label is hidden by then, half a second into the glide.
-  for (float i = 0; i < 1; i += scene().deltaTime()) {
-    coinUpdateRect->anchorMin = engine::Lerp(coinUpdateRect->anchorMin, toMin, i);
-    coinUpdateRect->anchorMax = engine::Lerp(coinUpdateRect->anchorMax, toMax, i);
-    co_await engine::NextFrame{};
-  }
 }
 
 engine::Sequence GameBoardController::RefreshCoins() {

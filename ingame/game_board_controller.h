@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/object.h"
 #include "engine/sequence.h"
+#include "engine/tween.h"
 
 class MainManager;
 namespace engine {
@@ -39,12 +40,12 @@ class GameBoardController : public engine::Behaviour<GameBoardController> {
  private:
   void SetContent();
   engine::Sequence ShowTopbar();
-  // The coin-update label glides from `from` to `to` (anchor rectangles of its parent).
-  engine::Sequence MoveCoinUpdate(engine::Vec2 fromMin, engine::Vec2 fromMax, engine::Vec2 toMin, engine::Vec2 toMax);
   engine::Sequence RefreshCoins();
   void ShowCoinChange(char sign, int coins, bool rise);
 
   engine::RectTransform* topbarRect = nullptr;
   engine::CanvasGroup* topbarGroup = nullptr;
   engine::RectTransform* coinUpdateRect = nullptr;
+  engine::Anchors topbarRest;
+  engine::Anchors coinUpdateLow;  // below the counter, where the scene puts it
 };

@@ -3,13 +3,14 @@
 #include "data/save_variables.h"
 #include "data/xml_controller.h"
 #include "engine/scene.h"
+#include "engine/tween.h"
 #include "ingame/game_board_controller.h"
+#include "menus/click.h"
 #include "menus/main_manager.h"
 #include "services/ad_service.h"
 #include "services/audio_manager.h"
 
 namespace {
-constexpr engine::Vec3 FULL_SIZE{1, 1, 1};
 constexpr engine::Color CLEAR{0, 0, 0, 0};
 constexpr engine::Color DIMMED{0, 0, 0, 0.5f};
 }  // namespace
@@ -48,30 +49,17 @@ void GameHintController::ShowPanel() {
   }
   panelImage->color = CLEAR;
   hintBox->localScale = {0, 0, 1};
-  scene().sequences().Start(*this, PopInHintBox());
-}
-
-engine::Sequence GameHintController::PopInHintBox() {
-  const engine::Color target = DIMMED;
-  for (float i = 0;; i += scene().deltaTime()) {
-    if (i >= 1) break;
-    hintBox->localScale = engine::Lerp(hintBox->localScale, FULL_SIZE, i);
-    panelImage->color = engine::Lerp(panelImage->color, target, i);
-    if (hintBox->localScale.x > 0.95f) break;
-    co_await engine::NextFrame{};
-  }
-  hintBox->localScale = FULL_SIZE;
-  panelImage->color = target;
+  scene().sequences().Start(*this, engine::PopIn(hintBox->localScale, panelImage, DIMMED));
 }
 
 void GameHintController::CloseButtonClicked() {
-  AudioManager::instance->Play("Click");
+  PlayClick();
   panel->SetActive(false);
 }
 
 void GameHintController::ShowButtonClicked() {
   if (SaveVariables::instance->coins < HINT_PRICE) return;
-  AudioManager::instance->Play("Click");
+  PlayClick();
   ShowAnswer();
   SaveVariables::instance->ReduceCoins(HINT_PRICE);
   mainManager->gameBoardController->ShowReduceCoin(HINT_PRICE);
@@ -79,7 +67,7 @@ void GameHintController::ShowButtonClicked() {
 }
 
 void GameHintController::WatchButtonClicked() {
-  AudioManager::instance->Play("Click");
+  PlayClick();
   AdService::instance->ShowRewardedAd("hint");
 }
 
@@ -93,12 +81,6 @@ void GameHintController::ShowRewardBox() {
 engine::Sequence GameHintController::PopInRewardBox() {
   AudioManager::instance->Play("Coins");
   SaveVariables::instance->AddCoins(AD_REWARD);
-  for (float i = 0;; i += scene().deltaTime()) {
-    if (i >= 1) break;
-    rewardBox->localScale = engine::Lerp(rewardBox->localScale, FULL_SIZE, i);
-    if (rewardBox->localScale.x > 0.95f) break;
-    co_await engine::NextFrame{};
-  }
-  rewardBox->localScale = FULL_SIZE;
+  co_await engine::PopIn(rewardBox->localScale, nullptr, {});
   mainManager->gameBoardController->ShowAddCoin(AD_REWARD);
 }

@@ -40,7 +40,6 @@ class GameHintController : public engine::Behaviour<GameHintController> {
  private:
   const std::string& Answer() const;
   void ShowAnswer();
-  engine::Sequence PopInHintBox();
   engine::Sequence PopInRewardBox();
 
   engine::Image* panelImage = nullptr;

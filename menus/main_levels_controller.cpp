@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "board/game_shades_controller.h"
 #include "data/save_variables.h"
 #include "engine/scene.h"
-#include "ingame/game_board_controller.h"
+#include "engine/tween.h"
 #include "menus/click.h"
 #include "menus/destroy_children.h"
 #include "menus/layout_size.h"
@@ -17,20 +16,13 @@
 
 using engine::Vec2;
 
-namespace {
-
-constexpr Vec2 TOPBAR_FROM_MIN{0.12f, 1}, TOPBAR_FROM_MAX{1, 1.15f};
-constexpr Vec2 TOPBAR_MIN{0.12f, 0.85f}, TOPBAR_MAX{1, 1};
-constexpr Vec2 LEVELS_FROM_MIN{0.12f, -0.85f}, LEVELS_FROM_MAX{1, 0};
-constexpr Vec2 LEVELS_MIN{0.12f, 0}, LEVELS_MAX{1, 0.85f};
-
-}  // namespace
-
 void MainLevelsController::Prepare() {
   topbarRect = &*topbar->rect;
   topbarGroup = topbar->GetComponent<engine::CanvasGroup>();
   levelsRect = &*levels->rect;
   levelsGroup = levels->GetComponent<engine::CanvasGroup>();
+  topbarRest = engine::AnchorsOf(*topbarRect);
+  levelsRest = engine::AnchorsOf(*levelsRect);
   FitGrid();
   panel->SetActive(false);
 }
@@ -54,35 +46,14 @@ void MainLevelsController::FitGrid() {
 void MainLevelsController::ShowPanel(bool isFocused) { scene().sequences().Start(*this, Show(isFocused)); }
 
 engine::Sequence MainLevelsController::Show(bool isFocused) {
-  topbarGroup->blocksRaycasts = false;
-  levelsGroup->blocksRaycasts = false;
   FitGrid();
-  topbarRect->anchorMin = TOPBAR_FROM_MIN, topbarRect->anchorMax = TOPBAR_FROM_MAX;
-  topbarGroup->alpha = 0;
-  levelsRect->anchorMin = LEVELS_FROM_MIN, levelsRect->anchorMax = LEVELS_FROM_MAX;
-  levelsGroup->alpha = 0;
   panel->SetActive(true);
   SetContent(isFocused);
-  float i = 0;
-  while (true) {
-    topbarRect->anchorMin = engine::Lerp(topbarRect->anchorMin, TOPBAR_MIN, i);
-    topbarRect->anchorMax = engine::Lerp(topbarRect->anchorMax, TOPBAR_MAX, i);
-    levelsRect->anchorMin = engine::Lerp(levelsRect->anchorMin, LEVELS_MIN, i);
-    levelsRect->anchorMax = engine::Lerp(levelsRect->anchorMax, LEVELS_MAX, i);
-    topbarGroup->alpha = engine::Lerp(topbarGroup->alpha, 1, i);
-    levelsGroup->alpha = engine::Lerp(levelsGroup->alpha, 1, i);
-    if (topbarGroup->alpha > 0.95f) break;
-    co_await engine::NextFrame{};
-    i += scene().deltaTime();
-    if (i >= 1) break;
-  }
-  topbarRect->anchorMin = TOPBAR_MIN, topbarRect->anchorMax = TOPBAR_MAX;
-  levelsRect->anchorMin = LEVELS_MIN, levelsRect->anchorMax = LEVELS_MAX;
-  topbarGroup->alpha = 1;
-  levelsGroup->alpha = 1;
+  // The top bar comes down from above, the grid up from below.
+  std::vector<engine::Slide> slides{{*topbarRect, *topbarGroup, topbarRest, {0, 1}},
+                                    {*levelsRect, *levelsGroup, levelsRest, {0, -1}}};
+  co_await engine::SlideIn(std::move(slides));
   stickShades->SetActive(true);
-  topbarGroup->blocksRaycasts = true;
-  levelsGroup->blocksRaycasts = true;
 }
 
 void MainLevelsController::SetContent(bool isFocused) {
@@ -118,9 +89,7 @@ void MainLevelsController::SelectLevel(int level) {
   PlayClick();
   panel->SetActive(false);
   mainManager->mainPacksController->panel->SetActive(false);
-  mainManager->currentLevel = level;
-  mainManager->gameBoardController->ShowPanel();
-  mainManager->gameShadesController->ShowPanel();
+  mainManager->OpenLevel(level);
 }
 
 void MainLevelsController::BackButtonClicked() {

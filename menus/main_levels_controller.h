@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/object.h"
 #include "engine/sequence.h"
+#include "engine/tween.h"
 
 class MainManager;
 namespace engine {
@@ -43,4 +44,5 @@ class MainLevelsController : public engine::Behaviour<MainLevelsController> {
   engine::CanvasGroup* topbarGroup = nullptr;
   engine::RectTransform* levelsRect = nullptr;
   engine::CanvasGroup* levelsGroup = nullptr;
+  engine::Anchors topbarRest, levelsRest;
 };

@@ -25,6 +25,12 @@ void MainManager::Prepare() {
   xmlController->Prepare();
 }
 
+void MainManager::OpenLevel(int level) {
+  currentLevel = level;
+  gameBoardController->ShowPanel();
+  gameShadesController->ShowPanel();
+}
+
 void MainManager::Update() {
   if (scene().input().backReleased) BackButtonClicked();
 }

@@ -30,6 +30,8 @@ class MainManager : public engine::Behaviour<MainManager> {
   int currentLevel = 0;
 
   void Prepare();
+  // Starts level `level` of the current pack: the board screen slides in and the board is built.
+  void OpenLevel(int level);
   void Update() override;
   void BackButtonClicked();
 };

@@ -6,6 +6,7 @@
 #include "data/save_variables.h"
 #include "data/xml_controller.h"
 #include "engine/scene.h"
+#include "engine/tween.h"
 #include "menus/click.h"
 #include "menus/destroy_children.h"
 #include "menus/layout_size.h"
@@ -20,11 +21,9 @@ using engine::Vec2;
 
 namespace {
 
-constexpr Vec2 SIDEBAR_FROM_MIN{-0.12f, 0}, SIDEBAR_FROM_MAX{0, 1};
-constexpr Vec2 SIDEBAR_MIN{0, 0}, SIDEBAR_MAX{0.12f, 1};
-constexpr Vec2 PACKS_FROM_MIN{1, 0}, PACKS_FROM_MAX{1.88f, 1};
-constexpr Vec2 PACKS_MIN{0.12f, 0}, PACKS_MAX{1, 1};
 constexpr float COIN_LABEL_SECONDS = 0.5f;
+// The coin-update label drops from where the scene puts it onto the counter, in fractions of the sidebar.
+constexpr Vec2 COIN_LABEL_DROP{0, -0.08f};
 
 }  // namespace
 
@@ -33,7 +32,10 @@ void MainPacksController::Prepare() {
   sidebarGroup = sidebar->GetComponent<engine::CanvasGroup>();
   packsRect = &*packs->rect;
   packsGroup = packs->GetComponent<engine::CanvasGroup>();
+  sidebarRest = engine::AnchorsOf(*sidebarRect);
+  packsRest = engine::AnchorsOf(*packsRect);
   coinUpdateRect = &*coinUpdateText->gameObject().rect;
+  coinUpdateStart = engine::AnchorsOf(*coinUpdateRect);
   spaceBetweenButtons = 0.05f * SizeInUnits(*packs).x;
   packButtonWidth = 12 * spaceBetweenButtons;
   packButtonHeight = 3 * spaceBetweenButtons;
@@ -49,48 +51,36 @@ void MainPacksController::ShowPacksPanel() { scene().sequences().Start(*this, Sh
 void MainPacksController::ShowSidebar() { scene().sequences().Start(*this, Show(true, false, false)); }
 
 engine::Sequence MainPacksController::Show(bool moveSidebar, bool movePacks, bool wholeScreen) {
+  // The sidebar comes in from the left, the list from the right; the sidebar's fade ends both.
+  std::vector<engine::Slide> slides;
+  if (moveSidebar) slides.push_back({*sidebarRect, *sidebarGroup, sidebarRest, {-1, 0}});
+  if (movePacks) slides.push_back({*packsRect, *packsGroup, packsRest, {1, 0}});
+  // Neither takes presses while the other slides in beside it.
   sidebarGroup->blocksRaycasts = false;
   packsGroup->blocksRaycasts = false;
-  std::vector<Move> moves;
-  if (moveSidebar) {
-    sidebarRect->anchorMin = SIDEBAR_FROM_MIN, sidebarRect->anchorMax = SIDEBAR_FROM_MAX;
-    moves.push_back({sidebarRect, sidebarGroup, SIDEBAR_MIN, SIDEBAR_MAX});
-  }
-  if (movePacks) {
-    packsRect->anchorMin = PACKS_FROM_MIN, packsRect->anchorMax = PACKS_FROM_MAX;
-    moves.push_back({packsRect, packsGroup, PACKS_MIN, PACKS_MAX});
-  }
-  for (Move& move : moves) move.group->alpha = 0;
-  // The first move's group decides the finish: the sidebar's whenever it moves.
-  const engine::CanvasGroup* finishGroup = moves.front().group;
   if (wholeScreen || moveSidebar) panel->SetActive(true);
   if (movePacks) packs->SetActive(true);
   if (wholeScreen) coinUpdateText->gameObject().SetActive(false);
   SetSidebar();
   SetContent();
-  float i = 0;
-  while (true) {
-    for (Move& move : moves) {
-      move.rect->anchorMin = engine::Lerp(move.rect->anchorMin, move.targetMin, i);
-      move.rect->anchorMax = engine::Lerp(move.rect->anchorMax, move.targetMax, i);
-      move.group->alpha = engine::Lerp(move.group->alpha, 1, i);
-    }
-    if (finishGroup->alpha > 0.95f) break;
-    co_await engine::NextFrame{};
-    i += scene().deltaTime();
-    if (i >= 1) break;
-  }
-  for (Move& move : moves) {
-    move.rect->anchorMin = move.targetMin, move.rect->anchorMax = move.targetMax;
-    move.group->alpha = 1;
-  }
+  co_await engine::SlideIn(std::move(slides));
   sidebarGroup->blocksRaycasts = true;
   packsGroup->blocksRaycasts = true;
+}
+
+// A sidebar left open across midnight offers the new day's reward without being shown again.
+void MainPacksController::Update() {
+  if (sidebar->activeInHierarchy() && Today() != sidebarDay) SetSidebar();
 }
 
 void MainPacksController::SetSidebar() {
   coinText->text = std::to_string(SaveVariables::instance->coins);
   rewardButton->SetActive(RewardAvailable());
+  sidebarDay = Today();
+}
+
+std::chrono::local_days MainPacksController::Today() const {
+  return std::chrono::floor<std::chrono::days>(scene().platforms().clock.Now());
 }
 
 void MainPacksController::SetContent() {
@@ -120,7 +110,7 @@ int MainPacksController::PackProgress(int pack) {
 bool MainPacksController::IsRewardAvailable(engine::LocalTime lastReward, engine::LocalTime now) {
   using std::chrono::days;
   const auto claimed = std::chrono::floor<days>(lastReward), today = std::chrono::floor<days>(now);
-  return claimed < today || claimed > today + days{1};
+  return claimed < today;
 }
 
 bool MainPacksController::RewardAvailable() const {
@@ -135,16 +125,8 @@ void MainPacksController::ShowAddCoin(int coinsObtained) {
 
 engine::Sequence MainPacksController::CoinLabel(int coinsObtained) {
   coinUpdateText->text = "+" + std::to_string(coinsObtained);
-  coinUpdateRect->anchorMin = {0.4f, 0.18f}, coinUpdateRect->anchorMax = {0.9f, 0.25f};
-  const Vec2 targetMin{0.4f, 0.1f}, targetMax{0.9f, 0.17f};
-  float i = 0;
-  while (true) {
-    coinUpdateRect->anchorMin = engine::Lerp(coinUpdateRect->anchorMin, targetMin, i);
-    coinUpdateRect->anchorMax = engine::Lerp(coinUpdateRect->anchorMax, targetMax, i);
-    co_await engine::NextFrame{};
-    i += scene().deltaTime();
-    if (i >= 1) break;
-  }
+  engine::Place(*coinUpdateRect, coinUpdateStart);
+  co_await engine::Glide(*coinUpdateRect, coinUpdateStart + COIN_LABEL_DROP);
 }
 
 engine::Sequence MainPacksController::CoinRefresh() {

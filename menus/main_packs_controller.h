@@ -1,7 +1,10 @@
 #pragma once
+#include <chrono>
+
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/sequence.h"
+#include "engine/tween.h"
 #include "engine/services.h"
 
 class MainManager;
@@ -39,23 +42,20 @@ class MainPacksController : public engine::Behaviour<MainPacksController> {
   void SettingsButtonClicked();
   void RewardButtonClicked();
   void BackButtonClicked();
+  void Update() override;
 
-  // Once per calendar day, by the local clock. A last claim dated tomorrow keeps the reward closed
-  // today; one dated later still can only come from a clock that was wrong, and does not lock it.
+  // Once per calendar day, by the local clock. A last claim dated in the future (a clock set back)
+  // keeps the reward closed until that day has passed, so moving the clock to and fro pays once.
   static bool IsRewardAvailable(engine::LocalTime lastReward, engine::LocalTime now);
   // Whether pack k can be played, and the progress its button shows.
   static bool IsPackLocked(int pack);
   static int PackProgress(int pack);
 
  private:
-  struct Move {
-    engine::RectTransform* rect;
-    engine::CanvasGroup* group;
-    engine::Vec2 targetMin, targetMax;
-  };
   void SetSidebar();
   void SetContent();
   bool RewardAvailable() const;
+  std::chrono::local_days Today() const;
   engine::Sequence Show(bool moveSidebar, bool movePacks, bool wholeScreen);
   engine::Sequence CoinLabel(int coinsObtained);
   engine::Sequence CoinRefresh();
@@ -65,4 +65,8 @@ class MainPacksController : public engine::Behaviour<MainPacksController> {
   engine::RectTransform* packsRect = nullptr;
   engine::CanvasGroup* packsGroup = nullptr;
   engine::RectTransform* coinUpdateRect = nullptr;
+  engine::Anchors sidebarRest, packsRest;
+  engine::Anchors coinUpdateStart;  // where the scene puts the label
+  // The day the sidebar was last filled for.
+  std::chrono::local_days sidebarDay{};
 };

@@ -2,6 +2,7 @@
 
 #include "data/save_variables.h"
 #include "engine/scene.h"
+#include "engine/tween.h"
 #include "menus/click.h"
 #include "menus/main_manager.h"
 #include "menus/main_packs_controller.h"
@@ -39,25 +40,13 @@ void MainRewardController::ShowRewardedPanel() {
 }
 
 engine::Sequence MainRewardController::Claim() {
-  const engine::Color target{0, 0, 0, 0.5f};
   AudioManager::instance->Play("Coins");
   const int amount = scene().platforms().random.Range(MIN_COINS, MAX_COINS_EXCLUDED);
   SaveVariables::instance->ClaimDailyRewards(amount);
   rewardText->text = "You obtained\n" + std::to_string(amount) + " coins";
   stars->gameObject().SetActive(true);
   stars->Play();
-  engine::Vec3& scale = rewardBox->localScale;
-  float i = 0;
-  while (true) {
-    scale = engine::Lerp(scale, {1, 1, 1}, i);
-    rewardedImage->color = engine::Lerp(rewardedImage->color, target, i);
-    if (scale.x > 0.95f) break;
-    co_await engine::NextFrame{};
-    i += scene().deltaTime();
-    if (i >= 1) break;
-  }
-  scale = {1, 1, 1};
-  rewardedImage->color = target;
+  co_await engine::PopIn(rewardBox->localScale, rewardedImage, {0, 0, 0, 0.5f});
   mainManager->mainPacksController->ShowAddCoin(amount);
 }
 

@@ -1,6 +1,7 @@
 #include "menus/reward_card.h"
 
 #include "engine/scene.h"
+#include "engine/tween.h"
 #include "menus/main_reward_controller.h"
 
 namespace {
@@ -19,14 +20,10 @@ void RewardCard::FadeOut() { scene().sequences().Start(*this, Fade()); }
 
 engine::Sequence RewardCard::Pick() {
   engine::Vec3& scale = gameObject().localScale;
-  float i = 0;
-  while (true) {
+  co_await engine::Tween([&](float i) {
     scale = engine::Lerp(scale, PICKED_SCALE, i);
-    if (i > 0.85f) break;
-    co_await engine::NextFrame{};
-    i += scene().deltaTime();
-    if (i >= 1) break;
-  }
+    return i > 0.85f;
+  });
   scale = PICKED_SCALE;
   co_await engine::Seconds{PAUSE_BEFORE_RESULT};
   mainRewardController->ShowRewardedPanel();
@@ -35,13 +32,9 @@ engine::Sequence RewardCard::Pick() {
 engine::Sequence RewardCard::Fade() {
   engine::Image& image = *gameObject().GetComponent<engine::Image>();
   const engine::Color target{0, 0, 0, 0};
-  float i = 0;
-  while (true) {
+  co_await engine::Tween([&](float i) {
     image.color = engine::Lerp(image.color, target, i);
-    if (i > 0.85f) break;
-    co_await engine::NextFrame{};
-    i += scene().deltaTime();
-    if (i >= 1) break;
-  }
+    return i > 0.85f;
+  });
   image.color = target;
 }

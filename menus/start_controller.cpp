@@ -1,6 +1,7 @@
 #include "menus/start_controller.h"
 
 #include "engine/scene.h"
+#include "engine/tween.h"
 #include "menus/click.h"
 #include "menus/link_utils.h"
 #include "menus/main_manager.h"
@@ -25,14 +26,11 @@ engine::Sequence StartController::FadeIn() {
   panelGroup->blocksRaycasts = false;
   panelGroup->alpha = 0;
   panel->SetActive(true);
-  float i = 0;
-  while (true) {
+  // Straight from clear, not eased: the fade is linear.
+  co_await engine::Tween([&](float i) {
     panelGroup->alpha = engine::Lerp(0, 1, i);
-    if (panelGroup->alpha > 0.8f) break;
-    co_await engine::NextFrame{};
-    i += scene().deltaTime();
-    if (i >= 1) break;
-  }
+    return panelGroup->alpha > 0.8f;
+  });
   panelGroup->alpha = 1;
   panelGroup->blocksRaycasts = true;
 }

@@ -3,8 +3,11 @@ set(CPACK_PACKAGE_NAME stickfix)
 set(CPACK_PACKAGE_VENDOR "The stickfix developers")
 set(CPACK_PACKAGE_CONTACT "The stickfix developers <dev@stickfix.io>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "matchstick-equation puzzle game")
-set(CPACK_PACKAGE_DESCRIPTION "Each level shows a false equation drawn with matchsticks in seven-segment digits;
-move one or two sticks to make it true. Five packs of a hundred levels, coins, hints and a daily reward.")
+# Each line of the long description within 80 columns, as Debian's tools show it.
+set(CPACK_PACKAGE_DESCRIPTION "Each level shows a false equation drawn with matchsticks in seven-segment
+digits; move one or two sticks to make it true. Five packs of a hundred
+levels, coins, hints and a daily reward. The package also holds
+stickfix-levels, the tool that solves, grades and checks the level packs.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://stickfix.io")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

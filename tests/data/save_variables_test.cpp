@@ -251,10 +251,10 @@ TEST_F(SaveVariablesTest, FlippingMusicTwiceWritesTwiceAndEndsAsItWas) {
   EXPECT_NE(disk.GetString("Tolvermane").find(R"("musicOn":true)"), std::string::npos);
 }
 
-TEST_F(SaveVariablesTest, ResetDataEmptiesTheStoreAndTheNextSaveWritesTheValuesBack) {
+TEST_F(SaveVariablesTest, AStoreEmptiedUnderARunningGameGetsTheValuesBackAtTheNextSave) {
   auto run = StartWith(R"({"coins":"57"})");
   run->save.CompleteLevel(1, 0);
-  run->save.ResetData();
+  disk.DeleteAll();
   EXPECT_FALSE(disk.HasKey("Tolvermane"));
   EXPECT_FALSE(disk.HasKey(ASIDE));
   EXPECT_EQ(run->save.coins, 21);

@@ -94,4 +94,68 @@ TEST_F(SequenceTest, ASequenceMayStopItsOwnSequences) {
   EXPECT_EQ(t.scene.sequences().RunningCount(), 0);
 }
 
+Sequence AwaitsCount(int& inner, int frames, int& after, long& afterFrame, const Scene& scene) {
+  co_await CountFrames(inner, frames);
+  ++after;
+  afterFrame = scene.frameCount();
+  co_await NextFrame{};
+  ++after;
+}
+
+TEST_F(SequenceTest, AnAwaitedSequenceTakesTheStepsAndTheAwaitingOneGoesOnInItsLastStep) {
+  int inner = 0, after = 0;
+  long afterFrame = -1;
+  const long start = t.scene.frameCount();
+  t.scene.sequences().Start(owner, AwaitsCount(inner, 2, after, afterFrame, t.scene));
+  EXPECT_EQ(inner, 1);
+  t.Frames(1);
+  EXPECT_EQ(inner, 2);
+  EXPECT_EQ(after, 0);
+  t.Frames(1);
+  EXPECT_EQ(inner, 3);
+  EXPECT_EQ(after, 1);
+  EXPECT_EQ(afterFrame, start + 2);
+  t.Frames(1);
+  EXPECT_EQ(after, 2);
+  EXPECT_EQ(t.scene.sequences().RunningCount(), 0);
+}
+
+TEST_F(SequenceTest, AnAwaitedSequenceThatEndsInItsFirstStepLetsTheAwaitingOneGoOnAtOnce) {
+  int inner = 0, after = 0;
+  long afterFrame = -1;
+  t.scene.sequences().Start(owner, AwaitsCount(inner, 0, after, afterFrame, t.scene));
+  EXPECT_EQ(inner, 1);
+  EXPECT_EQ(after, 1);
+  EXPECT_EQ(afterFrame, t.scene.frameCount());
+}
+
+struct Sentinel {
+  bool& ended;
+  ~Sentinel() { ended = true; }
+};
+
+Sequence Endless(bool& ended, int& steps) {
+  Sentinel sentinel{ended};
+  while (true) {
+    ++steps;
+    co_await NextFrame{};
+  }
+}
+
+Sequence AwaitsEndless(bool& ended, int& steps) { co_await Endless(ended, steps); }
+
+TEST_F(SequenceTest, StoppingTheOwnerEndsTheAwaitedSequenceToo) {
+  bool ended = false;
+  int steps = 0;
+  t.scene.sequences().Start(owner, AwaitsEndless(ended, steps));
+  t.Frames(2);
+  EXPECT_EQ(steps, 3);
+  EXPECT_FALSE(ended);
+  t.scene.sequences().StopAll(owner);
+  EXPECT_TRUE(ended);
+  t.Frames(2);
+  EXPECT_EQ(steps, 3);
+  EXPECT_EQ(t.scene.sequences().RunningCount(), 0);
+}
+
 }  // namespace

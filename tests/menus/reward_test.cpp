@@ -24,7 +24,9 @@ TEST(DailyReward, IsOfferedOncePerCalendarDay) {
       {"claimed yesterday just before midnight", MenuScene::Day(14, 23, 59), MenuScene::Day(15, 0, 1), true},
       {"claimed long ago", MenuScene::Day(15) - std::chrono::days{400}, MenuScene::Day(15), true},
       {"claim dated tomorrow: the clock went back a little", MenuScene::Day(16, 8), MenuScene::Day(15, 20), false},
-      {"claim dated well ahead: a clock that was wrong", MenuScene::Day(18), MenuScene::Day(15), true},
+      {"claim dated days ahead: the clock was set back", MenuScene::Day(18), MenuScene::Day(15), false},
+      {"claim dated a year ahead", MenuScene::Day(15) + std::chrono::days{365}, MenuScene::Day(15, 23, 59), false},
+      {"the day that claim named has passed", MenuScene::Day(18, 23, 59), MenuScene::Day(19), true},
   };
   for (const Case& c : cases) EXPECT_EQ(MainPacksController::IsRewardAvailable(c.lastReward, c.now), c.available) << c.name;
 }
@@ -41,6 +43,21 @@ TEST(DailyReward, TheGiftShowsOnlyWhileTheRewardIsOnOffer) {
   t.Frames(30);
   t.OpenPacks();
   EXPECT_TRUE(t.IsShown("RewardButton"));
+}
+
+TEST(DailyReward, ASidebarLeftOpenAcrossMidnightOffersTheNewDaysReward) {
+  SaveRecord saved = WithProgress({});
+  saved.lastReward = MenuScene::Day(15, 9);
+  MenuScene t(&saved);
+  t.clock.now = MenuScene::Day(15, 23, 59);
+  t.Start();
+  t.OpenPack(1);  // the sidebar beside the levels screen
+  ASSERT_FALSE(t.IsShown("RewardButton"));
+  t.clock.now = MenuScene::Day(16, 0, 0);
+  t.Frames(1);
+  EXPECT_TRUE(t.IsShown("RewardButton"));
+  t.ClickOn("RewardButton");
+  EXPECT_TRUE(t.IsShown("RewardPanel"));
 }
 
 struct RewardTest : testing::Test {

@@ -1,0 +1,176 @@
+#include "engine/sdl/draw_list.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene.h"
+#include "engine/sdl/sprites.h"
+#include "engine/sdl/text_cache.h"
+
+namespace engine::sdl {
+namespace {
+
+// A pressed button darkens its picture; one that cannot be pressed fades.
+Color ButtonLook(const GameObject& o, Color c) {
+  const Button* button = o.GetComponent<Button>();
+  if (!button || !button->enabled) return c;
+  if (button->pressed()) c.r *= 0.78f, c.g *= 0.78f, c.b *= 0.78f;
+  if (!button->interactable) c.a *= 0.5f;
+  return c;
+}
+
+template <class T>
+const T* Shown(const GameObject& o) {
+  const T* t = o.GetComponent<T>();
+  return t && t->enabled ? t : nullptr;
+}
+
+SDL_Rect ToPixels(const ScreenRect& r) {
+  const int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
+  const int x1 = static_cast<int>(std::ceil(r.x + r.w)), y1 = static_cast<int>(std::ceil(r.y + r.h));
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
+void DrawList::List(const Scene& scene) {
+  items_.clear();
+  clear_ = scene.camera().backgroundColor;
+  if (scene.world().activeSelf()) ListWorld(scene);
+  const GameObject& canvas = scene.canvas();
+  if (canvas.activeSelf() && canvas.rect)
+    ListUi(canvas, UiSystem::CanvasLayout(scene.screenSize), canvas.parent() ? UiSystem::GroupAlpha(*canvas.parent()) : 1,
+           {});
+}
+
+void DrawList::CollectWorld(const GameObject& object) {
+  if (!object.activeSelf()) return;
+  if (const auto* sprite = Shown<SpriteRenderer>(object))
+    worldSprites_.push_back({sprite, static_cast<int>(worldSprites_.size())});
+  if (const auto* effect = Shown<ParticleEffect>(object); effect && !effect->particles().empty())
+    worldParticles_.push_back(effect);
+  for (const auto& child : object.children()) CollectWorld(*child);
+}
+
+void DrawList::ListWorld(const Scene& scene) {
+  worldSprites_.clear();
+  worldParticles_.clear();
+  CollectWorld(scene.world());
+  std::stable_sort(worldSprites_.begin(), worldSprites_.end(), [](const WorldSprite& a, const WorldSprite& b) {
+    return a.sprite->sortingOrder < b.sprite->sortingOrder;
+  });
+  const Camera& camera = scene.camera();
+  const Vec2 screen = scene.screenSize;
+  const float ppu = camera.PixelsPerUnit(screen);
+  for (const WorldSprite& item : worldSprites_) {
+    const SpriteRenderer& s = *item.sprite;
+    const GameObject& o = s.gameObject();
+    const Vec3 at = o.WorldPosition();
+    const Sprites::Sprite* picture = s.sprite.empty() ? nullptr : &sprites_.Find(s.sprite);
+    SDL_Texture* texture = picture ? picture->texture : nullptr;
+    ListTurned(texture ? texture : sprites_.white(), !texture || picture->opaque, camera.WorldToScreen({at.x, at.y}, screen),
+               s.size * o.WorldScale() * ppu, o.WorldAngle(), s.color, {});
+  }
+  for (const ParticleEffect* effect : worldParticles_) {
+    const GameObject& o = effect->gameObject();
+    SDL_Texture* texture = sprites_.Find(effect->sprite).texture;
+    const Vec2 scale = o.WorldScale();
+    for (const auto& p : effect->particles()) {
+      Color c = effect->color;
+      c.a *= 1 - p.age / p.lifetime;
+      ListTurned(texture ? texture : sprites_.white(), false, camera.WorldToScreen(o.LocalToWorld(p.position), screen),
+                 scale * p.size * ppu, o.WorldAngle() + p.angle, c, {});
+    }
+  }
+}
+
+void DrawList::ListUi(const GameObject& element, const UiSystem::Layout& layout, float alpha, Clip clip) {
+  if (const auto* group = Shown<CanvasGroup>(element)) alpha *= group->alpha;
+  if (alpha <= 0) return;
+  Vec2 scale;
+  const ScreenRect rect = UiSystem::ToScreen(layout, &scale);
+  if (const auto* image = Shown<Image>(element)) ListImage(*image, rect, scale, alpha, clip);
+  if (const auto* text = Shown<Text>(element)) ListText(*text, rect, scale, alpha, clip);
+  if (const auto* effect = Shown<ParticleEffect>(element); effect && !effect->particles().empty()) {
+    SDL_Texture* texture = sprites_.Find(effect->sprite).texture;
+    for (const auto& p : effect->particles()) {
+      Color c = effect->color;
+      c.a *= alpha * (1 - p.age / p.lifetime);
+      ListTurned(texture ? texture : sprites_.white(), false, rect.centre() + Vec2{p.position.x, -p.position.y} * scale,
+                 scale * p.size, p.angle, c, clip);
+    }
+  }
+  if (Shown<ScrollView>(element)) {
+    const SDL_Rect own = ToPixels(rect);
+    SDL_Rect inner = own;
+    if (clip.w >= 0) {
+      const SDL_Rect outer{clip.x, clip.y, clip.w, clip.h};
+      if (!SDL_IntersectRect(&outer, &own, &inner)) return;
+    }
+    clip = {inner.x, inner.y, inner.w, inner.h};
+  }
+  for (const auto& child : element.children())
+    if (child->activeSelf() && child->rect) ListUi(*child, UiSystem::ChildLayout(layout, *child), alpha, clip);
+}
+
+void DrawList::Add(DrawItem item, Color tint, float fade, Clip clip) {
+  item.r = ChannelByte(tint.r), item.g = ChannelByte(tint.g), item.b = ChannelByte(tint.b);
+  item.a = ChannelByte(tint.a);
+  item.fade = ChannelByte(fade);
+  if (item.opacity() == 0) return;
+  item.clipX = clip.x, item.clipY = clip.y, item.clipW = clip.w, item.clipH = clip.h;
+  items_.push_back(item);
+}
+
+void DrawList::ListImage(const Image& image, const ScreenRect& rect, Vec2 scale, float alpha, Clip clip) {
+  const Color c = ButtonLook(image.gameObject(), image.color);
+  const Sprites::Sprite* sprite = image.sprite.empty() ? nullptr : &sprites_.Find(image.sprite);
+  DrawItem item;
+  item.x = rect.x, item.y = rect.y, item.w = rect.w, item.h = rect.h;
+  if (!sprite || !sprite->texture) return Add(item, c, alpha, clip);
+  item.texture = sprite->texture;
+  item.opaque = sprite->opaque;
+  if (image.slice > 0) {
+    item.border = image.slice;
+    item.borderScale = scale.x;
+  } else if (image.preserveAspect && sprite->width > 0 && sprite->height > 0) {
+    const float fit = std::min(rect.w / sprite->width, rect.h / sprite->height);
+    item.w = sprite->width * fit, item.h = sprite->height * fit;
+    item.x = rect.x + (rect.w - item.w) / 2, item.y = rect.y + (rect.h - item.h) / 2;
+  }
+  Add(item, c, alpha, clip);
+}
+
+void DrawList::ListText(const Text& text, const ScreenRect& rect, Vec2 scale, float alpha, Clip clip) {
+  if (text.text.empty()) return;
+  const int column = static_cast<int>(text.alignment) % 3, row = static_cast<int>(text.alignment) / 3;
+  const auto lineAlign = static_cast<TextCache::LineAlign>(column);
+  const int pixelSize = static_cast<int>(std::lround(text.fontSize * scale.y));
+  const int wrapWidth = text.wrap ? std::max(1, static_cast<int>(rect.w)) : 0;
+  const TextCache::Rendered* r = texts_.Get(text.text, pixelSize, text.bold, wrapWidth, lineAlign);
+  if (!r) return;
+  const float w = static_cast<float>(r->width), h = static_cast<float>(r->height);
+  const float x = column == 0 ? rect.x : column == 1 ? rect.x + (rect.w - w) / 2 : rect.x + rect.w - w;
+  const float y = row == 0 ? rect.y : row == 1 ? rect.y + (rect.h - h) / 2 : rect.y + rect.h - h;
+  DrawItem item;
+  item.texture = r->texture;
+  item.x = std::round(x), item.y = std::round(y), item.w = w, item.h = h;
+  Add(item, text.color, alpha, clip);
+}
+
+void DrawList::ListTurned(SDL_Texture* texture, bool opaque, Vec2 centre, Vec2 size, float degrees, Color tint,
+                               Clip clip) {
+  if (!texture) return;
+  const float w = std::abs(size.x), h = std::abs(size.y);
+  if (w < 0.01f || h < 0.01f) return;
+  DrawItem item;
+  item.texture = texture;
+  item.opaque = opaque;
+  item.flip = (size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (size.y < 0 ? SDL_FLIP_VERTICAL : 0);
+  item.x = centre.x - w / 2, item.y = centre.y - h / 2, item.w = w, item.h = h;
+  item.angle = static_cast<float>(-std::fmod(static_cast<double>(degrees), 360.0));
+  if (item.angle == 0) item.angle = 0;  // no negative zero, so equal frames compare equal
+  Add(item, tint, 1, clip);
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,61 @@
+#pragma once
+#include <vector>
+
+#include "engine/math.h"
+#include "engine/sdl/draw_item.h"
+#include "engine/ui.h"
+
+namespace engine {
+class GameObject;
+class Scene;
+class SpriteRenderer;
+class ParticleEffect;
+class Image;
+class Text;
+struct ScreenRect;
+}  // namespace engine
+
+namespace engine::sdl {
+
+class Sprites;
+class TextCache;
+
+// What a scene shows, back to front: the world through the camera, then the interface over it.
+class DrawList {
+ public:
+  DrawList(Sprites& sprites, TextCache& texts) : sprites_(sprites), texts_(texts) {}
+
+  // Lists the scene anew; pictures and texts are loaded as they are first listed.
+  void List(const Scene& scene);
+
+  const std::vector<DrawItem>& items() const { return items_; }
+  Color clearColour() const { return clear_; }
+
+ private:
+  struct Clip {
+    int x = 0, y = 0, w = -1, h = -1;
+  };
+  struct WorldSprite {
+    const SpriteRenderer* sprite;
+    int treeOrder;
+  };
+
+  void CollectWorld(const GameObject& object);
+  void ListWorld(const Scene& scene);
+  // `layout` is the element's own; `alpha` the opacity of the groups above it.
+  void ListUi(const GameObject& element, const UiSystem::Layout& layout, float alpha, Clip clip);
+  void ListImage(const Image& image, const ScreenRect& rect, Vec2 scale, float alpha, Clip clip);
+  void ListText(const Text& text, const ScreenRect& rect, Vec2 scale, float alpha, Clip clip);
+  // A texture centred on a point, `size` pixels (negative flips), turned counter-clockwise.
+  void ListTurned(SDL_Texture* texture, bool opaque, Vec2 centre, Vec2 size, float degrees, Color tint, Clip clip);
+  void Add(DrawItem item, Color tint, float fade, Clip clip);
+
+  Sprites& sprites_;
+  TextCache& texts_;
+  std::vector<WorldSprite> worldSprites_;
+  std::vector<const ParticleEffect*> worldParticles_;
+  std::vector<DrawItem> items_;
+  Color clear_{};
+};
+
+}  // namespace engine::sdl

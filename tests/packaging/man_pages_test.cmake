@@ -1,0 +1,48 @@
+# The manual pages name the same flags as the programs' --help, and the level tool's page every command.
+# Run as: cmake -DGAME=... -DLEVELS=... -DPAGES=<folder of the pages> -P man_pages_test.cmake
+
+# The sorted, distinct flags in a --help text, or in a page where roff writes each dash as \-.
+function(flags_in text out)
+  string(REPLACE "\\-" "-" text "${text}")
+  string(REGEX MATCHALL "--[a-z]+(-[a-z]+)*" flags "${text}")
+  list(REMOVE_DUPLICATES flags)
+  list(SORT flags)
+  set(${out} "${flags}" PARENT_SCOPE)
+endfunction()
+
+function(help_of program out)
+  execute_process(COMMAND ${program} ${ARGN} --help OUTPUT_VARIABLE help RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${program} ${ARGN} --help exited with ${status}")
+  endif()
+  set(${out} "${help}" PARENT_SCOPE)
+endfunction()
+
+function(expect_same_flags page_file help)
+  file(READ ${page_file} page)
+  flags_in("${page}" documented)
+  flags_in("${help}" offered)
+  if(NOT documented STREQUAL offered)
+    message(FATAL_ERROR "${page_file} names the flags [${documented}] but --help lists [${offered}]")
+  endif()
+endfunction()
+
+help_of(${GAME} game_help)
+expect_same_flags(${PAGES}/stickfix.6 "${game_help}")
+
+help_of(${LEVELS} levels_help)
+string(REGEX MATCHALL "\n  [a-z]+ " commands "${levels_help}")
+string(REGEX REPLACE "[\n ]" "" commands "${commands}")
+if(commands STREQUAL "")
+  message(FATAL_ERROR "no commands found in stickfix-levels --help")
+endif()
+file(READ ${PAGES}/stickfix-levels.6 levels_page)
+set(all_help "${levels_help}")
+foreach(command ${commands})
+  if(NOT levels_page MATCHES "\n\\.BI? ${command} ")
+    message(FATAL_ERROR "stickfix-levels.6 has no entry for the command ${command}")
+  endif()
+  help_of(${LEVELS} command_help ${command})
+  string(APPEND all_help "${command_help}")
+endforeach()
+expect_same_flags(${PAGES}/stickfix-levels.6 "${all_help}")
