@@ -39,6 +39,8 @@ class GameShadesController : public engine::Behaviour<GameShadesController> {
 
   void Prepare();
   void ShowPanel();
+  // The window may change size while a level is shown, a stick held or not: the camera follows.
+  void Update() override;
   void SetContent();
   void HidePanel();
   void CheckEquation();
@@ -59,4 +61,7 @@ class GameShadesController : public engine::Behaviour<GameShadesController> {
   void GenerateDivideCluster(int cluster);
   void GenerateEqualCluster(int cluster);
   void UpdateShades();
+  void FitCamera();
+
+  engine::Vec2 fittedScreen_;
 };

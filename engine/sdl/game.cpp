@@ -265,6 +265,10 @@ int RunGame(const GameSettings& settings, const std::function<void(Scene&)>& bui
         std::cerr << settings.script->string() << ": " << scripted.error << "\n";
         return 1;
       }
+      if (scripted.resize) {
+        SDL_SetWindowSize(w.window, static_cast<int>(scripted.resize->x), static_cast<int>(scripted.resize->y));
+        measureScreen();
+      }
     }
     if (AsksFullScreenSwitch(scene.input())) {
       shape.fullscreen = !(SDL_GetWindowFlags(w.window) & SDL_WINDOW_FULLSCREEN_DESKTOP);

@@ -158,3 +158,24 @@ TEST_F(Drawing, ASeeThroughBarOverTheBackgroundAloneMixesTheSameColour) {
 }
 
 }  // namespace
+
+// A held stick lies over the board's labels and bars: a sprite over the interface is drawn after it.
+TEST_F(Drawing, ASpriteOverTheInterfaceIsDrawnAfterEveryPanel) {
+  SpriteRenderer& bar = Bar({0, 0, 0}, 0, {1, 1, 1, 1});
+  SpriteRenderer& under = Bar({1, 0, 0}, 0, {1, 1, 1, 1});
+  GameObject& panel = t_.scene.canvas().AddChild("Panel");
+  panel.rect.emplace().Stretch();
+  panel.AddComponent<Image>().color = {0, 0.5f, 0, 1};
+  const Uint32 green = 0x008000;
+  t_.Frames(1);
+  renderer_->Draw(t_.scene);
+  EXPECT_EQ(Pixel(W / 2, H / 2 + 10), green) << "a world sprite lies under the panel";
+
+  bar.overInterface = true;
+  t_.Frames(1);
+  renderer_->Draw(t_.scene);
+  EXPECT_EQ(Pixel(W / 2, H / 2 + 10), 0xc8963cu) << "the bar's shaft, over the panel";
+  const int underX = W / 2 + static_cast<int>(t_.scene.camera().PixelsPerUnit(t_.scene.screenSize));
+  EXPECT_EQ(Pixel(underX, H / 2 + 10), green) << "the other sprite stays under";
+  EXPECT_FALSE(under.overInterface);
+}
