@@ -33,7 +33,6 @@ FrameLoop::FrameLoop(const GameSettings& settings, GameWindow& window, Scene& sc
 void FrameLoop::MeasureScreen() { scene_.screenSize = window_.OutputSize(); }
 
 bool FrameLoop::FollowWindow(const WindowNews& news) {
-  if (news.toggleFullscreen) window_.ToggleFullscreen();
   if (news.minimised) {
     minimised_ = *news.minimised;
     if (music_) music_->Pause(minimised_);
@@ -61,6 +60,7 @@ std::optional<int> FrameLoop::RunFrame() {
       MeasureScreen();
     }
   }
+  if (AsksFullScreenSwitch(scene_.input())) window_.ToggleFullscreen();
 
   const double measured = static_cast<double>(frameStart - last_) / frequency_;
   last_ = frameStart;

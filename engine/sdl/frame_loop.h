@@ -38,7 +38,7 @@ class FrameLoop {
  private:
   // Measures the renderer's size into the scene.
   void MeasureScreen();
-  // The window's own events: closing, full screen, minimising.
+  // The window's own events: closing, minimising, a new size; true when it was closed.
   bool FollowWindow(const WindowNews& news);
   // False, having said why, when one cannot be written.
   bool WriteScreenshots(const std::vector<std::filesystem::path>& files) const;
