@@ -300,7 +300,7 @@ int RunGame(const GameSettings& settings, const std::function<void(Scene&)>& bui
         return 1;
       }
     if (draw) SDL_RenderPresent(w.renderer);
-    if (lastFrame) return leave(0);
+    if (lastFrame) return leave(platform.exitStatus);
 
     if (!settings.automated() && scene.targetFrameRate > 0) {
       pacer.WaitForNextFrame(scene.targetFrameRate);
