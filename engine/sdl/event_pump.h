@@ -13,6 +13,7 @@ struct WindowNews {
   bool redraw = false;            // uncovered or resized: its picture must be drawn anew
   bool toggleFullscreen = false;  // F11, or Alt+Enter
   std::optional<bool> minimised;  // true when it was minimised, false when it came back
+  bool away = false;              // unfocused, hidden or minimised, as it stands after the pump
 };
 
 // Turns SDL's events into the scene's input: the mouse's left button or the first finger is the
@@ -25,6 +26,8 @@ class EventPump {
 
  private:
   std::optional<SDL_FingerID> finger_;
+  // A window counts as focused and shown until it is told otherwise, as under the headless drivers.
+  bool unfocused_ = false, hidden_ = false, minimised_ = false;
 };
 
 }  // namespace engine::sdl

@@ -254,6 +254,7 @@ int RunGame(const GameSettings& settings, const std::function<void(Scene&)>& bui
       shape.fullscreen = !(SDL_GetWindowFlags(w.window) & SDL_WINDOW_FULLSCREEN_DESKTOP);
       SDL_SetWindowFullscreen(w.window, shape.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     }
+    scene.windowAway = news.away;
     if (news.minimised) {
       minimised = *news.minimised;
       if (music) music->Pause(minimised);
