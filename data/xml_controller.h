@@ -20,15 +20,16 @@ class XmlController : public engine::Behaviour<XmlController> {
 
   std::vector<Level> levels;
 
-  XmlController();
-  XmlController(const XmlController& other);
-  ~XmlController() override;
+  ~XmlController() override {
+    if (instance == this) instance = nullptr;
+  }
 
   void Prepare();
   // False, with `levels` empty and the reason logged, when the pack's file is missing or damaged.
   bool LoadLevels(int pack);
 
  private:
+  // The level file loaded last, as text and parsed; shared, so that a copy of the loader costs nothing.
   std::string textAsset;
-  std::unique_ptr<pugi::xml_document> xmlDocument;
+  std::shared_ptr<pugi::xml_document> xmlDocument;
 };
