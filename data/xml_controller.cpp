@@ -7,12 +7,7 @@
 #include "engine/log.h"
 #include "engine/scene.h"
 
-XmlController* XmlController::instance = nullptr;
-
-void XmlController::Prepare() {
-  instance = this;
-  levels.clear();
-}
+void XmlController::Prepare() { levels.clear(); }
 
 bool XmlController::LoadLevels(int pack) {
   levels.clear();
