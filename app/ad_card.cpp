@@ -35,7 +35,8 @@ void BuildAdCard(Scene& scene, AdsNetwork& ads) {
   AddImage(played, BUTTON).raycastTarget = false;
   ads.progressBar = &played;
 
-  Button& close = MakeButton(card, "AdCloseButton", "Close \u00d7", {0, 0}, {1, 1}, WithAlpha(WHITE, 0.2f), [&ads] { ads.Close(); });
+  // Solid and light on the dark card, so the kit gives it ink: as legible as any other button.
+  Button& close = MakeButton(card, "AdCloseButton", "Close \u00d7", {0, 0}, {1, 1}, CARD, [&ads] { ads.Close(); });
   PlaceAt(close.gameObject(), {1, 1}, {1, 1}, {250, 96}, {-180, -47});
   close.gameObject().Find("Caption")->GetComponent<Text>()->fontSize = TEXT_NOTE;
   ads.closeButton = &close.gameObject();

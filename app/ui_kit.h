@@ -33,7 +33,7 @@ inline constexpr engine::Color GOLD{1, 0.82f, 0.35f, 1};           // coins gain
 inline constexpr engine::Color NIGHT{0.06f, 0.08f, 0.25f, 0.85f};    // top bars and the sidebar
 inline constexpr engine::Color DIM{0, 0, 0, 0.5f};                 // behind a pop-up
 inline constexpr engine::Color SHADE{0.03f, 0.05f, 0.18f, 0.45f};  // under a screen's content
-inline constexpr engine::Color VEIL{0.02f, 0.03f, 0.1f, 0.82f};    // behind the daily reward's cards
+inline constexpr engine::Color VEIL{0.02f, 0.03f, 0.1f, 0.94f};    // behind the daily reward's cards: what lies under stays quiet
 inline constexpr engine::Color SCREEN_OFF{0.08f, 0.08f, 0.1f, 1};  // behind an advertisement
 inline constexpr engine::Color SPARK{1, 0.74f, 0.18f, 1};          // bursts of stars
 inline constexpr engine::Color WARNING{1, 0.8f, 0.6f, 1};          // something went wrong, said in passing

@@ -23,7 +23,16 @@ void GameShadesController::Prepare() {
 void GameShadesController::ShowPanel() {
   gameObject().SetActive(true);
   SetContent();
+  FitCamera();
+}
+
+void GameShadesController::Update() {
+  if (!(scene().screenSize == fittedScreen_)) FitCamera();
+}
+
+void GameShadesController::FitCamera() {
   scalableCamera->SetCamera(static_cast<int>(shadeClusters.size()));
+  fittedScreen_ = scene().screenSize;
 }
 
 void GameShadesController::HidePanel() {

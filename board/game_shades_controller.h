@@ -33,6 +33,8 @@ class GameShadesController : public engine::Behaviour<GameShadesController> {
 
   void Prepare();
   void ShowPanel();
+  // The window may change size while a level is shown, a stick held or not: the camera follows.
+  void Update() override;
   void SetContent();
   void HidePanel();
   void CheckEquation();
@@ -55,6 +57,9 @@ class GameShadesController : public engine::Behaviour<GameShadesController> {
   void GenerateDivideCluster(int cluster);
   void GenerateEqualCluster(int cluster);
   void UpdateShades();
+  void FitCamera();
+
+  engine::Vec2 fittedScreen_;
 
   // The equation check's sides as read, and their numbers and operators as parsed and reduced.
   std::string equation1;

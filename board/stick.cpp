@@ -8,7 +8,10 @@
 
 namespace {
 constexpr int RESTING_ORDER = 2, DRAGGED_ORDER = 5;
-}
+// A held stick is lifted off the board: a little larger, over a soft shadow that falls down and to the right.
+constexpr float LIFTED_SCALE = 1.15f;
+constexpr engine::Vec2 SHADOW_OFFSET{0.05f, -0.08f};
+}  // namespace
 
 void Stick::Setup(board::ClusterType type, int slot) {
   pos = slot;
@@ -39,7 +42,24 @@ void Stick::Start() {
 void Stick::Rest() {
   boxCollider->enabled = true;
   circleCollider->enabled = false;
-  if (auto* sprite = gameObject().GetComponent<engine::SpriteRenderer>()) sprite->sortingOrder = RESTING_ORDER;
+  Lift(false);
+}
+
+void Stick::Lift(bool lifted) {
+  gameObject().localScale = lifted ? engine::Vec3{LIFTED_SCALE, LIFTED_SCALE, 1} : engine::Vec3{1, 1, 1};
+  if (auto* sprite = gameObject().GetComponent<engine::SpriteRenderer>()) {
+    sprite->sortingOrder = lifted ? DRAGGED_ORDER : RESTING_ORDER;
+    sprite->overInterface = lifted;
+  }
+  if (engine::GameObject* shadow = gameObject().Find("Shadow")) shadow->SetActive(lifted);
+}
+
+void Stick::PlaceShadow() {
+  engine::GameObject* shadow = gameObject().Find("Shadow");
+  if (!shadow) return;
+  // Kept down and to the right on the screen, whichever way the stick turns.
+  const engine::Vec2 local = engine::Rotate(SHADOW_OFFSET, -gameObject().WorldAngle()) * (1 / LIFTED_SCALE);
+  shadow->localPosition = {local.x, local.y, 0};
 }
 
 engine::Vec2 Stick::PointerInWorld() const {
@@ -56,10 +76,12 @@ void Stick::Update() {
     boxCollider->enabled = false;
     circleCollider->enabled = true;
     collidedPos = collidedCluster = -1;
-    if (auto* sprite = gameObject().GetComponent<engine::SpriteRenderer>()) sprite->sortingOrder = DRAGGED_ORDER;
+    Lift(true);
+    PlaceShadow();
   } else if (input.pointerHeld && isTouched_) {
     const engine::Vec2 p = PointerInWorld();
     gameObject().SetWorldPosition({p.x, p.y, 0});
+    PlaceShadow();
   } else if (input.pointerWentUp && isTouched_) {
     Drop();
   }

@@ -42,6 +42,8 @@ class Stick : public engine::Behaviour<Stick> {
   void Setup(board::ClusterType type, int slot);
   void Drop();
   void Rest();
+  void Lift(bool lifted);
+  void PlaceShadow();
   engine::Vec2 PointerInWorld() const;
 
   bool isTouched_ = false;

@@ -19,7 +19,14 @@ void AdsNetwork::Initialize(const std::string& gameId) {
     return;
   }
   initialized_ = true;
-  loading_.assign(placements.size(), Loading{loadSeconds, false});
+  ready_.assign(placements.size(), false);
+  for (size_t i = 0; i < placements.size(); ++i) MakeReady(i);
+}
+
+void AdsNetwork::MakeReady(size_t placement) {
+  if (!enabled) return;
+  ready_.at(placement) = true;
+  Queue([id = placements[placement].id](AdsListener& listener) { listener.OnAdsReady(id); });
 }
 
 const AdsNetwork::Placement* AdsNetwork::Find(const std::string& id) const {
@@ -37,7 +44,7 @@ bool AdsNetwork::IsReady() const { return !placements.empty() && IsReady(placeme
 bool AdsNetwork::IsReady(const std::string& placementId) const {
   const Placement* p = Find(placementId);
   if (!p || !initialized_ || !enabled) return false;
-  return loading_.at(IndexOf(*p)).ready && !showing();
+  return ready_.at(IndexOf(*p)) && !showing();
 }
 
 void AdsNetwork::Show() {
@@ -52,7 +59,7 @@ void AdsNetwork::Show(const std::string& placementId) {
   if (!IsReady(placementId)) return fail("placement \"" + placementId + "\" is not ready");
   if (alwaysFail) return fail("placement \"" + placementId + "\" failed to play");
   const Placement& placement = *Find(placementId);
-  loading_.at(IndexOf(placement)).ready = false;
+  ready_.at(IndexOf(placement)) = false;
   showing_ = placementId;
   videoLeft_ = videoSeconds;
   if (card) card->SetActive(true);
@@ -69,7 +76,7 @@ void AdsNetwork::Close() {
 void AdsNetwork::End(AdResult result) {
   const std::string placementId = std::exchange(showing_, {});
   if (card) card->SetActive(false);
-  if (const Placement* p = Find(placementId)) loading_.at(IndexOf(*p)) = {loadSeconds, false};
+  if (const Placement* p = Find(placementId)) MakeReady(IndexOf(*p));
   Queue([placementId, result](AdsListener& l) { l.OnAdsDidFinish(placementId, result); });
 }
 
@@ -92,22 +99,11 @@ void AdsNetwork::Update() {
   for (auto& notice : due)
     for (AdsListener* listener : listeners) notice(*listener);
 
-  const float dt = scene().deltaTime();
-  if (initialized_ && enabled)
-    for (size_t i = 0; i < loading_.size(); ++i) {
-      Loading& l = loading_[i];
-      if (l.ready || (showing() && showing_ == placements[i].id)) continue;
-      l.secondsLeft -= dt;
-      if (l.secondsLeft > 0) continue;
-      l.ready = true;
-      Queue([id = placements[i].id](AdsListener& listener) { listener.OnAdsReady(id); });
-    }
-
   if (!showing()) return;
   // The card lies over the whole game, so the back key is its own: it closes what can be closed.
   if (std::exchange(scene().input().backReleased, false)) Close();
   if (!showing()) return;
-  videoLeft_ -= dt;
+  videoLeft_ -= scene().deltaTime();
   if (videoLeft_ <= 0) return End(AdResult::Finished);
   ShowCountdown();
 }

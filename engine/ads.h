@@ -24,9 +24,9 @@ class AdsListener {
   virtual void OnAdsDidFinish(const std::string& placementId, AdResult result) = 0;
 };
 
-// An advertising network of our own that never leaves the machine: once initialised its placements
-// become ready after a short while, and showing one covers the screen with the ad card for a few
-// seconds. Results are queued and handed to the listeners on the next frame.
+// An advertising network of our own that never leaves the machine, so it has nothing to fetch: once
+// initialised its placements are ready at once, and again as soon as a video ends. Showing one covers the
+// screen with the ad card for a few seconds. Results are queued and handed to the listeners on the next frame.
 class AdsNetwork : public Behaviour<AdsNetwork> {
  public:
   struct Placement {
@@ -37,7 +37,6 @@ class AdsNetwork : public Behaviour<AdsNetwork> {
   std::vector<Placement> placements{{"video", false}, {"rewardedVideo", true}};  // the first is the default
   bool enabled = true;      // off: nothing ever becomes ready
   bool alwaysFail = false;  // on: every show fails at once
-  float loadSeconds = 2;    // from initialisation, or the end of a video, until a placement is ready
   float videoSeconds = 5;
 
   // The full-screen card, the whole seconds left on it, a bar whose right edge follows the time played,
@@ -64,19 +63,16 @@ class AdsNetwork : public Behaviour<AdsNetwork> {
   void Update() override;
 
  private:
-  struct Loading {
-    float secondsLeft = 0;
-    bool ready = false;
-  };
   const Placement* Find(const std::string& id) const;
   size_t IndexOf(const Placement& placement) const;
   void Queue(std::function<void(AdsListener&)> notice);
   void End(AdResult result);
   void ShowCountdown();
+  void MakeReady(size_t placement);
 
   std::vector<AdsListener*> listeners_;
   std::deque<std::function<void(AdsListener&)>> notices_;
-  std::vector<Loading> loading_;  // one per placement, made by Initialize
+  std::vector<bool> ready_;  // one per placement, made by Initialize
   bool initialized_ = false;
   std::string showing_;
   float videoLeft_ = 0;

@@ -5,10 +5,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <cstdio>
+#include <random>
 
 namespace engine {
 namespace {
+
+constexpr const char* TEMPORARY_INFIX = ".tmp-";
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
@@ -58,8 +64,8 @@ std::error_code PosixDisk::List(const std::filesystem::path& folder, std::vector
   return error;
 }
 
-std::error_code PosixDisk::TakeLock(const std::filesystem::path& file, std::unique_ptr<Lock>& lock) {
-  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+std::error_code PosixDisk::TakeLock(const std::filesystem::path& folder, std::unique_ptr<Lock>& lock) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return LastError();
   auto held = std::make_unique<FileLock>(fd);
   int result;
@@ -91,16 +97,54 @@ std::error_code PosixDisk::Read(const std::filesystem::path& file, std::size_t m
 }
 
 std::error_code PosixDisk::WriteSynced(const std::filesystem::path& file, std::string_view contents) {
-  FileDescriptor fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+  FileDescriptor fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
   if (!fd.valid()) return LastError();
-  while (!contents.empty()) {
-    ssize_t n = ::write(fd.get(), contents.data(), contents.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return LastError();
-    contents.remove_prefix(static_cast<std::size_t>(n));
-  }
+  if (auto error = WriteAll(fd.get(), contents)) return error;
   if (::fsync(fd.get()) != 0) return LastError();
   return fd.Close();
+}
+
+std::error_code WriteAll(int fd, std::string_view contents, WriteCall write) {
+  while (!contents.empty()) {
+    const ssize_t n = write(fd, contents.data(), contents.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return LastError();
+    if (n == 0) return std::make_error_code(std::errc::io_error);
+    contents.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return {};
+}
+
+Replacement ReplaceFile(Disk& disk, const std::filesystem::path& file, std::string_view contents) {
+  static std::mt19937 names{std::random_device{}()};
+  char suffix[9];
+  std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(names()));
+  Replacement done;
+  done.temporary = file;
+  done.temporary += TEMPORARY_INFIX + std::string(suffix);
+  done.step = "write";
+  done.error = disk.WriteSynced(done.temporary, contents);
+  if (!done.error) {
+    done.step = "rename";
+    done.error = disk.Rename(done.temporary, file);
+  }
+  if (done.error) {
+    // A file already under the temporary's name is someone else's.
+    if (done.step != "write" || done.error != std::errc::file_exists) disk.Remove(done.temporary);
+    return done;
+  }
+  done.step = "sync the folder";
+  done.error = disk.SyncFolder(file.parent_path());
+  return done;
+}
+
+bool IsUnfinishedReplacement(std::string_view name) {
+  const std::size_t at = name.rfind(TEMPORARY_INFIX);
+  if (at == std::string_view::npos || at == 0) return false;
+  const std::string_view suffix = name.substr(at + std::string_view(TEMPORARY_INFIX).size());
+  return suffix.size() == 8 && std::all_of(suffix.begin(), suffix.end(), [](unsigned char c) {
+           return std::isdigit(c) || (c >= 'a' && c <= 'f');
+         });
 }
 
 std::error_code PosixDisk::Rename(const std::filesystem::path& from, const std::filesystem::path& to) {

@@ -30,6 +30,7 @@ class SpriteRenderer : public Behaviour<SpriteRenderer> {
   Color color{};
   Vec2 size{1, 1};
   int sortingOrder = 0;
+  bool overInterface = false;  // drawn after the interface, over every panel and label
 
   Bounds bounds() const;  // axis-aligned, in world units
 };

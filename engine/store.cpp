@@ -1,6 +1,5 @@
 #include "engine/store.h"
 
-#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string_view>
@@ -15,8 +14,6 @@ namespace {
 
 using nlohmann::json;
 
-bool StartsWith(const std::string& name, const char* prefix) { return name.rfind(prefix, 0) == 0; }
-
 std::string Quoted(const std::filesystem::path& path) { return "\"" + path.string() + "\""; }
 
 }  // namespace
@@ -28,9 +25,19 @@ std::string MemoryStore::GetString(const std::string& key) const {
   return it == values_.end() ? std::string() : it->second;
 }
 
-void MemoryStore::SetString(const std::string& key, const std::string& value) { values_[key] = value; }
+void MemoryStore::SetString(const std::string& key, const std::string& value) {
+  values_[key] = value;
+  Changed();
+}
 
-void MemoryStore::DeleteAll() { values_.clear(); }
+void MemoryStore::DeleteAll() {
+  values_.clear();
+  Changed();
+}
+
+void MemoryStore::Changed() {
+  if (!notSavingReason_.empty()) ++unsavedChanges_;
+}
 
 FileStore::FileStore(std::filesystem::path folder) : FileStore(std::move(folder), posixDisk_) {}
 
@@ -57,15 +64,18 @@ void FileStore::Open() {
   if (auto error = disk_.CreateFolder(folder_)) {
     Log("store: cannot create the folder " + Quoted(folder_) + " (" + error.message() +
         "); nothing will be saved this run");
-    return;
+    return StopSaving("its folder cannot be made");
   }
-  if (auto error = disk_.TakeLock(folder_ / LOCK_NAME, lock_)) {
+  if (auto error = disk_.TakeLock(folder_, lock_)) {
+    shared_ = true;
     if (error == std::errc::resource_unavailable_try_again) {
-      shared_ = true;
       Log("store: another run of the game is using " + Quoted(folder_) +
           "; this one starts from its last save and saves nothing");
+      StopSaving("the game is open in another window");
     } else {
-      Log("store: cannot lock " + Quoted(folder_ / LOCK_NAME) + " (" + error.message() + "); saving without it");
+      Log("store: cannot lock " + Quoted(folder_) + " (" + error.message() +
+          "), so another run may be using it; this one starts from its last save and saves nothing");
+      StopSaving("its folder cannot be locked");
     }
   }
   std::vector<std::string> names;
@@ -75,13 +85,16 @@ void FileStore::Open() {
   // The other run's unfinished save may be the one it is writing now.
   if (!shared_) RemoveUnfinishedSaves(names);
   Load(names);
-  if (shared_) saving_ = false;
 }
 
-// Left by a run that stopped between writing a save and putting it in place.
+void FileStore::StopSaving(std::string reason) {
+  if (notSaving_.empty()) notSaving_ = std::move(reason);
+}
+
+// Left by a run that stopped between writing a kept file and putting it in place.
 void FileStore::RemoveUnfinishedSaves(const std::vector<std::string>& names) {
   for (const std::string& name : names) {
-    if (!StartsWith(name, TEMPORARY_PREFIX)) continue;
+    if (!IsUnfinishedReplacement(name)) continue;
     if (auto error = disk_.Remove(folder_ / name)) {
       Log("store: cannot remove the unfinished save " + Quoted(folder_ / name) + " (" + error.message() + ")");
     } else {
@@ -93,10 +106,7 @@ void FileStore::RemoveUnfinishedSaves(const std::vector<std::string>& names) {
 void FileStore::Load(const std::vector<std::string>& names) {
   std::string text;
   auto error = disk_.Read(folder_ / FILE_NAME, MAX_FILE_BYTES, text);
-  if (error == std::errc::no_such_file_or_directory) {
-    saving_ = true;
-    return;
-  }
+  if (error == std::errc::no_such_file_or_directory) return;
   if (error == std::errc::file_too_large) return KeepAside(names, "is larger than 8 MiB");
   if (error == std::errc::not_supported) return KeepAside(names, "is not a regular file");
   if (error) return KeepAside(names, "cannot be read (" + error.message() + ")");
@@ -113,8 +123,7 @@ void FileStore::Load(const std::vector<std::string>& names) {
       skipped = true;
     }
   }
-  if (skipped) return KeepCopy(names, text);
-  saving_ = true;
+  if (skipped) KeepCopy(names, text);
 }
 
 std::filesystem::path FileStore::DamagedName(const std::vector<std::string>& names) const {
@@ -135,10 +144,9 @@ void FileStore::KeepAside(const std::vector<std::string>& names, const std::stri
   if (auto error = disk_.Rename(file, aside)) {
     Log("store: " + Quoted(file) + " " + fault + " and cannot be set aside (" + error.message() +
         "); starting empty, nothing will be saved this run");
-    return;
+    return StopSaving("its damaged save file cannot be set aside");
   }
   Log("store: " + Quoted(file) + " " + fault + "; kept as " + Quoted(aside) + ", starting empty");
-  saving_ = true;
 }
 
 // A file read in part is copied before the next save drops what could not be read; the file itself
@@ -151,43 +159,36 @@ void FileStore::KeepCopy(const std::vector<std::string>& names, const std::strin
     if (error != std::errc::file_exists) disk_.Remove(copy);
     Log("store: cannot keep a copy of " + Quoted(file) + " as " + Quoted(copy) + " (" + error.message() +
         "); nothing will be saved this run, so the file stays as it is");
-    return;
+    return StopSaving("its damaged save file cannot be copied");
   }
   disk_.SyncFolder(folder_);
   Log("store: " + Quoted(file) + " is kept as " + Quoted(copy) + " before its next save");
-  saving_ = true;
 }
 
 void FileStore::Save() {
-  if (!saving_) return;
+  if (!notSaving_.empty()) {
+    ++unsavedChanges_;
+    return;
+  }
   json document(values_);
   // Invalid UTF-8 becomes U+FFFD on disk rather than failing the save.
   std::string text = document.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
   std::filesystem::path file = folder_ / FILE_NAME;
   if (text.size() > MAX_FILE_BYTES) {
+    ++unsavedChanges_;
     Log("store: not saved, the values would make " + Quoted(file) + " larger than 8 MiB; the previous save stays");
     return;
   }
-  char suffix[9];
-  std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(temporaryNames_()));
-  std::filesystem::path temporary = folder_ / (TEMPORARY_PREFIX + std::string(suffix));
-
-  const char* step = "write";
-  std::error_code error = disk_.WriteSynced(temporary, text);
-  if (!error) {
-    step = "rename";
-    error = disk_.Rename(temporary, file);
-  }
-  if (error) {
-    if (error != std::errc::file_exists) disk_.Remove(temporary);
-    Log("store: not saved, cannot " + std::string(step) + " " + Quoted(temporary) + " (" + error.message() +
-        "); the previous save stays");
+  const Replacement replaced = ReplaceFile(disk_, file, text);
+  if (!replaced.error) return;
+  if (replaced.step == "sync the folder") {
+    Log("store: saved, but cannot sync the folder " + Quoted(folder_) + " (" + replaced.error.message() +
+        "); the save may not survive a power cut");
     return;
   }
-  if (auto syncError = disk_.SyncFolder(folder_)) {
-    Log("store: saved, but cannot sync the folder " + Quoted(folder_) + " (" + syncError.message() +
-        "); the save may not survive a power cut");
-  }
+  ++unsavedChanges_;
+  Log("store: not saved, cannot " + std::string(replaced.step) + " " + Quoted(replaced.temporary) + " (" +
+      replaced.error.message() + "); the previous save stays");
 }
 
 }  // namespace engine

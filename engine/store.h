@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -20,31 +19,46 @@ class KeyValueStore {
   virtual std::string GetString(const std::string& key) const = 0;
   virtual void SetString(const std::string& key, const std::string& value) = 0;
   virtual void DeleteAll() = 0;
+  // Why this run keeps nothing, in a few words for the player ("the game is open in another window");
+  // empty while changes are being saved.
+  virtual std::string NotSavingReason() const = 0;
+  // Changes this run that did not reach the disk: every one while saving is off, and each failed save.
+  virtual int UnsavedChanges() const = 0;
 };
 
-// Keeps nothing between runs.
+// Keeps nothing between runs. A test's stand-in for the disk says it saves; the game's last resort
+// says why it does not.
 class MemoryStore : public KeyValueStore {
  public:
+  MemoryStore() = default;
+  explicit MemoryStore(std::string notSavingReason) : notSavingReason_(std::move(notSavingReason)) {}
+
   bool HasKey(const std::string& key) const override;
   std::string GetString(const std::string& key) const override;
   void SetString(const std::string& key, const std::string& value) override;
   void DeleteAll() override;
+  std::string NotSavingReason() const override { return notSavingReason_; }
+  int UnsavedChanges() const override { return unsavedChanges_; }
 
  private:
+  void Changed();
+
   std::map<std::string, std::string> values_;
+  std::string notSavingReason_;
+  int unsavedChanges_ = 0;
 };
 
 // One file, store.json, in the player's data folder: a JSON object whose members are the keys
 // and whose string values are the values. Every change replaces the file at once, atomically;
 // a change that cannot be written is logged, kept in memory and carried by the next write.
-// One run at a time owns the folder (a lock on store.lock); a second run reads the last save and
-// writes nothing, so the two can never undo each other's progress or files.
+// One run at a time owns the folder (a lock on the folder itself); a second run, or one that cannot
+// take the lock, reads the last save and writes nothing, so two can never undo each other's progress
+// or files.
 class FileStore : public KeyValueStore {
  public:
   static constexpr const char* FILE_NAME = "store.json";
   static constexpr const char* TEMPORARY_PREFIX = "store.json.tmp-";
   static constexpr const char* DAMAGED_PREFIX = "store.json.damaged-";
-  static constexpr const char* LOCK_NAME = "store.lock";
   static constexpr std::size_t MAX_FILE_BYTES = 8u << 20;
   static constexpr int MAX_NESTING = 64;
 
@@ -56,6 +70,8 @@ class FileStore : public KeyValueStore {
   std::string GetString(const std::string& key) const override;
   void SetString(const std::string& key, const std::string& value) override;
   void DeleteAll() override;
+  std::string NotSavingReason() const override { return notSaving_; }
+  int UnsavedChanges() const override { return unsavedChanges_; }
 
  private:
   void Open();
@@ -65,17 +81,19 @@ class FileStore : public KeyValueStore {
   void KeepCopy(const std::vector<std::string>& names, const std::string& text);
   std::filesystem::path DamagedName(const std::vector<std::string>& names) const;
   void Save();
+  void StopSaving(std::string reason);
 
   PosixDisk posixDisk_;
   Disk& disk_;
   std::filesystem::path folder_;
   std::map<std::string, std::string> values_;
   std::unique_ptr<Disk::Lock> lock_;
-  // Another run holds the folder: this one changes nothing in it.
+  // Another run holds the folder, or may: this one changes nothing in it.
   bool shared_ = false;
-  // Off when the folder cannot be made, is shared, or a damaged file could not be set aside.
-  bool saving_ = false;
-  std::mt19937 temporaryNames_{std::random_device{}()};
+  // Empty while saving; else why not: the folder cannot be made, is shared, or a damaged file could
+  // not be set aside.
+  std::string notSaving_;
+  int unsavedChanges_ = 0;
 };
 
 }  // namespace engine

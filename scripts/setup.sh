@@ -21,4 +21,5 @@ install_missing() {
 install_missing "${PACKAGES[@]}"
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j"$(nproc)"
+# The caller may name the targets it needs (BUILD_TARGETS); by default everything, tests included, is built.
+cmake --build build -j"$(nproc)" ${BUILD_TARGETS:+--target $BUILD_TARGETS}

@@ -19,16 +19,28 @@ constexpr Verbs VERBS[] = {
     {"move", ScriptLine::Verb::MOVE, 1},       {"release", ScriptLine::Verb::RELEASE, 1},
     {"click", ScriptLine::Verb::CLICK, 1},     {"drag", ScriptLine::Verb::DRAG, 2},
     {"back", ScriptLine::Verb::BACK, 0},       {"screenshot", ScriptLine::Verb::SCREENSHOT, 0},
-    {"quit", ScriptLine::Verb::QUIT, 0},
+    {"resize", ScriptLine::Verb::RESIZE, 0},   {"quit", ScriptLine::Verb::QUIT, 0},
 };
 
 // A frame count beyond this is a typing slip, and frames + 2 must not overflow.
 constexpr int MAX_FRAMES = 100000;
+// A window side beyond this is a typing slip too.
+constexpr int MAX_SIDE = 16384;
 
 bool ReadInt(const std::string& word, int& out) {
   const char* end = word.data() + word.size();
   auto [ptr, error] = std::from_chars(word.data(), end, out);
   return error == std::errc() && ptr == end;
+}
+
+// "800x1280": a window size, each side 1 to MAX_SIDE pixels.
+bool ReadSize(const std::string& word, Vec2& size) {
+  const auto x = word.find('x');
+  int w = 0, h = 0;
+  if (x == std::string::npos || !ReadInt(word.substr(0, x), w) || !ReadInt(word.substr(x + 1), h)) return false;
+  if (w < 1 || h < 1 || w > MAX_SIDE || h > MAX_SIDE) return false;
+  size = {static_cast<float>(w), static_cast<float>(h)};
+  return true;
 }
 
 bool ReadPoint(const std::vector<std::string>& words, size_t& at, ScriptPoint& point) {
@@ -62,6 +74,8 @@ std::optional<ScriptLine> ReadLine(const std::vector<std::string>& words, int nu
       if (at >= words.size()) return std::nullopt;
       line.file = words[at++];
     }
+    if (v.verb == ScriptLine::Verb::RESIZE && (at >= words.size() || !ReadSize(words[at++], line.size)))
+      return std::nullopt;
     if (at != words.size()) return std::nullopt;
     return line;
   }
@@ -169,6 +183,10 @@ ScriptPlayer::Frame ScriptPlayer::BeforeFrame(Scene& scene) {
       break;
     case Verb::SCREENSHOT:
       frame.screenshots.push_back(line.file);
+      break;
+    case Verb::RESIZE:
+      scene.screenSize = line.size;
+      frame.resize = line.size;
       break;
     case Verb::QUIT:
       frame.quit = true;

@@ -18,12 +18,13 @@ struct ScriptPoint {
 };
 
 struct ScriptLine {
-  enum class Verb { WAIT, PRESS, MOVE, RELEASE, CLICK, DRAG, BACK, SCREENSHOT, QUIT };
+  enum class Verb { WAIT, PRESS, MOVE, RELEASE, CLICK, DRAG, BACK, SCREENSHOT, RESIZE, QUIT };
   Verb verb = Verb::WAIT;
   int number = 0;  // in the script file
   int frames = 1;
   ScriptPoint from, to;
   std::string file;
+  Vec2 size;  // resize: the window's new size in pixels
 };
 
 // Plays an automation script one frame at a time by writing the scene's input.
@@ -36,6 +37,7 @@ class ScriptPlayer {
 
   struct Frame {
     std::vector<std::string> screenshots;  // to write once this frame is drawn
+    std::optional<Vec2> resize;  // the window takes this size now; the scene already has it
     bool quit = false;
     std::string error;  // a point that names no shown object; the run stops
   };

@@ -15,10 +15,21 @@ constexpr int MAX_BAKED_SIDE = 4096;
 constexpr long KEEP_BAKED_FRAMES = 120;
 static_assert(KEEP_BAKED_FRAMES + 30 < TextCache::KEEP_FRAMES);
 
-int QuarterTurns(float angle) {
+// A turning picture is kept at whole steps of this many degrees, which divide a quarter turn.
+constexpr float TURN_STEP = 3;
+constexpr int STEPS_PER_QUARTER = 30, STEPS_PER_TURN = 4 * STEPS_PER_QUARTER;
+static_assert(TURN_STEP * STEPS_PER_QUARTER == 90);
+constexpr int NO_TURN = -1;
+
+// The angle in whole steps, from 0 to a full turn; an exact quarter turn is also a step.
+int TurnSteps(float angle) {
   const float turn = std::fmod(std::fmod(angle, 360.0f) + 360.0f, 360.0f);
-  const int quarters = static_cast<int>(std::lround(turn / 90));
-  return std::abs(turn - quarters * 90.0f) < 0.01f ? quarters % 4 : -1;
+  return static_cast<int>(std::lround(turn / TURN_STEP)) % STEPS_PER_TURN;
+}
+
+bool QuarterTurn(float angle) {
+  const float turn = std::fmod(std::fmod(angle, 360.0f) + 360.0f, 360.0f);
+  return std::abs(turn - std::lround(turn / 90) * 90.0f) < 0.01f;
 }
 
 }  // namespace
@@ -38,28 +49,46 @@ void BakedPictures::StartListing() {
   });
 }
 
-SDL_Texture* BakedPictures::Bake(const DrawItem& item, int& w, int& h) {
-  if (!item.texture) return nullptr;
-  const int quarters = QuarterTurns(item.angle);
-  if (quarters < 0 || (item.border > 0 && quarters != 0)) return nullptr;
-  const int drawnW = static_cast<int>(std::lround(item.w)), drawnH = static_cast<int>(std::lround(item.h));
-  w = quarters % 2 ? drawnH : drawnW;
-  h = quarters % 2 ? drawnW : drawnH;
-  if (w <= 0 || h <= 0 || w > MAX_BAKED_SIDE || h > MAX_BAKED_SIDE) return nullptr;
-  const Key key{item.texture, item.sx, item.sy, item.sw, item.sh, item.border, item.borderScale, w, h,
-                quarters, item.flip, item.r, item.g, item.b, item.a};
+BakedPictures::Baked& BakedPictures::Touch(const Key& key, bool& steady) {
   auto [it, inserted] = baked_.try_emplace(key);
   Baked& entry = it->second;
-  // A look seen on two drawn frames running is likely to stay; one that changes every frame
-  // (a growing box, a fading colour) is drawn straight.
-  const bool steady = !inserted && entry.lastDrawn == drawnFrames_ - 1;
+  steady = !inserted && entry.lastDrawn >= drawnFrames_ - 1;
   entry.lastUsed = listedFrames_;
-  if (entry.lastDrawn != drawnFrames_ && !entry.texture && !steady) {
-    entry.lastDrawn = drawnFrames_;
-    return nullptr;
-  }
   entry.lastDrawn = drawnFrames_;
+  return entry;
+}
+
+SDL_Texture* BakedPictures::Bake(const DrawItem& item, int& w, int& h) {
+  if (!item.texture) return nullptr;
+  const bool quarter = QuarterTurn(item.angle);
+  const int drawnW = static_cast<int>(std::lround(item.w)), drawnH = static_cast<int>(std::lround(item.h));
+  const int turn = TurnSteps(item.angle);
+  if (item.border > 0 && (!quarter || turn != 0)) return nullptr;
+  const double degrees = turn * static_cast<double>(TURN_STEP);
+  if (quarter) {
+    w = turn / STEPS_PER_QUARTER % 2 ? drawnH : drawnW;
+    h = turn / STEPS_PER_QUARTER % 2 ? drawnW : drawnH;
+  } else {
+    // The box the turned picture fits in, with a pixel each side for its smoothed edge, and as much
+    // wider than the picture on each side, so the picture sits on whole pixels within it.
+    const double radians = degrees * M_PI / 180, c = std::abs(std::cos(radians)), s = std::abs(std::sin(radians));
+    w = static_cast<int>(std::ceil(drawnW * c + drawnH * s)) + 2;
+    h = static_cast<int>(std::ceil(drawnW * s + drawnH * c)) + 2;
+    w += (w - drawnW) % 2, h += (h - drawnH) % 2;
+  }
+  if (w <= 0 || h <= 0 || w > MAX_BAKED_SIDE || h > MAX_BAKED_SIDE) return nullptr;
+  const Key key{item.texture, item.sx, item.sy, item.sw, item.sh, item.border, item.borderScale, w, h,
+                turn, item.flip, item.r, item.g, item.b, item.a};
+  bool steady = false;
+  Baked& entry = Touch(key, steady);
+  if (!quarter) {
+    // A picture turning freely is steady while its size and tint hold, whatever its angle.
+    Key look = key;
+    look.w = drawnW, look.h = drawnH, look.turn = NO_TURN;
+    Touch(look, steady);
+  }
   if (entry.texture) return entry.texture;
+  if (!steady) return nullptr;
 
   SDL_Texture* baked = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
   if (!baked) return nullptr;
@@ -81,7 +110,7 @@ SDL_Texture* BakedPictures::Bake(const DrawItem& item, int& w, int& h) {
     const SDL_Rect part{item.sx, item.sy, item.sw, item.sh};
     const SDL_FRect to{(w - drawnW) / 2.0f, (h - drawnH) / 2.0f, static_cast<float>(drawnW),
                        static_cast<float>(drawnH)};
-    SDL_RenderCopyExF(renderer_, item.texture, item.sw > 0 ? &part : nullptr, &to, quarters * 90.0, nullptr,
+    SDL_RenderCopyExF(renderer_, item.texture, item.sw > 0 ? &part : nullptr, &to, degrees, nullptr,
                       static_cast<SDL_RendererFlip>(item.flip));
   }
   SDL_SetTextureBlendMode(item.texture, SDL_BLENDMODE_BLEND);

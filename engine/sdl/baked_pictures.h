@@ -8,6 +8,7 @@
 namespace engine::sdl {
 
 // Pictures kept scaled, turned and tinted as items show them, so drawing one mostly copies pixels.
+// A picture turned by other than quarter turns is kept at whole steps of a few degrees.
 class BakedPictures {
  public:
   explicit BakedPictures(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -29,7 +30,9 @@ class BakedPictures {
     SDL_Texture* texture;
     int sx, sy, sw, sh, border;
     float borderScale;
-    int w, h, quarterTurns, flip;
+    int w, h;
+    int turn;  // in steps of TURN_STEP degrees; NO_TURN for a look whose angle is not kept
+    int flip;
     Uint8 r, g, b, a;
     auto operator<=>(const Key&) const = default;
   };
@@ -38,6 +41,11 @@ class BakedPictures {
     long lastUsed = 0;   // the frame it was last listed in
     long lastDrawn = 0;  // the frame it was last drawn in
   };
+
+  // The entry for a look, marked as listed and drawn now. A look seen on two drawn frames running
+  // (or twice in one) is `steady`, likely to stay; one that changes every frame (a growing box, a
+  // fading colour) is drawn straight.
+  Baked& Touch(const Key& key, bool& steady);
 
   SDL_Renderer* renderer_;
   std::map<Key, Baked> baked_;

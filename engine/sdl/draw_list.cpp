@@ -41,6 +41,7 @@ void DrawList::List(const Scene& scene) {
   if (canvas.activeSelf() && canvas.rect)
     ListUi(canvas, UiSystem::CanvasLayout(scene.screenSize), canvas.parent() ? UiSystem::GroupAlpha(*canvas.parent()) : 1,
            {});
+  if (scene.world().activeSelf()) ListSprites(scene, true);
 }
 
 void DrawList::CollectWorld(const GameObject& object) {
@@ -59,18 +60,10 @@ void DrawList::ListWorld(const Scene& scene) {
   std::stable_sort(worldSprites_.begin(), worldSprites_.end(), [](const WorldSprite& a, const WorldSprite& b) {
     return a.sprite->sortingOrder < b.sprite->sortingOrder;
   });
+  ListSprites(scene, false);
   const Camera& camera = scene.camera();
   const Vec2 screen = scene.screenSize;
   const float ppu = camera.PixelsPerUnit(screen);
-  for (const WorldSprite& item : worldSprites_) {
-    const SpriteRenderer& s = *item.sprite;
-    const GameObject& o = s.gameObject();
-    const Vec3 at = o.WorldPosition();
-    const Sprites::Sprite* picture = s.sprite.empty() ? nullptr : &sprites_.Find(s.sprite);
-    SDL_Texture* texture = picture ? picture->texture : nullptr;
-    ListTurned(texture ? texture : sprites_.white(), !texture || picture->opaque, camera.WorldToScreen({at.x, at.y}, screen),
-               s.size * o.WorldScale() * ppu, o.WorldAngle(), s.color, {});
-  }
   for (const ParticleEffect* effect : worldParticles_) {
     const GameObject& o = effect->gameObject();
     SDL_Texture* texture = sprites_.Find(effect->sprite).texture;
@@ -81,6 +74,22 @@ void DrawList::ListWorld(const Scene& scene) {
       ListTurned(texture ? texture : sprites_.white(), false, camera.WorldToScreen(o.LocalToWorld(p.position), screen),
                  scale * p.size * ppu, o.WorldAngle() + p.angle, c, {});
     }
+  }
+}
+
+void DrawList::ListSprites(const Scene& scene, bool overInterface) {
+  const Camera& camera = scene.camera();
+  const Vec2 screen = scene.screenSize;
+  const float ppu = camera.PixelsPerUnit(screen);
+  for (const WorldSprite& item : worldSprites_) {
+    const SpriteRenderer& s = *item.sprite;
+    if (s.overInterface != overInterface) continue;
+    const GameObject& o = s.gameObject();
+    const Vec3 at = o.WorldPosition();
+    const Sprites::Sprite* picture = s.sprite.empty() ? nullptr : &sprites_.Find(s.sprite);
+    SDL_Texture* texture = picture ? picture->texture : nullptr;
+    ListTurned(texture ? texture : sprites_.white(), !texture || picture->opaque, camera.WorldToScreen({at.x, at.y}, screen),
+               s.size * o.WorldScale() * ppu, o.WorldAngle(), s.color, {});
   }
 }
 

@@ -42,6 +42,8 @@ class DrawList {
 
   void CollectWorld(const GameObject& object);
   void ListWorld(const Scene& scene);
+  // The world's sprites of one layer: under the interface, or over it.
+  void ListSprites(const Scene& scene, bool overInterface);
   // `layout` is the element's own; `alpha` the opacity of the groups above it.
   void ListUi(const GameObject& element, const UiSystem::Layout& layout, float alpha, Clip clip);
   void ListImage(const Image& image, const ScreenRect& rect, Vec2 scale, float alpha, Clip clip);

@@ -173,7 +173,7 @@ class Pacer {
 std::unique_ptr<KeyValueStore> OpenStore(const std::optional<std::filesystem::path>& folder) {
   if (folder) return std::make_unique<FileStore>(*folder);
   Log(std::string("no per-user data folder (") + SDL_GetError() + "); progress will not be kept");
-  return std::make_unique<MemoryStore>();
+  return std::make_unique<MemoryStore>("there is no folder to keep it in");
 }
 
 unsigned ClockSeed() {
@@ -202,7 +202,7 @@ int RunGame(const GameSettings& settings, const std::function<void(Scene&)>& bui
   const bool remember = dataFolder && !settings.automated();
   WindowShape shape{settings.width, settings.height, settings.fullscreen};
   if (remember && !settings.shapeGiven)
-    if (auto last = LoadWindowShape(*dataFolder)) shape = *last;
+    if (auto last = LoadWindowShape(*dataFolder, DisplaySize())) shape = *last;
 
   Window w;
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -268,6 +268,10 @@ int RunGame(const GameSettings& settings, const std::function<void(Scene&)>& bui
       if (!scripted.error.empty()) {
         std::cerr << settings.script->string() << ": " << scripted.error << "\n";
         return 1;
+      }
+      if (scripted.resize) {
+        SDL_SetWindowSize(w.window, static_cast<int>(scripted.resize->x), static_cast<int>(scripted.resize->y));
+        measureScreen();
       }
     }
 

@@ -9,7 +9,7 @@ namespace engine::sdl {
 namespace {
 
 // More changed areas than this, or more than this share of the screen, and the frame is drawn whole.
-constexpr size_t MAX_CHANGED_AREAS = 8;
+constexpr size_t MAX_CHANGED_AREAS = 16;
 constexpr float MAX_CHANGED_SHARE = 0.5f;
 // Pixels around an item that rounding and smoothing may reach.
 constexpr int EDGE = 2;

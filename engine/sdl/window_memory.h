@@ -12,9 +12,12 @@ struct WindowShape {
 
 inline constexpr int MIN_WINDOW_SIDE = 200, MAX_WINDOW_SIDE = 16384;
 
-// Nothing when the file is missing, damaged or holds sizes no window could have.
-std::optional<WindowShape> LoadWindowShape(const std::filesystem::path& folder);
-// Written to a temporary file and renamed, so a crash never leaves half a file; false on failure.
+// Nothing when the file is missing, damaged, not a regular file, or holds a size no window could have or
+// larger than `display`; each refusal but a missing file is logged.
+std::optional<WindowShape> LoadWindowShape(const std::filesystem::path& folder, const WindowShape& display);
+// The first display's size in pixels, or the largest side when SDL cannot tell.
+WindowShape DisplaySize();
+// Replaced whole, as every kept file is; false on failure.
 bool SaveWindowShape(const std::filesystem::path& folder, const WindowShape& shape);
 
 }  // namespace engine::sdl

@@ -50,19 +50,17 @@ struct Network {
   }
 };
 
-TEST(AdsNetwork, PlacementsBecomeReadyAShortWhileAfterInitialisation) {
+// A stand-in has nothing to fetch: a hint panel opened on the first frame already finds a video.
+TEST(AdsNetwork, PlacementsAreReadyAtOnceAfterInitialisation) {
   Network n;
   EXPECT_FALSE(n.card->activeSelf());
   EXPECT_FALSE(n.ads->IsReady());
   n.ads->Initialize("1234567");
   EXPECT_TRUE(n.ads->isInitialized());
-  n.t.Frames(58);
-  EXPECT_FALSE(n.ads->IsReady());
-  EXPECT_FALSE(n.ads->IsReady("rewardedVideo"));
-  n.t.Frames(3);
   EXPECT_TRUE(n.ads->IsReady());
   EXPECT_TRUE(n.ads->IsReady("rewardedVideo"));
   EXPECT_FALSE(n.ads->IsReady("elsewhere"));
+  EXPECT_TRUE(n.heard.ready.empty()) << "nothing is delivered inside the call";
   n.t.Frames(1);
   EXPECT_EQ(n.heard.ready, (std::vector<std::string>{"video", "rewardedVideo"}));
 }
@@ -87,9 +85,7 @@ TEST(AdsNetwork, AShownVideoCoversTheScreenCountsDownAndFinishesOnALaterFrame) {
   EXPECT_TRUE(n.Take().empty());
   n.t.Frames(1);
   EXPECT_EQ(n.Take(), (std::vector<std::string>{"finish rewardedVideo 2"}));
-  EXPECT_FALSE(n.ads->IsReady("rewardedVideo"));  // the next one loads first
-  n.t.Frames(61);
-  EXPECT_TRUE(n.ads->IsReady("rewardedVideo"));
+  EXPECT_TRUE(n.ads->IsReady("rewardedVideo"));  // the next one is there at once
 }
 
 struct Ending {

@@ -48,4 +48,28 @@ TEST(ScriptPlay, DragPressesMovesAndReleases) {
   EXPECT_TRUE(seen[4].pointerWentUp && !seen[4].pointerHeld);
 }
 
+TEST(ScriptParse, ResizeTakesAWidthAndHeightOfOneTo16384Pixels) {
+  const char* refused[] = {"resize",          "resize 800",     "resize 800x",   "resize x600",  "resize 0x600",
+                           "resize 800x-1",   "resize 16385x600", "resize 800 600", "resize 8e2x600",
+                           "resize 800x600 1"};
+  for (const char* line : refused) {
+    auto parsed = ScriptPlayer::Parse(std::string(line) + "\n");
+    ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << line;
+    EXPECT_NE(std::get<std::string>(parsed).find("line 1"), std::string::npos) << line;
+  }
+  Parsed("resize 1x1\nresize 16384x16384\n");
+}
+
+// The scene has the new size on the frame of the step, and the window is told to take it.
+TEST(ScriptPlay, ResizeGivesTheSceneAndTheWindowTheNewSize) {
+  TestScene t;
+  ScriptPlayer player = Parsed("wait 1\nresize 800x1280\n");
+  EXPECT_FALSE(player.BeforeFrame(t.scene).resize.has_value());
+  t.Frames(1);
+  const ScriptPlayer::Frame frame = player.BeforeFrame(t.scene);
+  ASSERT_TRUE(frame.resize.has_value());
+  EXPECT_EQ(*frame.resize, (engine::Vec2{800, 1280}));
+  EXPECT_EQ(t.scene.screenSize, (engine::Vec2{800, 1280}));
+}
+
 }  // namespace

@@ -8,9 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <iostream>
 #include <random>
 #include <string>
@@ -37,20 +41,45 @@ struct Saver {
   int acks = -1;  // read end of the saver's output
 };
 
-Saver Start(const fs::path& folder) {
+// `log`, when given, receives the saver's log.
+Saver Start(const fs::path& folder, int coinsPerSave = 1, const fs::path& log = {}) {
   int pipeEnds[2];
   if (::pipe2(pipeEnds, O_CLOEXEC) != 0) return {};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-  const std::string program = STICKFIX_CRASH_SAVER, data = folder.string();
-  char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(data.c_str()), nullptr};
+  if (!log.empty()) posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  const std::string program = STICKFIX_CRASH_SAVER, data = folder.string(), step = std::to_string(coinsPerSave);
+  char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(data.c_str()), const_cast<char*>(step.c_str()),
+                  nullptr};
   Saver saver;
   if (posix_spawn(&saver.pid, program.c_str(), &actions, nullptr, argv, environ) != 0) saver.pid = -1;
   posix_spawn_file_actions_destroy(&actions);
   ::close(pipeEnds[1]);
   saver.acks = pipeEnds[0];
   return saver;
+}
+
+// Waits for the saver's first acknowledged save, by then it has opened the store and saved once, and
+// returns its balance; -1 if the saver ended first.
+long FirstSave(int acks) {
+  long balance = 0;
+  for (char c; ::read(acks, &c, 1) == 1;) {
+    if (c == '\n') return balance;
+    balance = balance * 10 + (c - '0');
+  }
+  return -1;
+}
+
+void Stop(const Saver& saver) {
+  ::kill(saver.pid, SIGKILL);
+  int status = 0;
+  ::waitpid(saver.pid, &status, 0);
+}
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
 }
 
 // The highest balance the saver said it had saved, reading until its end of the pipe closes.
@@ -125,6 +154,65 @@ TEST(StoreCrashTest, EveryKillLeavesTheLastAcknowledgedSaveOrANewerOne) {
   fs::remove_all(pattern);
   std::cout << "crash loop: " << kills << " kills, " << torn << " torn, " << lost << " lost; " << killedMidWrite
             << " killed inside a write, " << killedMidSave << " between putting a save in place and saying so; " << acknowledged << " coins at the end\n";
+}
+
+// Whatever lies where an older game kept its lock file, two runs on one folder never both save: the
+// second adds a thousand coins per save, so any of its saves on disk would stand out.
+TEST(TwoRunsTest, ASecondRunSavesNothingAndRemovesNothingWhateverLiesInTheFolder) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path& lock)> plant;
+  };
+  const Case cases[] = {
+      {"nothing", [](const fs::path&) {}},
+      {"a folder", [](const fs::path& lock) { fs::create_directory(lock); }},
+      {"a dangling link", [](const fs::path& lock) { fs::create_symlink(lock.parent_path() / "gone" / "x", lock); }},
+      {"a link to itself", [](const fs::path& lock) { fs::create_symlink(lock, lock); }},
+      // Refused to a player's account; root opens it all the same.
+      {"a file without permissions", [](const fs::path& lock) {
+         std::ofstream(lock) << "";
+         fs::permissions(lock, fs::perms::none);
+       }},
+      {"another user's file", [](const fs::path& lock) {
+         std::ofstream(lock) << "";
+         fs::permissions(lock, fs::perms::owner_read | fs::perms::owner_write);
+         if (::geteuid() == 0) EXPECT_EQ(::chown(lock.c_str(), 65534, 65534), 0);
+       }},
+  };
+  std::string pattern = (fs::temp_directory_path() / "stickfix-two-runs-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path folder = fs::path(pattern) / "data", firstLog = fs::path(pattern) / "first.log",
+                   secondLog = fs::path(pattern) / "second.log";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    c.plant(folder / "store.lock");
+
+    const Saver first = Start(folder, 1, firstLog);
+    ASSERT_GT(first.pid, 0);
+    const long firstSave = FirstSave(first.acks);
+    ASSERT_GT(firstSave, 0);
+    const Saver second = Start(folder, 1000, secondLog);
+    ASSERT_GT(second.pid, 0);
+    ASSERT_GT(FirstSave(second.acks), 0);
+    // The second run goes on alone for a moment, so a save of its own would be the last one on disk.
+    Stop(first);
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    Stop(second);
+    const long acknowledged = std::max(firstSave, LastAcknowledged(first.acks));
+    ::close(first.acks), ::close(second.acks);
+
+    SaveRecord record;
+    const std::string text = engine::FileStore(folder).GetString(SaveVariables::SAVE_NAME);
+    ASSERT_TRUE(ReadRecord(text, record).empty()) << text;
+    EXPECT_GE(record.coins, acknowledged);
+    EXPECT_LE(record.coins, acknowledged + 1) << "the second run's save is on disk";
+    const std::string firstSays = ReadAll(firstLog), secondSays = ReadAll(secondLog);
+    EXPECT_EQ(firstSays.find("not saved"), std::string::npos) << firstSays;
+    EXPECT_NE(secondSays.find("saves nothing"), std::string::npos) << secondSays;
+  }
+  fs::remove_all(pattern);
 }
 
 }  // namespace

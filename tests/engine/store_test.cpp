@@ -26,7 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The steps of a save, as the device sees them, and of reading the file back.
-enum class Step { READ, OPEN, WRITE, SHORT_WRITE, FSYNC, CLOSE, RENAME, SYNC_FOLDER, REMOVE };
+enum class Step { LOCK, READ, OPEN, WRITE, SHORT_WRITE, FSYNC, CLOSE, RENAME, SYNC_FOLDER, REMOVE };
 
 // Thrown where the process would have died.
 struct Crash {};
@@ -39,6 +39,10 @@ class FaultyDisk : public PosixDisk {
   std::errc error = std::errc::io_error;
   bool crashBeforeRename = false;
 
+  std::error_code TakeLock(const fs::path& folder, std::unique_ptr<Lock>& lock) override {
+    if (auto error = Fault(Step::LOCK)) return error;
+    return PosixDisk::TakeLock(folder, lock);
+  }
   std::error_code Read(const fs::path& file, std::size_t maxBytes, std::string& contents) override {
     if (auto error = Fault(Step::READ)) return error;
     return PosixDisk::Read(file, maxBytes, contents);
@@ -95,11 +99,9 @@ class FileStoreTest : public ::testing::Test {
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
   }
-  // The folder's files but the lock, which stays once made.
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder_))
-      if (entry.path().filename() != FileStore::LOCK_NAME) names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(folder_)) names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
   }
@@ -205,6 +207,8 @@ TEST_F(FileStoreTest, AFailingStepOfASaveLeavesThePreviousFileByteForByte) {
       disk.error = fault.error;
       store.SetString("Tolvermane", "new");
       EXPECT_EQ(store.GetString("Tolvermane"), "new");
+      EXPECT_EQ(store.UnsavedChanges(), fault.saved ? 0 : 1);
+      EXPECT_EQ(store.NotSavingReason(), "") << "one failed save does not stop the next";
       const std::string message = std::make_error_code(fault.error).message();
       EXPECT_TRUE(Logged(message)) << "the log does not say " << message;
       if (fault.saved) {
@@ -218,6 +222,7 @@ TEST_F(FileStoreTest, AFailingStepOfASaveLeavesThePreviousFileByteForByte) {
       // The change stays in memory and the next save that works carries it.
       disk.failing.clear();
       store.SetString("coins", "3");
+      EXPECT_EQ(store.UnsavedChanges(), fault.saved ? 0 : 1);
     }
     FileStore reopened(folder_);
     EXPECT_EQ(reopened.GetString("Tolvermane"), "new");
@@ -389,8 +394,11 @@ TEST_F(FileStoreTest, ASecondRunOnTheFolderReadsTheLastSaveAndTouchesNothing) {
   {
     FileStore second(folder_);
     EXPECT_TRUE(Logged("another run of the game is using"));
+    EXPECT_EQ(second.NotSavingReason(), "the game is open in another window");
     EXPECT_EQ(second.GetString("Tolvermane"), "first");
     second.SetString("Tolvermane", "second");
+    second.SetString("coins", "5");
+    EXPECT_EQ(second.UnsavedChanges(), 2);
     EXPECT_EQ(second.GetString("Tolvermane"), "second");
     EXPECT_EQ(ReadAll(File()), before);
     EXPECT_EQ(ReadAll(inFlight), "half");
@@ -404,16 +412,115 @@ TEST_F(FileStoreTest, ASecondRunOnTheFolderReadsTheLastSaveAndTouchesNothing) {
   log_.clear();
   FileStore next(folder_);
   EXPECT_FALSE(Logged("another run"));
+  EXPECT_EQ(next.NotSavingReason(), "");
   EXPECT_FALSE(fs::exists(inFlight));
   next.SetString("Tolvermane", "next");
   EXPECT_EQ(FileStore(folder_).GetString("Tolvermane"), "next");
+}
+
+TEST_F(FileStoreTest, ARunThatCannotLockTheFolderSavesNothingAndRemovesNothing) {
+  FileStore(folder_).SetString("Tolvermane", "first");
+  const fs::path inFlight = folder_ / (std::string(FileStore::TEMPORARY_PREFIX) + "0badcafe");
+  WriteAll(inFlight, "half");
+  const std::string before = ReadAll(File());
+  FaultyDisk disk;
+  disk.failing = {Step::LOCK};
+  disk.error = std::errc::permission_denied;
+  FileStore store(folder_, disk);
+  EXPECT_TRUE(Logged("cannot lock"));
+  EXPECT_EQ(store.NotSavingReason(), "its folder cannot be locked");
+  EXPECT_EQ(store.GetString("Tolvermane"), "first");
+  store.SetString("Tolvermane", "second");
+  EXPECT_EQ(store.UnsavedChanges(), 1);
+  EXPECT_EQ(ReadAll(File()), before);
+  EXPECT_EQ(ReadAll(inFlight), "half");
+}
+
+// Only the temporaries of kept files, by their exact shape; anything else in the folder is the player's.
+TEST_F(FileStoreTest, TheUnfinishedReplacementsOfEveryKeptFileAreRemovedAtStart) {
+  const std::vector<std::string> unfinished = {"store.json.tmp-0badcafe", "window.json.tmp-12345678"};
+  const std::vector<std::string> kept = {"window.json.tmp", "notes.tmp-0badcafe1", "photo.tmp-0BADCAFE",
+                                         ".tmp-12345678", "store.json.tmp-0badcafg"};
+  for (const auto& name : unfinished) WriteAll(folder_ / name, "half");
+  for (const auto& name : kept) WriteAll(folder_ / name, "mine");
+  FileStore store(folder_);
+  for (const auto& name : unfinished) EXPECT_FALSE(fs::exists(folder_ / name)) << name;
+  for (const auto& name : kept) EXPECT_EQ(ReadAll(folder_ / name), "mine") << name;
+}
+
+TEST(PosixDiskTest, AWriteNeverGoesThroughAnExistingFileOrLink) {
+  std::string pattern = (fs::temp_directory_path() / "stickfix-disk-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  const fs::path folder = pattern;
+  std::ofstream(folder / "target") << "kept";
+  std::ofstream(folder / "existing") << "kept";
+  fs::create_symlink(folder / "target", folder / "link");
+  fs::create_symlink(folder / "missing", folder / "dangling");
+  PosixDisk disk;
+  for (const char* name : {"existing", "link", "dangling"}) {
+    EXPECT_TRUE(disk.WriteSynced(folder / name, "planted")) << name;
+  }
+  EXPECT_FALSE(fs::exists(folder / "missing"));
+  for (const char* name : {"target", "existing"}) {
+    std::ifstream in(folder / name);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "kept") << name;
+  }
+  fs::remove_all(folder);
+}
+
+// A device that keeps taking nothing would otherwise hold the game in the save for ever.
+TEST(PosixDiskTest, WriteAllResumesShortWritesAndFailsOnOneThatTakesNothing) {
+  static std::string written;
+  static int calls;
+  struct Case {
+    const char* name;
+    WriteCall write;
+    bool fails;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"three bytes at a time",
+       [](int, const void* data, std::size_t size) -> ssize_t {
+         ++calls;
+         const std::size_t n = std::min<std::size_t>(size, 3);
+         written.append(static_cast<const char*>(data), n);
+         return static_cast<ssize_t>(n);
+       },
+       false, "0123456789"},
+      {"interrupted, then whole",
+       [](int, const void* data, std::size_t size) -> ssize_t {
+         if (calls++ == 0) return errno = EINTR, -1;
+         written.append(static_cast<const char*>(data), size);
+         return static_cast<ssize_t>(size);
+       },
+       false, "0123456789"},
+      // Gives up with an error after a thousand, so a writer that keeps trying ends too.
+      {"takes nothing", [](int, const void*, std::size_t) -> ssize_t { return ++calls < 1000 ? 0 : (errno = EIO, -1); },
+       true, ""},
+      {"takes some, then nothing",
+       [](int, const void* data, std::size_t) -> ssize_t {
+         if (calls++ > 0) return calls < 1000 ? 0 : (errno = EIO, -1);
+         written.append(static_cast<const char*>(data), 4);
+         return 4;
+       },
+       true, "0123"},
+  };
+  for (const Case& c : cases) {
+    written.clear(), calls = 0;
+    const std::error_code error = WriteAll(-1, "0123456789", c.write);
+    EXPECT_EQ(static_cast<bool>(error), c.fails) << c.name;
+    EXPECT_EQ(written, c.expected) << c.name;
+    if (c.fails) EXPECT_LE(calls, 2) << c.name << ": tried again and again";
+  }
 }
 
 TEST_F(FileStoreTest, FolderThatCannotBeMadeLeavesAStoreInMemory) {
   WriteAll(root_ / "plain-file", "not a folder");
   FileStore store(root_ / "plain-file" / "data");
   EXPECT_TRUE(Logged("cannot create the folder"));
+  EXPECT_EQ(store.NotSavingReason(), "its folder cannot be made");
   store.SetString("Tolvermane", "kept for the run");
+  EXPECT_EQ(store.UnsavedChanges(), 1);
   EXPECT_EQ(store.GetString("Tolvermane"), "kept for the run");
   EXPECT_EQ(ReadAll(root_ / "plain-file"), "not a folder");
 }
@@ -430,6 +537,13 @@ TEST(MemoryStoreTest, HoldsStringsUntilDeleteAll) {
   store.DeleteAll();
   EXPECT_FALSE(store.HasKey("Tolvermane"));
   EXPECT_FALSE(store.HasKey("empty"));
+  EXPECT_EQ(store.NotSavingReason(), "");
+  EXPECT_EQ(store.UnsavedChanges(), 0);
+
+  MemoryStore lastResort("there is no folder to keep it in");
+  lastResort.SetString("Tolvermane", "a");
+  EXPECT_EQ(lastResort.NotSavingReason(), "there is no folder to keep it in");
+  EXPECT_EQ(lastResort.UnsavedChanges(), 1);
 }
 
 }  // namespace

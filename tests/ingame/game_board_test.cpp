@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "board/shade_cluster.h"
+#include "board/stick.h"
 #include "engine/scene.h"
 #include "tests/ingame/in_game_scene.h"
 
@@ -83,6 +85,57 @@ TEST(GameBoard, BackLeavesTheBoardForTheMenusColour) {
   EXPECT_FALSE(s.board().panel->activeSelf());
   EXPECT_FALSE(s.main->gameShadesController->gameObject().activeSelf());
   EXPECT_EQ(s.t.scene.camera().backgroundColor, GameBoardController::MENU_COLOUR);
+}
+
+
+// Every picture of the row lies inside what the board's camera shows.
+void ExpectRowInView(InGameScene& s, const std::string& size) {
+  const engine::Camera& camera = s.t.scene.camera();
+  const Vec2 screen = s.t.scene.screenSize;
+  const float halfHeight = camera.orthographicSize, halfWidth = halfHeight * screen.x / screen.y;
+  const engine::Vec3 eye = camera.gameObject().WorldPosition();
+  for (ShadeCluster* cluster : s.main->gameShadesController->shadeClusters)
+    for (Stick* stick : cluster->sticks) {
+      const engine::Bounds b = stick->gameObject().GetComponent<engine::SpriteRenderer>()->bounds();
+      EXPECT_GE(b.min.x, eye.x - halfWidth) << size << " " << cluster->gameObject().name;
+      EXPECT_LE(b.max.x, eye.x + halfWidth) << size << " " << cluster->gameObject().name;
+      EXPECT_GE(b.min.y, eye.y - halfHeight) << size << " " << cluster->gameObject().name;
+      EXPECT_LE(b.max.y, eye.y + halfHeight) << size << " " << cluster->gameObject().name;
+    }
+}
+
+TEST(GameBoard, TheRowStaysInViewWhenTheWindowChangesSizeEvenWithAStickHeld) {
+  const Vec2 sizes[] = {{1024, 768}, {800, 1280}, {720, 1280}, {2560, 1080}, {1920, 1080}, {600, 600}};
+  for (const char* question : {"5+4=6", "10+18=27", "3x12/4=81-79"}) {
+    for (const Vec2 size : sizes) {
+      const std::string name = std::string(question) + " at " + std::to_string(static_cast<int>(size.x)) + "x" +
+                               std::to_string(static_cast<int>(size.y));
+      InGameScene s(1, {{1, question}});
+      s.t.scene.screenSize = size;
+      s.t.Frames(1);
+      ExpectRowInView(s, name);
+
+      // Mid-drag: the camera refits and the held stick stays under the pointer.
+      s.t.scene.screenSize = {1280, 720};
+      s.t.Frames(1);
+      Stick* held = nullptr;
+      for (Stick* st : s.main->gameShadesController->shadeClusters[0]->sticks)
+        if (st->isMoveable) held = st;
+      ASSERT_NE(held, nullptr) << name;
+      const Vec2 grab = s.t.scene.ScreenCentre(held->gameObject());
+      s.t.Press(grab);
+      ASSERT_TRUE(held->isTouched()) << name;
+      s.t.MoveTo(grab + Vec2{5, 5});
+      s.t.scene.screenSize = size;
+      const Vec2 pointer = Vec2{size.x / 2, size.y / 3};
+      s.t.MoveTo(pointer);
+      ExpectRowInView(s, name + " mid-drag");
+      const Vec2 at = s.t.scene.ScreenCentre(held->gameObject());
+      EXPECT_NEAR(at.x, pointer.x, 0.5f) << name;
+      EXPECT_NEAR(at.y, pointer.y, 0.5f) << name;
+      s.t.Release(pointer);
+    }
+  }
 }
 
 }  // namespace

@@ -128,6 +128,34 @@ TEST_F(Drawing, KeptPicturesLookLikeOnesDrawnStraight) {
   EXPECT_LT(far, 20) << "of " << straight.size();
 }
 
+TEST_F(Drawing, FreelyTurnedKeptPicturesLookLikeOnesDrawnStraightWithinAPixel) {
+  // Kept at a few angles only, so off by a degree or two, and placed to the nearest pixel.
+  Bar({-2.1f, 0, 0}, 31, {1, 1, 1, 1});
+  Bar({0, 0, 0}, -44, {1, 1, 1, 0.7f});
+  Bar({2.1f, 0, 0}, 200, {0.5f, 1, 1, 1}).size.x = -0.4f;
+  renderer_->Draw(t_.scene);
+  const std::vector<Uint32> straight = Pixels();
+  renderer_->Draw(t_.scene);
+  const std::vector<Uint32> kept = Pixels();
+  auto close = [](Uint32 a, Uint32 b) {
+    for (int shift : {0, 8, 16})
+      if (std::abs(int((a >> shift) & 255) - int((b >> shift) & 255)) > 40) return false;
+    return true;
+  };
+  int far = 0, drawn = 0;
+  for (int y = 1; y < H - 1; ++y)
+    for (int x = 1; x < W - 1; ++x) {
+      const Uint32 a = straight[y * W + x];
+      drawn += a != 0;
+      bool near = false;
+      for (int dy = -1; dy <= 1 && !near; ++dy)
+        for (int dx = -1; dx <= 1 && !near; ++dx) near = close(a, kept[(y + dy) * W + x + dx]);
+      far += !near;
+    }
+  EXPECT_GT(drawn, 2000);
+  EXPECT_LT(far, 20);
+}
+
 TEST_F(Drawing, AFrameRedrawnWhereItChangedEqualsOneDrawnWhole) {
   for (int i = 0; i < 6; ++i) Bar({-3.0f + i * 1.2f, 0.5f * (i % 2), 0}, 90.0f * i, {1, 1, 1, 0.7f + 0.05f * i});
   GameObject& shade = t_.scene.canvas().AddChild("Shade");
@@ -137,6 +165,26 @@ TEST_F(Drawing, AFrameRedrawnWhereItChangedEqualsOneDrawnWhole) {
   renderer_->Draw(t_.scene);
   for (int step = 1; step <= 8; ++step) {
     dragged.gameObject().localPosition = {-2 + step * 0.55f, -1 + step * 0.3f, 0};
+    ASSERT_TRUE(renderer_->Prepare(t_.scene));
+    renderer_->Render();
+    const std::vector<Uint32> part = Pixels();
+    renderer_->Invalidate();
+    renderer_->Draw(t_.scene);
+    ASSERT_EQ(part, Pixels()) << "step " << step;
+  }
+}
+
+TEST_F(Drawing, SticksFallingAndSpinningRedrawnWhereTheyChangedEqualAWholeFrame) {
+  // More moving things than a frame has changed areas for a whole menu's worth of them.
+  std::vector<SpriteRenderer*> sticks;
+  for (int i = 0; i < 12; ++i) sticks.push_back(&Bar({-3.3f + i * 0.6f, 1.5f - 0.25f * i, 0}, 17.0f * i, {1, 1, 1, 0.6f}));
+  renderer_->Draw(t_.scene);
+  for (int step = 1; step <= 10; ++step) {
+    for (size_t i = 0; i < sticks.size(); ++i) {
+      GameObject& o = sticks[i]->gameObject();
+      o.localPosition.y -= 0.07f;
+      o.localEulerAngles.z += (i % 2 ? -1.0f : 1.0f) * (4.3f + static_cast<float>(i));
+    }
     ASSERT_TRUE(renderer_->Prepare(t_.scene));
     renderer_->Render();
     const std::vector<Uint32> part = Pixels();
@@ -158,3 +206,24 @@ TEST_F(Drawing, ASeeThroughBarOverTheBackgroundAloneMixesTheSameColour) {
 }
 
 }  // namespace
+
+// A held stick lies over the board's labels and bars: a sprite over the interface is drawn after it.
+TEST_F(Drawing, ASpriteOverTheInterfaceIsDrawnAfterEveryPanel) {
+  SpriteRenderer& bar = Bar({0, 0, 0}, 0, {1, 1, 1, 1});
+  SpriteRenderer& under = Bar({1, 0, 0}, 0, {1, 1, 1, 1});
+  GameObject& panel = t_.scene.canvas().AddChild("Panel");
+  panel.rect.emplace().Stretch();
+  panel.AddComponent<Image>().color = {0, 0.5f, 0, 1};
+  const Uint32 green = 0x008000;
+  t_.Frames(1);
+  renderer_->Draw(t_.scene);
+  EXPECT_EQ(Pixel(W / 2, H / 2 + 10), green) << "a world sprite lies under the panel";
+
+  bar.overInterface = true;
+  t_.Frames(1);
+  renderer_->Draw(t_.scene);
+  EXPECT_EQ(Pixel(W / 2, H / 2 + 10), 0xc8963cu) << "the bar's shaft, over the panel";
+  const int underX = W / 2 + static_cast<int>(t_.scene.camera().PixelsPerUnit(t_.scene.screenSize));
+  EXPECT_EQ(Pixel(underX, H / 2 + 10), green) << "the other sprite stays under";
+  EXPECT_FALSE(under.overInterface);
+}
