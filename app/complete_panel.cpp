@@ -38,7 +38,8 @@ void BuildCompletePanel(Scene& scene, GameCompleteController& complete) {
   MakeButton(box, "MenuButton", "Menu", {0.05f, 0.07f}, {0.33f, 0.27f}, BUTTON_BLUE, [&complete] { complete.MenuButtonClicked(); });
   MakeButton(box, "CompleteRestartButton", "Replay", {0.36f, 0.07f}, {0.64f, 0.27f}, BUTTON_BLUE,
              [&complete] { complete.RestartButtonClicked(); });
-  MakeButton(box, "NextButton", "Next", {0.67f, 0.07f}, {0.95f, 0.27f}, BUTTON, [&complete] { complete.NextLevelButtonClicked(); });
+  MakeButton(box, "NextButton", "Next", {0.67f, 0.07f}, {0.95f, 0.27f}, BUTTON, [&complete] { complete.NextLevelButtonClicked(); })
+      .startsFocused = true;
 
   // After a pack's last level there is no next one to offer.
   GameObject& packEnd = panel::Card(root, "PackEndPanel", BOX_SIZE, CARD);

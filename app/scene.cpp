@@ -103,6 +103,7 @@ void BuildScene(Scene& scene, std::optional<LevelChoice> openLevel) {
   Pulse(*main.startController->panel->Find("StartButton"));
   Pulse(*main.mainPacksController->rewardButton);
   BuildAdCard(scene, ads);
+  kit::FocusRing(scene);
 
   if (openLevel) {
     LevelOpener& opener = Service<LevelOpener>(managers, "LevelOpener");

@@ -52,6 +52,7 @@ int main(int argc, char** argv)
         {"stick.png", assets::MakeStick},   {"stick_dark.png", assets::MakeStickDark},
         {"slot.png", assets::MakeSlot},     {"star.png", assets::MakeStar},
         {"panel.png", assets::MakePanel},   {"circle.png", assets::MakeCircle},
+        {"ring.png", assets::MakeRing},
         {"coin.png", assets::MakeCoin},     {"background.png", assets::MakeBackground},
         {"icon_lock.png", assets::MakeLockIcon},       {"icon_gear.png", assets::MakeGearIcon},
         {"icon_gift.png", assets::MakeGiftIcon},       {"icon_back.png", assets::MakeBackIcon},
