@@ -10,6 +10,7 @@ class MainManager;
 class ScalableCamera;
 class ShadeCluster;
 class Stick;
+class StickCursor;
 struct Level;
 namespace engine {
 class Camera;
@@ -28,6 +29,7 @@ class GameShadesController : public engine::Behaviour<GameShadesController> {
   engine::GameObject* restartButton = nullptr;
   engine::Text* movesText = nullptr;
   engine::Text* instructionText = nullptr;
+  StickCursor* stickCursor = nullptr;  // the keys' hand
   int move = 0;
   Move lastMove;
   std::string equation1;

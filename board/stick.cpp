@@ -67,7 +67,7 @@ engine::Vec2 Stick::PointerInWorld() const {
 }
 
 void Stick::Update() {
-  if (!isMoveable) return;
+  if (!isMoveable || heldByKeys_) return;
   if (scene().ui().pointerOverUi()) return;
   const engine::Input& input = scene().input();
   if (input.pointerWentDown) {
@@ -87,8 +87,37 @@ void Stick::Update() {
   }
 }
 
+void Stick::PickUp() {
+  isTouched_ = heldByKeys_ = true;
+  // No drag circle: the keys choose the slot, where a circle could overlap a neighbour as well.
+  boxCollider->enabled = false;
+  collidedPos = collidedCluster = -1;
+  Lift(true);
+  PlaceShadow();
+}
+
+void Stick::CarryTo(const Shade& slot) {
+  Unhover();
+  const engine::Vec3 at = slot.gameObject().WorldPosition();
+  gameObject().SetWorldPosition({at.x, at.y, 0});
+  Hover(slot);
+  PlaceShadow();
+}
+
+void Stick::PutBack() {
+  Unhover();
+  collidedPos = collidedCluster = -1;
+  Drop();
+}
+
+void Stick::Unhover() {
+  if (!heldByKeys_ || collidedPos < 0) return;
+  gameShadesController->shadeClusters.at(collidedCluster)->shades.at(collidedPos)->sprite().color = REST_TINT;
+}
+
 void Stick::Drop() {
-  isTouched_ = false;
+  Unhover();
+  isTouched_ = heldByKeys_ = false;
   if (collidedPos >= 0) {
     GameShadesController& board = *gameShadesController;
     board.SetLastMove(this, cluster, pos);
@@ -109,9 +138,11 @@ void Stick::Drop() {
 }
 
 void Stick::OnTriggerStay(engine::Collider2D& other) {
-  if (other.gameObject().tag != "Shade") return;
-  const Shade& slot = *other.gameObject().GetComponent<Shade>();
-  gameObject().localEulerAngles = other.gameObject().localEulerAngles;
+  if (other.gameObject().tag == "Shade") Hover(*other.gameObject().GetComponent<Shade>());
+}
+
+void Stick::Hover(const Shade& slot) {
+  gameObject().localEulerAngles = slot.gameObject().localEulerAngles;
   slot.sprite().color = HOVER_TINT;
   collidedPos = slot.pos;
   collidedCluster = slot.cluster;

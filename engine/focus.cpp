@@ -110,12 +110,7 @@ void KeyFocus::Refocus(Vec2 screenSize) {
     return;
   }
   // A list scrolled by the player stays where it is, if any of its controls is in view.
-  auto inView = [&](Button* b) {
-    const GameObject* hit = ui_.Raycast(ui_.Place(b->gameObject(), screenSize).centre(), screenSize);
-    for (; hit; hit = hit->parent())
-      if (hit == &b->gameObject()) return true;
-    return false;
-  };
+  auto inView = [&](Button* b) { return InView(*b, screenSize); };
   auto natural = std::find_if(candidates.begin(), candidates.end(), [](Button* b) { return b->startsFocused; });
   if (natural != candidates.end() && inView(*natural)) {
     focused_ = *natural;
@@ -128,6 +123,25 @@ void KeyFocus::Refocus(Vec2 screenSize) {
   FocusOn(natural != candidates.end() ? *natural : candidates.front());
 }
 
+bool KeyFocus::InView(const Button& button, Vec2 screenSize) const {
+  const GameObject* hit = ui_.Raycast(ui_.Place(button.gameObject(), screenSize).centre(), screenSize);
+  for (; hit; hit = hit->parent())
+    if (hit == &button.gameObject()) return true;
+  return false;
+}
+
+// A screen that opens over part of another, or takes presses only once it has slid in, takes the focus to
+// its natural control as soon as that can be pressed.
+void KeyFocus::FollowNewScreens(Vec2 screenSize) {
+  std::vector<Button*> all, naturals;
+  CollectButtons(canvas_, all);
+  for (Button* b : all)
+    if (b->startsFocused && ui_.Reachable(b->gameObject(), screenSize)) naturals.push_back(b);
+  for (Button* b : naturals)
+    if (std::find(naturals_.begin(), naturals_.end(), b) == naturals_.end() && InView(*b, screenSize)) focused_ = b;
+  naturals_ = std::move(naturals);
+}
+
 void KeyFocus::HandleKeys(Input& input, Vec2 screenSize) {
   if (input.pointerMoved) keysLead_ = false;
   const bool navigating = std::any_of(input.keys.begin(), input.keys.end(), Navigates);
@@ -137,6 +151,7 @@ void KeyFocus::HandleKeys(Input& input, Vec2 screenSize) {
     keysLead_ = true;
     std::erase_if(input.keys, Navigates);
   }
+  FollowNewScreens(screenSize);
   if (!Usable(focused_, screenSize)) Refocus(screenSize);
   if (!focused_) return;
   std::erase_if(input.keys, [&](const KeyPress& press) {
@@ -189,6 +204,7 @@ void KeyFocus::Forget(const GameObject& dying) {
   };
   if (focused_ && within(focused_)) focused_ = nullptr;
   std::erase_if(covered_, within);
+  std::erase_if(naturals_, within);
 }
 
 }  // namespace engine
