@@ -41,6 +41,7 @@ void SetSounds(AudioManager& audio) {
       {"Click", "click", 0.8f, 1, false},
       {"Success", "success", 0.9f, 1, false},
       {"Coins", "coins", 0.8f, 1, false},
+      {"Wrong", "wrong", 0.7f, 1, false},
       {"Theme", "theme", 0.45f, 1, true},
   };
 }

@@ -91,14 +91,18 @@ void KeyFocus::FocusOn(Button* button) {
     if (auto* view = o->GetComponent<ScrollView>()) view->Reveal(button->gameObject());
 }
 
+// Keeps a control that another layer takes the focus from, to return to when it can be pressed again.
+void KeyFocus::Remember() {
+  if (!focused_ || focused_->gameObject().destroyed() || !focused_->gameObject().activeInHierarchy()) return;
+  std::erase(covered_, focused_);
+  covered_.push_back(focused_);
+  if (covered_.size() > MAX_COVERED) covered_.erase(covered_.begin());
+}
+
 // The control that was focused on this layer before another covered it, else the layer's natural one, else
 // its first in reading order.
 void KeyFocus::Refocus(Vec2 screenSize) {
-  if (focused_ && !focused_->gameObject().destroyed() && focused_->gameObject().activeInHierarchy()) {
-    std::erase(covered_, focused_);
-    covered_.push_back(focused_);
-    if (covered_.size() > MAX_COVERED) covered_.erase(covered_.begin());
-  }
+  Remember();
   focused_ = nullptr;
   const std::vector<Button*> candidates = Candidates(screenSize);
   if (candidates.empty()) return;
@@ -138,7 +142,10 @@ void KeyFocus::FollowNewScreens(Vec2 screenSize) {
   for (Button* b : all)
     if (b->startsFocused && ui_.Reachable(b->gameObject(), screenSize)) naturals.push_back(b);
   for (Button* b : naturals)
-    if (std::find(naturals_.begin(), naturals_.end(), b) == naturals_.end() && InView(*b, screenSize)) focused_ = b;
+    if (b != focused_ && std::find(naturals_.begin(), naturals_.end(), b) == naturals_.end() && InView(*b, screenSize)) {
+      Remember();
+      focused_ = b;
+    }
   naturals_ = std::move(naturals);
 }
 

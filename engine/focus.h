@@ -34,6 +34,7 @@ class KeyFocus {
   bool Usable(const Button* button, Vec2 screenSize) const;
   std::vector<Button*> Candidates(Vec2 screenSize) const;  // in reading order
   void Refocus(Vec2 screenSize);
+  void Remember();
   void FollowNewScreens(Vec2 screenSize);
   bool InView(const Button& button, Vec2 screenSize) const;  // not clipped away by a list
   void FocusOn(Button* button);
