@@ -11,6 +11,7 @@ class ScalableCamera;
 class Shade;
 class ShadeCluster;
 class Stick;
+class StickCursor;
 struct Level;
 namespace engine {
 class Camera;
@@ -29,14 +30,9 @@ class GameShadesController : public engine::Behaviour<GameShadesController> {
   engine::GameObject* restartButton = nullptr;
   engine::Text* movesText = nullptr;
   engine::Text* instructionText = nullptr;
+  StickCursor* stickCursor = nullptr;  // the keys' hand
   int move = 0;
   Move lastMove;
-  std::string equation1;
-  std::string equation2;
-  std::vector<float> checkNumbers1;
-  std::vector<OperatorType> checkOperators1;
-  std::vector<float> checkNumbers2;
-  std::vector<OperatorType> checkOperators2;
 
   void Prepare();
   void ShowPanel();
@@ -45,6 +41,8 @@ class GameShadesController : public engine::Behaviour<GameShadesController> {
   void SetContent();
   void HidePanel();
   void CheckEquation();
+  // The equation as the sticks on the board read now, left to right, every equals sign kept.
+  std::string ReadEquation() const;
   void SetLastMove(Stick* stick, int prevCluster, int prevPos);
 
  private:
@@ -67,4 +65,12 @@ class GameShadesController : public engine::Behaviour<GameShadesController> {
   void FitCamera();
 
   engine::Vec2 fittedScreen_;
+
+  // The equation check's sides as read, and their numbers and operators as parsed and reduced.
+  std::string equation1;
+  std::string equation2;
+  std::vector<float> checkNumbers1;
+  std::vector<OperatorType> checkOperators1;
+  std::vector<float> checkNumbers2;
+  std::vector<OperatorType> checkOperators2;
 };

@@ -2,6 +2,7 @@
 
 #include "data/save_variables.h"
 #include "data/xml_controller.h"
+#include "engine/note.h"
 #include "engine/scene.h"
 #include "engine/tween.h"
 #include "ingame/game_board_controller.h"
@@ -66,9 +67,11 @@ void GameHintController::ShowButtonClicked() {
   isHintShown = true;
 }
 
+void GameHintController::ShowButtonRefused() { coinsNote->Show("You need " + std::to_string(HINT_PRICE) + " coins"); }
+
 void GameHintController::WatchButtonClicked() {
   PlayClick();
-  AdService::instance->ShowRewardedAd("hint");
+  AdService::instance->ShowRewardedAd();
 }
 
 void GameHintController::ShowRewardBox() {

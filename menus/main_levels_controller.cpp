@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/save_variables.h"
+#include "engine/note.h"
 #include "engine/scene.h"
 #include "engine/tween.h"
 #include "menus/click.h"
@@ -71,7 +72,7 @@ void MainLevelsController::SetContent(bool isFocused) {
     button.name = "Level" + std::to_string(id + 1);
     const int column = id % n, row = id / n;
     button.rect->anchoredPosition = {(s + b) * column - offset, -(b * row + s * (row + 1))};
-    button.GetComponent<LevelButton>()->SetContent(this, id, id > p);
+    button.GetComponent<LevelButton>()->SetContent(this, id, IsLevelLocked(id, p));
     if (id == p) button.GetComponent<engine::Image>()->color = nextLevelTint;
     // The keys start on the next level, or on the one just left.
     const int natural = isFocused ? std::min(p, LEVELS_PER_PACK - 1) : mainManager->currentLevel;
@@ -85,11 +86,20 @@ void MainLevelsController::SetContent(bool isFocused) {
     view->SetVerticalNormalizedPosition(view->VerticalNormalizedPosition());
 }
 
+void MainLevelsController::Refresh() {
+  if (panel->activeInHierarchy()) SetContent(false);
+}
+
 void MainLevelsController::SelectLevel(int level) {
   PlayClick();
   panel->SetActive(false);
   mainManager->mainPacksController->panel->SetActive(false);
   mainManager->OpenLevel(level);
+}
+
+void MainLevelsController::ShowLockNote(int /*level*/) {
+  const int next = MainPacksController::PackProgress(mainManager->currentPack);
+  lockNote->Show("Solve level " + std::to_string(next + 1) + " first");
 }
 
 void MainLevelsController::BackButtonClicked() {

@@ -33,6 +33,7 @@ FrameLoop::FrameLoop(const GameSettings& settings, GameWindow& window, Scene& sc
 void FrameLoop::MeasureScreen() { scene_.screenSize = window_.OutputSize(); }
 
 bool FrameLoop::FollowWindow(const WindowNews& news) {
+  scene_.windowAway = news.away;
   if (news.minimised) {
     minimised_ = *news.minimised;
     if (music_) music_->Pause(minimised_);
@@ -79,7 +80,7 @@ std::optional<int> FrameLoop::RunFrame() {
 
   if (!WriteScreenshots(screenshots)) return 1;
   if (draw) SDL_RenderPresent(window_.renderer());
-  if (lastFrame) return 0;
+  if (lastFrame) return platform_.exitStatus;
   return std::nullopt;
 }
 
