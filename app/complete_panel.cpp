@@ -10,13 +10,6 @@ using namespace kit;
 namespace {
 constexpr Vec2 BOX_SIZE{980, 680};
 
-void StarRow(GameObject& box, Vec2 min, Vec2 max) {
-  GameObject& row = Element(box, "StarRow", min, max);
-  Icon(row, "Star1", "star", {0, 0.05f}, {0.3f, 0.75f}, GOLD);
-  Icon(row, "Star2", "star", {0.3f, 0.2f}, {0.7f, 1}, GOLD);
-  Icon(row, "Star3", "star", {0.7f, 0.05f}, {1, 0.75f}, GOLD);
-}
-
 // "+1" and a coin: shown only when this completion earned the level's coin.
 GameObject& CoinNote(GameObject& box, const std::string& name) {
   GameObject& note = Element(box, name, {0.3f, 0.33f}, {0.7f, 0.48f});
@@ -32,20 +25,19 @@ void BuildCompletePanel(Scene& scene, GameCompleteController& complete) {
 
   GameObject& box = panel::Card(root, "CompleteBox", BOX_SIZE, CARD);
   complete.completeBox = &box;
-  Label(box, "Heading", "Solved!", TEXT_BANNER, INK, {0.05f, 0.77f}, {0.95f, 0.95f}).bold = true;
-  StarRow(box, {0.25f, 0.5f}, {0.75f, 0.76f});
+  Label(box, "Heading", "Solved!", TEXT_BANNER, INK, {0.05f, 0.55f}, {0.95f, 0.9f}).bold = true;
   complete.coinRewardedText = &CoinNote(box, "CoinRewardedText");
   MakeButton(box, "MenuButton", "Menu", {0.05f, 0.07f}, {0.33f, 0.27f}, BUTTON_BLUE, [&complete] { complete.MenuButtonClicked(); });
   MakeButton(box, "CompleteRestartButton", "Replay", {0.36f, 0.07f}, {0.64f, 0.27f}, BUTTON_BLUE,
              [&complete] { complete.RestartButtonClicked(); });
-  MakeButton(box, "NextButton", "Next", {0.67f, 0.07f}, {0.95f, 0.27f}, BUTTON, [&complete] { complete.NextLevelButtonClicked(); });
+  MakeButton(box, "NextButton", "Next", {0.67f, 0.07f}, {0.95f, 0.27f}, BUTTON, [&complete] { complete.NextLevelButtonClicked(); })
+      .startsFocused = true;
 
   // After a pack's last level there is no next one to offer.
   GameObject& packEnd = panel::Card(root, "PackEndPanel", BOX_SIZE, CARD);
   complete.completeAllBox = &packEnd;
-  Label(packEnd, "Heading", "Pack complete!", TEXT_BANNER - 10, INK, {0.05f, 0.79f}, {0.95f, 0.95f}).bold = true;
-  Label(packEnd, "Note", "Every level of this pack is solved.", TEXT_NOTE, INK_MUTED, {0.05f, 0.67f}, {0.95f, 0.76f});
-  StarRow(packEnd, {0.3f, 0.47f}, {0.7f, 0.66f});
+  Label(packEnd, "Heading", "Pack complete!", TEXT_BANNER - 10, INK, {0.05f, 0.68f}, {0.95f, 0.9f}).bold = true;
+  Label(packEnd, "Note", "Every level of this pack is solved.", TEXT_NOTE, INK_MUTED, {0.05f, 0.53f}, {0.95f, 0.64f});
   complete.coinRewardedAllText = &CoinNote(packEnd, "CoinRewardedAllText");
   MakeButton(packEnd, "PackEndMenuButton", "Menu", {0.12f, 0.07f}, {0.47f, 0.27f}, BUTTON,
              [&complete] { complete.MenuButtonClicked(); });

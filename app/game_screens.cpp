@@ -53,6 +53,9 @@ void BuildGameBoard(Scene& scene, MainManager& main) {
 
   board.instructionText = &Label(root, "InstructionText", "", TEXT_BUTTON, WHITE, {0.1f, 0.02f}, {0.9f, 0.09f});
   board.movesText = &Label(root, "MovesText", "", TEXT_BODY, MUTED, {0.3f, 0.09f}, {0.7f, 0.15f});
+  // On the board the arrows and Enter move sticks; Escape, H and R stand for these three.
+  for (const char* name : {"BoardBackButton", "RestartButton", "HintButton"})
+    topbar.Find(name)->GetComponent<Button>()->focusable = false;
 }
 
 void BuildInGamePanels(Scene& scene, MainManager& main) {

@@ -54,6 +54,7 @@ void BuildHintPanel(Scene& scene, GameHintController& hint) {
   hint.showButton = &OptionButton(options, "ShowAnswerButton", "Show answer",
                                   std::to_string(GameHintController::HINT_PRICE), {0.06f, 0.08f}, {0.485f, 0.68f},
                                   BUTTON, [&hint] { hint.ShowButtonClicked(); });
+  hint.showButton->startsFocused = true;
   hint.watchButton = &OptionButton(options, "WatchAdButton", "Watch a video",
                                    "+" + std::to_string(GameHintController::AD_REWARD), {0.515f, 0.08f},
                                    {0.94f, 0.68f}, GOOD, [&hint] { hint.WatchButtonClicked(); });

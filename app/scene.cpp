@@ -41,6 +41,7 @@ void SetSounds(AudioManager& audio) {
       {"Click", "click", 0.8f, 1, false},
       {"Success", "success", 0.9f, 1, false},
       {"Coins", "coins", 0.8f, 1, false},
+      {"Wrong", "wrong", 0.7f, 1, false},
       {"Theme", "theme", 0.45f, 1, true},
   };
 }
@@ -103,6 +104,7 @@ void BuildScene(Scene& scene, std::optional<LevelChoice> openLevel) {
   Pulse(*main.startController->panel->Find("StartButton"));
   Pulse(*main.mainPacksController->rewardButton);
   BuildAdCard(scene, ads);
+  kit::FocusRing(scene);
 
   if (openLevel) {
     LevelOpener& opener = Service<LevelOpener>(managers, "LevelOpener");

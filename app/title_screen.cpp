@@ -14,8 +14,10 @@ void BuildTitle(Scene& scene, MainManager& main) {
   Icon(panel, "Logo", "logo", {0.3f, 0.64f}, {0.7f, 0.94f});
   Label(panel, "GameTitle", "stickfix", TEXT_TITLE, WHITE, {0.1f, 0.44f}, {0.9f, 0.65f}).bold = true;
   Label(panel, "Tagline", "Move a matchstick. Fix the sum.", TEXT_BODY, MUTED, {0.1f, 0.36f}, {0.9f, 0.45f});
-  KeepShape(MakeButton(panel, "StartButton", "Play", {0.39f, 0.14f}, {0.61f, 0.28f}, BUTTON,
-                       [&start] { start.StartButtonClicked(); }).gameObject());
+  Button& play = MakeButton(panel, "StartButton", "Play", {0.39f, 0.14f}, {0.61f, 0.28f}, BUTTON,
+                            [&start] { start.StartButtonClicked(); });
+  play.startsFocused = true;
+  KeepShape(play.gameObject());
   GameObject& privacy = MakeButton(panel, "PrivacyButton", "", {0.83f, 0.03f}, {0.98f, 0.12f}, BUTTON_BLUE,
                                    [&start] { start.PrivacyButtonClicked(); }).gameObject();
   KeepShape(privacy);

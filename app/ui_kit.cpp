@@ -96,6 +96,14 @@ GameObject& KeepShape(GameObject& element) {
   return element;
 }
 
+GameObject& FocusRing(Scene& scene) {
+  GameObject& ring = Element(scene.canvas(), "FocusRing", {0, 0}, {0, 0});
+  AddImage(ring, FOCUS, "ring", 32).raycastTarget = false;
+  ring.SetActive(false);
+  scene.focus().ring = &ring;
+  return ring;
+}
+
 GameObject& Screen(GameObject& parent, const std::string& name, Color backdrop) {
   GameObject& screen = Element(parent, name, {0, 0}, {1, 1});
   AddImage(screen, backdrop);

@@ -11,7 +11,7 @@
 //   icons, white, tinted by the Image colour: icon_lock, icon_gear, icon_gift, icon_back, icon_check,
 //   icon_hint (light bulb), icon_restart (circular arrow), icon_music, icon_sound, icon_privacy (shield);
 //   in full colour: coin, card_back (a face-down reward card), logo (the title's sum in matchsticks);
-//   white shapes: star, circle, panel (nine-sliced, border 32), button (nine-sliced, border 32, with a lip).
+//   white shapes: star, circle, panel and its outline ring (nine-sliced, border 32), button (nine-sliced, border 32, with a lip).
 namespace app::kit {
 
 // Every press sounds through PlayClick() (menus/click.h), played by the controller's handler before it acts.
@@ -33,6 +33,7 @@ inline constexpr engine::Color GOLD{1, 0.82f, 0.35f, 1};           // coins gain
 inline constexpr engine::Color NIGHT{0.06f, 0.08f, 0.25f, 0.85f};    // top bars and the sidebar
 inline constexpr engine::Color DIM{0, 0, 0, 0.5f};                 // behind a pop-up
 inline constexpr engine::Color SHADE{0.03f, 0.05f, 0.18f, 0.45f};  // under a screen's content
+inline constexpr engine::Color FOCUS{0.3f, 0.9f, 1, 1};            // the keys' ring, on dark ground and on cards
 inline constexpr engine::Color VEIL{0.02f, 0.03f, 0.1f, 0.94f};    // behind the daily reward's cards: what lies under stays quiet
 inline constexpr engine::Color SCREEN_OFF{0.08f, 0.08f, 0.1f, 1};  // behind an advertisement
 inline constexpr engine::Color SPARK{1, 0.74f, 0.18f, 1};          // bursts of stars
@@ -84,6 +85,9 @@ engine::GameObject& KeepShape(engine::GameObject& element);
 // A picture in the world, drawn `size` world units large; higher orders draw on top.
 engine::SpriteRenderer& Sprite(engine::GameObject& object, const std::string& sprite, engine::Vec2 size,
                                engine::Color color, int order);
+// The ring round the control the keys are on, laid over the whole interface: call it after the last screen
+// is built, so it draws on top of all of them.
+engine::GameObject& FocusRing(engine::Scene& scene);
 // A full-screen panel that takes every press, so nothing under it reacts.
 engine::GameObject& Screen(engine::GameObject& parent, const std::string& name, engine::Color backdrop);
 

@@ -10,6 +10,7 @@
 #include "engine/scene.h"
 #include "ingame/game_complete_controller.h"
 #include "menus/main_manager.h"
+#include "services/audio_manager.h"
 
 void GameShadesController::Prepare() {
   shadeClusters.clear();
@@ -145,10 +146,21 @@ void GameShadesController::CheckEquation() {
     AddMove();
   } else if (wellFormed && CheckEquationValidity() && CheckEquationCorrectness()) {
     AddMove();
+    // Lit in the wait before the panel covers it, so the player sees what they made.
+    for (ShadeCluster* cluster : shadeClusters)
+      for (Stick* stick : cluster->sticks) stick->Light();
     mainManager->gameCompleteController->ShowPanel();
   } else {
+    Shade& aimedAt = *shadeClusters.at(lastMove.stick->cluster)->shades.at(lastMove.stick->pos);
     ResetLastMove();
+    AnswerWrongMove(aimedAt);
   }
+}
+
+void GameShadesController::AnswerWrongMove(Shade& aimedAt) {
+  lastMove.stick->Shake();
+  aimedAt.FlashWrong();
+  AudioManager::instance->Play("Wrong");
 }
 
 bool GameShadesController::CheckEquationValidity() {

@@ -8,6 +8,7 @@
 
 class MainManager;
 class ScalableCamera;
+class Shade;
 class ShadeCluster;
 class Stick;
 struct Level;
@@ -51,6 +52,8 @@ class GameShadesController : public engine::Behaviour<GameShadesController> {
   bool CheckEquationValidity();
   bool CheckEquationCorrectness();
   void ResetLastMove();
+  // The stick that went back shakes, the slot it was aimed at flashes, and "Wrong" sounds.
+  void AnswerWrongMove(Shade& aimedAt);
   void AddMove();
   void UpdateMovesText();
   void SetSticks();

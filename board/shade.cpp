@@ -1,6 +1,9 @@
 #include "board/shade.h"
 
+#include "board/answers.h"
 #include "board/slot_geometry.h"
+#include "board/stick.h"
+#include "engine/scene.h"
 #include "engine/physics2d.h"
 #include "engine/render.h"
 
@@ -10,6 +13,8 @@ void Shade::Setup(board::ClusterType type, int slot) {
   gameObject().localPosition = {place.position.x, place.position.y, 0};
   gameObject().localEulerAngles = {0, 0, place.angle};
 }
+
+void Shade::FlashWrong() { scene().sequences().Start(*this, board::Flash(sprite(), board::WRONG_TINT, Stick::REST_TINT)); }
 
 void Shade::ActivateCollider() { gameObject().GetComponent<engine::Collider2D>()->enabled = true; }
 void Shade::DeactivateCollider() { gameObject().GetComponent<engine::Collider2D>()->enabled = false; }

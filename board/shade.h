@@ -25,6 +25,8 @@ class Shade : public engine::Behaviour<Shade> {
   void SetupDivide(int pos) { Setup(board::ClusterType::DIVIDE, pos); }
   void SetupEqual(int pos) { Setup(board::ClusterType::EQUAL, pos); }
 
+  // A failed drop aimed here: the slot flashes red and fades back to rest.
+  void FlashWrong();
   void ActivateCollider();
   void DeactivateCollider();
   bool colliderOn() const;

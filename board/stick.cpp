@@ -1,5 +1,9 @@
 #include "board/stick.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "board/answers.h"
 #include "board/game_shades_controller.h"
 #include "board/shade.h"
 #include "board/shade_cluster.h"
@@ -11,6 +15,7 @@ constexpr int RESTING_ORDER = 2, DRAGGED_ORDER = 5;
 // A held stick is lifted off the board: a little larger, over a soft shadow that falls down and to the right.
 constexpr float LIFTED_SCALE = 1.15f;
 constexpr engine::Vec2 SHADOW_OFFSET{0.05f, -0.08f};
+constexpr float GRAB_WIDTH = 0.26f;
 }  // namespace
 
 void Stick::Setup(board::ClusterType type, int slot) {
@@ -66,12 +71,37 @@ engine::Vec2 Stick::PointerInWorld() const {
   return gameShadesController->gameCamera->ScreenToWorld(scene().input().pointerPosition, scene().screenSize);
 }
 
+void Stick::Shake() { scene().sequences().Start(*this, board::Shake(gameObject())); }
+
+void Stick::Light() {
+  if (auto* sprite = gameObject().GetComponent<engine::SpriteRenderer>())
+    scene().sequences().Start(*this, board::Light(*sprite, board::LIT_TINT));
+}
+
+void Stick::AnswerPress() {
+  const engine::SpriteRenderer* sprite = gameObject().GetComponent<engine::SpriteRenderer>();
+  if (!sprite || scene().sequences().RunningCount(*this) > 0) return;
+  const engine::Vec2 p = PointerInWorld();
+  // The stick's own length, and as wide as a movable stick's grab box, so a thin bar is easy to hit.
+  const engine::Vec2 local = gameObject().WorldToLocal(p);
+  if (std::abs(local.x) > std::max(sprite->size.x, GRAB_WIDTH) / 2 || std::abs(local.y) > sprite->size.y / 2) return;
+  for (const ShadeCluster* cluster : gameShadesController->shadeClusters)
+    for (const Stick* other : cluster->sticks)
+      if (other->isMoveable && other->boxCollider->enabled && other->boxCollider->OverlapPoint(p)) return;
+  scene().sequences().Start(*this, board::Wiggle(gameObject()));
+}
+
 void Stick::Update() {
-  if (!isMoveable) return;
   if (scene().ui().pointerOverUi()) return;
   const engine::Input& input = scene().input();
+  if (!isMoveable) {
+    if (input.pointerWentDown) AnswerPress();
+    return;
+  }
   if (input.pointerWentDown) {
     if (!boxCollider->OverlapPoint(PointerInWorld())) return;
+    // Picked up mid-shake: the hand has it now.
+    scene().sequences().StopAll(*this);
     isTouched_ = true;
     boxCollider->enabled = false;
     circleCollider->enabled = true;
@@ -111,6 +141,7 @@ void Stick::Drop() {
 void Stick::OnTriggerStay(engine::Collider2D& other) {
   if (other.gameObject().tag != "Shade") return;
   const Shade& slot = *other.gameObject().GetComponent<Shade>();
+  scene().sequences().StopAll(slot);  // a flash from a failed drop gives way to the hover
   gameObject().localEulerAngles = other.gameObject().localEulerAngles;
   slot.sprite().color = HOVER_TINT;
   collidedPos = slot.pos;

@@ -31,6 +31,9 @@ class Stick : public engine::Behaviour<Stick> {
   // Lies down in slot `pos` of cluster `cluster` as that slot lies now.
   void PlaceInSlot();
   bool isTouched() const { return isTouched_; }
+  // Answers: a failed drop shakes the stick that went back; a solved equation lights every stick.
+  void Shake();
+  void Light();
 
   void Start() override;
   void Update() override;
@@ -44,6 +47,8 @@ class Stick : public engine::Behaviour<Stick> {
   void Rest();
   void Lift(bool lifted);
   void PlaceShadow();
+  // A fixed stick under a press wiggles, unless a movable stick there takes the press.
+  void AnswerPress();
   engine::Vec2 PointerInWorld() const;
 
   bool isTouched_ = false;

@@ -35,12 +35,15 @@ class SpriteRenderer : public Behaviour<SpriteRenderer> {
   Bounds bounds() const;  // axis-aligned, in world units
 };
 
-// A short burst of stars spreading from the object, in the object's own units.
+// A short burst of stars spreading from the object, in the object's own units: emitted at once, each moving
+// under gravity, fading and ending within `lifetime`.
 class ParticleEffect : public Behaviour<ParticleEffect> {
  public:
   struct Particle {
     Vec2 position, velocity;
     float age, lifetime, size, spin, angle;
+    // Full for the first half of its life, then fading out to nothing at its end.
+    float opacity() const { return Clamp01(2 * (1 - age / lifetime)); }
   };
   std::string sprite = "star";
   Color color{1, 0.9f, 0.4f, 1};
@@ -50,7 +53,9 @@ class ParticleEffect : public Behaviour<ParticleEffect> {
   float particleSize = 40;
   float gravity = -400;
 
+  // Emits a new burst; each star then moves, fades and ends by itself.
   void Play();
+  bool playing() const { return !particles_.empty(); }
   void Update() override;
   const std::vector<Particle>& particles() const { return particles_; }
 

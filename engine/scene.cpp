@@ -26,7 +26,8 @@ Scene::Scene(Platforms platforms)
       world_(&root_->AddChild("World")),
       canvas_(&root_->AddChild("Canvas")),
       camera_(&world_->AddChild("MainCamera").AddComponent<Camera>()),
-      ui_(*canvas_) {
+      ui_(*canvas_),
+      focus_(ui_, *canvas_) {
   canvas_->rect.emplace().Stretch();
 }
 
@@ -119,6 +120,7 @@ void Scene::FreeDestroyed() {
   for (auto& object : dying) {
     physics_.Forget(*object);
     ui_.Forget(*object);
+    focus_.Forget(*object);
   }
 }
 
@@ -128,8 +130,10 @@ void Scene::Step(float dt) {
   ++frame_;
   sequences_.SetFrame(time_, frame_, dt);
   ui_.HandlePointer(input_, screenSize);
+  focus_.HandleKeys(input_, screenSize);
   RunComponents();
   sequences_.Tick();
+  focus_.PlaceRing(screenSize);
   physics_.Advance(dt, *root_);
   FreeDestroyed();
   input_.EndFrame();

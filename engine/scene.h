@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/focus.h"
 #include "engine/input.h"
 #include "engine/object.h"
 #include "engine/physics2d.h"
@@ -39,6 +40,8 @@ class Scene {
   const Camera& camera() const { return *camera_; }
   UiSystem& ui() { return ui_; }
   const UiSystem& ui() const { return ui_; }
+  KeyFocus& focus() { return focus_; }
+  const KeyFocus& focus() const { return focus_; }
   Sequences& sequences() { return sequences_; }
   Physics2D& physics() { return physics_; }
   Input& input() { return input_; }
@@ -54,7 +57,7 @@ class Scene {
   // The object leaves its parent at once and is freed at the end of the frame; its sequences end.
   void Destroy(GameObject& object);
 
-  // One frame: pointer on the interface, awakenings and starts, updates, sequences, triggers.
+  // One frame: pointer and keys on the interface, awakenings and starts, updates, sequences, triggers.
   void Step(float dt);
 
   float deltaTime() const { return deltaTime_; }
@@ -79,6 +82,7 @@ class Scene {
   GameObject* canvas_;
   Camera* camera_;
   UiSystem ui_;
+  KeyFocus focus_;
   Sequences sequences_;
   Physics2D physics_;
   Input input_;

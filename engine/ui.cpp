@@ -98,6 +98,18 @@ float ScrollView::VerticalNormalizedPosition() const {
   return 1 - content->rect->anchoredPosition.y / range;
 }
 
+void ScrollView::Reveal(const GameObject& element) {
+  if (!content || !content->rect || !Within(&element, *content)) return;
+  const Vec2 screen = scene().screenSize;
+  const float f = UiSystem::ScaleFactor(screen);
+  const ScreenRect view = ToScreen(FrameOf(gameObject(), screen));
+  const ScreenRect shown = ToScreen(FrameOf(element, screen));
+  float y = content->rect->anchoredPosition.y;
+  if (shown.y < view.y) y -= (view.y - shown.y) / f;
+  else if (shown.y + shown.h > view.y + view.h) y += (shown.y + shown.h - view.y - view.h) / f;
+  ScrollTo(*this, y);
+}
+
 float UiSystem::ScaleFactor(Vec2 screenSize) {
   const float wide = std::min(screenSize.x / REFERENCE_WIDTH, screenSize.y / REFERENCE_HEIGHT);
   // A tall window meets the reference area turned on its side halfway, so its text does not shrink away.
@@ -135,6 +147,17 @@ GameObject* UiSystem::Raycast(Vec2 point, Vec2 screenSize) const {
   const Frame canvas = CanvasFrame(screenSize);
   for (auto& child : canvas_.children()) RaycastTree(*child, canvas, point, false, hit);
   return const_cast<GameObject*>(hit);
+}
+
+bool UiSystem::Reachable(const GameObject& element, Vec2 screenSize) const {
+  if (!element.activeInHierarchy() || element.destroyed()) return false;
+  const GameObject* probe = &element;
+  for (const GameObject* o = &element; o; o = o->parent()) {
+    if (auto* group = o->GetComponent<CanvasGroup>(); group && !group->blocksRaycasts) return false;
+    if (o->GetComponent<ScrollView>()) probe = o;
+  }
+  const GameObject* hit = Raycast(Place(*probe, screenSize).centre(), screenSize);
+  return hit && Within(hit, *probe);
 }
 
 void UiSystem::HandlePointer(const Input& input, Vec2 screenSize) {

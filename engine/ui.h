@@ -39,6 +39,8 @@ class Text : public Behaviour<Text> {
 class Button : public Behaviour<Button> {
  public:
   bool interactable = true;
+  bool focusable = true;       // reached by the arrows and Tab; a screen that takes the keys itself turns it off
+  bool startsFocused = false;  // the control a player most likely wants when its screen opens
   std::function<void()> onClick;
   bool pressed() const { return pressed_; }
 
@@ -56,6 +58,8 @@ class ScrollView : public Behaviour<ScrollView> {
   // 1 shows the top of the content, 0 the bottom.
   void SetVerticalNormalizedPosition(float position);
   float VerticalNormalizedPosition() const;
+  // Scrolls the least that shows the whole of an element of the content.
+  void Reveal(const GameObject& element);
   void Relink(const CloneMap& map) override { content = map.Find(content); }
 };
 
@@ -94,6 +98,9 @@ class UiSystem {
   // The topmost shown element under a point that takes the pointer, if any.
   GameObject* Raycast(Vec2 point, Vec2 screenSize) const;
   bool pointerOverUi() const { return pointerOverUi_; }
+  // Whether a press on the element would reach it, so nothing lies over it: tested at its centre or, inside
+  // a scrolling list, at the list's centre, since the list can bring the element into view.
+  bool Reachable(const GameObject& element, Vec2 screenSize) const;
 
   // Runs once a frame before the updates: hover, presses, releases, drags and wheels.
   void HandlePointer(const Input& input, Vec2 screenSize);

@@ -73,6 +73,9 @@ void MainLevelsController::SetContent(bool isFocused) {
     button.rect->anchoredPosition = {(s + b) * column - offset, -(b * row + s * (row + 1))};
     button.GetComponent<LevelButton>()->SetContent(this, id, id > p);
     if (id == p) button.GetComponent<engine::Image>()->color = nextLevelTint;
+    // The keys start on the next level, or on the one just left.
+    const int natural = isFocused ? std::min(p, LEVELS_PER_PACK - 1) : mainManager->currentLevel;
+    button.GetComponent<engine::Button>()->startsFocused = id == natural;
   }
   if (!isFocused) return;
   const int rowsBefore = p / n;

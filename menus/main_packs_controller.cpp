@@ -86,12 +86,15 @@ std::chrono::local_days MainPacksController::Today() const {
 void MainPacksController::SetContent() {
   DestroyChildren(*packsContent);
   const float s = spaceBetweenButtons, h = packButtonHeight;
+  engine::Button* newestOpen = nullptr;  // the keys start on it
   for (int k = 0; k < PACKS_COUNT; ++k) {
     engine::GameObject& button = scene().Instantiate(*packButtonTemplate, *packsContent);
     button.name = "Pack" + std::to_string(k + 1);
     button.rect->anchoredPosition = {0, -(s * (k + 1) + h * k)};
     button.GetComponent<PackButton>()->SetContent(this, k, PackProgress(k), IsPackLocked(k));
+    if (!IsPackLocked(k)) newestOpen = button.GetComponent<engine::Button>();
   }
+  if (newestOpen) newestOpen->startsFocused = true;
 }
 
 bool MainPacksController::IsPackLocked(int pack) {

@@ -20,6 +20,7 @@ constexpr Verbs VERBS[] = {
     {"click", ScriptLine::Verb::CLICK, 1},     {"drag", ScriptLine::Verb::DRAG, 2},
     {"back", ScriptLine::Verb::BACK, 0},       {"screenshot", ScriptLine::Verb::SCREENSHOT, 0},
     {"resize", ScriptLine::Verb::RESIZE, 0},   {"quit", ScriptLine::Verb::QUIT, 0},
+    {"key", ScriptLine::Verb::KEY, 0},         {"pad", ScriptLine::Verb::KEY, 0},
 };
 
 // A frame count beyond this is a typing slip, and frames + 2 must not overflow.
@@ -69,6 +70,19 @@ std::optional<ScriptLine> ReadLine(const std::vector<std::string>& words, int nu
       if (at < words.size() && (!ReadInt(words[at++], line.frames) || line.frames < 1 || line.frames > MAX_FRAMES))
         return std::nullopt;
       if (line.frames < 0) return std::nullopt;  // wait needs its count
+    }
+    if (v.verb == ScriptLine::Verb::KEY) {
+      if (at >= words.size()) return std::nullopt;
+      const std::string& name = words[at++];
+      if (words[0] == "key") {
+        const auto press = KeyNamed(name);
+        if (!press) return std::nullopt;
+        line.press = *press;
+      } else {
+        const auto button = PadButtonNamed(name);
+        if (!button) return std::nullopt;
+        line.press.key = *button;
+      }
     }
     if (v.verb == ScriptLine::Verb::SCREENSHOT) {
       if (at >= words.size()) return std::nullopt;
@@ -132,7 +146,7 @@ ScriptPlayer::Frame ScriptPlayer::BeforeFrame(Scene& scene) {
   int lineFrames = 1;
   auto at = [&](const ScriptPoint& p) -> bool {
     auto resolved = Resolve(p, scene, frame.error);
-    if (resolved) input.pointerPosition = *resolved;
+    if (resolved) input.pointerPosition = *resolved, input.pointerMoved = true;
     return resolved.has_value();
   };
   using Verb = ScriptLine::Verb;
@@ -157,7 +171,7 @@ ScriptPlayer::Frame ScriptPlayer::BeforeFrame(Scene& scene) {
         if (!at(line.from)) return frame;
         input.pointerWentDown = input.pointerHeld = true;
       } else {
-        input.pointerWentUp = true, input.pointerHeld = false;
+        input.pointerWentUp = true, input.pointerHeld = false, input.pointerMoved = true;
       }
       break;
     case Verb::DRAG: {
@@ -168,18 +182,28 @@ ScriptPlayer::Frame ScriptPlayer::BeforeFrame(Scene& scene) {
         if (!from || !to) return frame;
         dragFrom_ = *from, dragTo_ = *to;
         input.pointerPosition = dragFrom_;
+        input.pointerMoved = true;
         input.pointerWentDown = input.pointerHeld = true;
       } else if (frameInLine_ <= line.frames) {
         const float t = static_cast<float>(frameInLine_) / static_cast<float>(line.frames);
         input.pointerPosition = dragFrom_ + (dragTo_ - dragFrom_) * t;
+        input.pointerMoved = true;
       } else {
         input.pointerPosition = dragTo_;
+        input.pointerMoved = true;
         input.pointerWentUp = true, input.pointerHeld = false;
       }
       break;
     }
     case Verb::BACK:
       input.backReleased = true;
+      break;
+    case Verb::KEY:
+      lineFrames = 2;
+      if (frameInLine_ == 0)
+        input.keys.push_back(line.press);
+      else if (line.press.key == Key::ESCAPE || line.press.key == Key::PAD_B)
+        input.backReleased = true;  // the back key acts as it comes up, as on a phone
       break;
     case Verb::SCREENSHOT:
       frame.screenshots.push_back(line.file);

@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/input.h"
 #include "engine/math.h"
 
 namespace engine {
@@ -18,12 +19,13 @@ struct ScriptPoint {
 };
 
 struct ScriptLine {
-  enum class Verb { WAIT, PRESS, MOVE, RELEASE, CLICK, DRAG, BACK, SCREENSHOT, RESIZE, QUIT };
+  enum class Verb { WAIT, PRESS, MOVE, RELEASE, CLICK, DRAG, BACK, KEY, SCREENSHOT, RESIZE, QUIT };
   Verb verb = Verb::WAIT;
   int number = 0;  // in the script file
   int frames = 1;
   ScriptPoint from, to;
   std::string file;
+  KeyPress press;  // a key or a gamepad button, down on one frame and up on the next
   Vec2 size;  // resize: the window's new size in pixels
 };
 

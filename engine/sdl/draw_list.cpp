@@ -70,7 +70,7 @@ void DrawList::ListWorld(const Scene& scene) {
     const Vec2 scale = o.WorldScale();
     for (const auto& p : effect->particles()) {
       Color c = effect->color;
-      c.a *= 1 - p.age / p.lifetime;
+      c.a *= p.opacity();
       ListTurned(texture ? texture : sprites_.white(), false, camera.WorldToScreen(o.LocalToWorld(p.position), screen),
                  scale * p.size * ppu, o.WorldAngle() + p.angle, c, {});
     }
@@ -104,7 +104,7 @@ void DrawList::ListUi(const GameObject& element, const UiSystem::Layout& layout,
     SDL_Texture* texture = sprites_.Find(effect->sprite).texture;
     for (const auto& p : effect->particles()) {
       Color c = effect->color;
-      c.a *= alpha * (1 - p.age / p.lifetime);
+      c.a *= alpha * p.opacity();
       ListTurned(texture ? texture : sprites_.white(), false, rect.centre() + Vec2{p.position.x, -p.position.y} * scale,
                  scale * p.size, p.angle, c, clip);
     }

@@ -1,8 +1,86 @@
 #include "engine/sdl/event_pump.h"
 
 #include <algorithm>
+#include <string>
+
+#include "engine/log.h"
 
 namespace engine::sdl {
+namespace {
+
+// How far the stick must lean to count as a press, and how far back before it can press again.
+constexpr Sint16 LEAN_ON = 16000, LEAN_OFF = 8000;
+
+std::optional<Key> KeyOf(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_LEFT: return Key::LEFT;
+    case SDLK_RIGHT: return Key::RIGHT;
+    case SDLK_UP: return Key::UP;
+    case SDLK_DOWN: return Key::DOWN;
+    case SDLK_TAB: return Key::TAB;
+    case SDLK_RETURN: case SDLK_KP_ENTER: return Key::RETURN;
+    case SDLK_SPACE: return Key::SPACE;
+    case SDLK_ESCAPE: case SDLK_AC_BACK: return Key::ESCAPE;
+    case SDLK_h: return Key::H;
+    case SDLK_r: return Key::R;
+    case SDLK_F11: return Key::F11;
+    default: return std::nullopt;
+  }
+}
+
+std::optional<Key> PadKeyOf(Uint8 button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Key::PAD_LEFT;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return Key::PAD_RIGHT;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return Key::PAD_UP;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Key::PAD_DOWN;
+    case SDL_CONTROLLER_BUTTON_A: return Key::PAD_A;
+    case SDL_CONTROLLER_BUTTON_B: return Key::PAD_B;
+    case SDL_CONTROLLER_BUTTON_X: return Key::PAD_X;
+    case SDL_CONTROLLER_BUTTON_Y: return Key::PAD_Y;
+    case SDL_CONTROLLER_BUTTON_START: return Key::PAD_START;
+    case SDL_CONTROLLER_BUTTON_BACK: return Key::PAD_BACK;
+    default: return std::nullopt;
+  }
+}
+
+// -1, 0 or 1 from a stick axis, keeping the last lean until the stick is well back.
+int Leaning(int was, Sint16 value) {
+  if (value <= -LEAN_ON) return -1;
+  if (value >= LEAN_ON) return 1;
+  if (value > -LEAN_OFF && value < LEAN_OFF) return 0;
+  return was;
+}
+
+}  // namespace
+
+bool AsksFullScreenSwitch(const Input& input) {
+  return std::any_of(input.keys.begin(), input.keys.end(), [](const KeyPress& k) {
+    return !k.repeat && (k.key == Key::F11 || (k.key == Key::RETURN && k.alt));
+  });
+}
+
+EventPump::EventPump() {
+  // A machine without gamepad support still plays by keyboard and mouse.
+  padsReady_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+  if (!padsReady_) Log(std::string("no gamepads: ") + SDL_GetError());
+}
+
+EventPump::~EventPump() {
+  for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
+  if (padsReady_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+void EventPump::Stick(Input& input, SDL_JoystickID pad, Uint8 axis, Sint16 value) {
+  Lean& lean = leans_[pad];
+  const bool across = axis == SDL_CONTROLLER_AXIS_LEFTX;
+  if (!across && axis != SDL_CONTROLLER_AXIS_LEFTY) return;
+  int& was = across ? lean.x : lean.y;
+  const int now = Leaning(was, value);
+  if (now != 0 && now != was)
+    input.keys.push_back({across ? (now < 0 ? Key::PAD_LEFT : Key::PAD_RIGHT) : (now < 0 ? Key::PAD_UP : Key::PAD_DOWN)});
+  was = now;
+}
 
 WindowNews EventPump::Pump(Input& input, SDL_Window* window, SDL_Renderer* renderer, bool pointerFromDevices) {
   int windowW = 1, windowH = 1, outputW = 1, outputH = 1;
@@ -38,15 +116,35 @@ WindowNews EventPump::Pump(Input& input, SDL_Window* window, SDL_Renderer* rende
             break;
         }
         break;
-      case SDL_KEYDOWN: {
-        const SDL_Keycode key = e.key.keysym.sym;
-        const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
-        if (!e.key.repeat && (key == SDLK_F11 || (enter && (e.key.keysym.mod & KMOD_ALT))))
-          news.toggleFullscreen = !news.toggleFullscreen;
+      case SDL_KEYDOWN:
+        if (const auto key = KeyOf(e.key.keysym.sym))
+          input.keys.push_back({*key, (e.key.keysym.mod & KMOD_SHIFT) != 0, (e.key.keysym.mod & KMOD_ALT) != 0,
+                                e.key.repeat != 0});
         break;
-      }
       case SDL_KEYUP:
         if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) input.backReleased = true;
+        break;
+      case SDL_CONTROLLERDEVICEADDED:
+        if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) {
+          const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+          if (!pads_.emplace(id, pad).second) SDL_GameControllerClose(pad);  // told twice about one pad
+        }
+        break;
+      case SDL_CONTROLLERDEVICEREMOVED:
+        if (auto it = pads_.find(e.cdevice.which); it != pads_.end()) {
+          SDL_GameControllerClose(it->second);
+          pads_.erase(it);
+          leans_.erase(e.cdevice.which);
+        }
+        break;
+      case SDL_CONTROLLERBUTTONDOWN:
+        if (const auto key = PadKeyOf(e.cbutton.button)) input.keys.push_back({*key});
+        break;
+      case SDL_CONTROLLERBUTTONUP:
+        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_B) input.backReleased = true;
+        break;
+      case SDL_CONTROLLERAXISMOTION:
+        Stick(input, e.caxis.which, e.caxis.axis, e.caxis.value);
         break;
       default:
         break;
@@ -56,15 +154,18 @@ WindowNews EventPump::Pump(Input& input, SDL_Window* window, SDL_Renderer* rende
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
         input.pointerPosition = fromWindow(e.button.x, e.button.y);
-        input.pointerWentDown = input.pointerHeld = true;
+        input.pointerWentDown = input.pointerHeld = input.pointerMoved = true;
         break;
       case SDL_MOUSEBUTTONUP:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
         input.pointerPosition = fromWindow(e.button.x, e.button.y);
-        input.pointerWentUp = true, input.pointerHeld = false;
+        input.pointerWentUp = input.pointerMoved = true, input.pointerHeld = false;
         break;
       case SDL_MOUSEMOTION:
-        if (e.motion.which != SDL_TOUCH_MOUSEID) input.pointerPosition = fromWindow(e.motion.x, e.motion.y);
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        input.pointerPosition = fromWindow(e.motion.x, e.motion.y);
+        // A window opening under a still mouse reports it in place; only a real move takes the lead from the keys.
+        if (e.motion.xrel != 0 || e.motion.yrel != 0) input.pointerMoved = true;
         break;
       case SDL_MOUSEWHEEL:
         if (e.wheel.which != SDL_TOUCH_MOUSEID)
@@ -74,16 +175,18 @@ WindowNews EventPump::Pump(Input& input, SDL_Window* window, SDL_Renderer* rende
         if (finger_) break;
         finger_ = e.tfinger.fingerId;
         input.pointerPosition = fromFinger(e.tfinger.x, e.tfinger.y);
-        input.pointerWentDown = input.pointerHeld = true;
+        input.pointerWentDown = input.pointerHeld = input.pointerMoved = true;
         break;
       case SDL_FINGERMOTION:
-        if (finger_ == e.tfinger.fingerId) input.pointerPosition = fromFinger(e.tfinger.x, e.tfinger.y);
+        if (finger_ != e.tfinger.fingerId) break;
+        input.pointerPosition = fromFinger(e.tfinger.x, e.tfinger.y);
+        input.pointerMoved = true;
         break;
       case SDL_FINGERUP:
         if (finger_ != e.tfinger.fingerId) break;
         finger_.reset();
         input.pointerPosition = fromFinger(e.tfinger.x, e.tfinger.y);
-        input.pointerWentUp = true, input.pointerHeld = false;
+        input.pointerWentUp = input.pointerMoved = true, input.pointerHeld = false;
         break;
       default:
         break;

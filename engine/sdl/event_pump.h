@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <map>
 #include <optional>
 
 #include "engine/input.h"
@@ -11,19 +12,37 @@ namespace engine::sdl {
 struct WindowNews {
   bool closed = false;
   bool redraw = false;            // uncovered or resized: its picture must be drawn anew
-  bool toggleFullscreen = false;  // F11, or Alt+Enter
   std::optional<bool> minimised;  // true when it was minimised, false when it came back
 };
 
+// F11, or Alt+Enter, among this frame's keys.
+bool AsksFullScreenSwitch(const Input& input);
+
 // Turns SDL's events into the scene's input: the mouse's left button or the first finger is the
-// pointer, Escape or the phone's back key the back key.
+// pointer, Escape, the phone's back key or the gamepad's B the back key; keys and gamepad buttons go
+// to `Input::keys`. Gamepads are opened as they are plugged in, with SDL's own mappings.
 class EventPump {
  public:
+  EventPump();
+  ~EventPump();
+  EventPump(const EventPump&) = delete;
+  EventPump& operator=(const EventPump&) = delete;
+
   // Pointer positions come in window units and go out in the renderer's pixels.
-  // With `pointerFromDevices` false (a script drives the pointer) only closing and back are read.
+  // With `pointerFromDevices` false (a script drives the pointer) only closing, keys and buttons are read.
   WindowNews Pump(Input& input, SDL_Window* window, SDL_Renderer* renderer, bool pointerFromDevices);
+  int padsOpen() const { return static_cast<int>(pads_.size()); }
 
  private:
+  // The left stick, as far as it leans on each axis: -1, 0 or 1.
+  struct Lean {
+    int x = 0, y = 0;
+  };
+  void Stick(Input& input, SDL_JoystickID pad, Uint8 axis, Sint16 value);
+
+  bool padsReady_ = false;
+  std::map<SDL_JoystickID, SDL_GameController*> pads_;
+  std::map<SDL_JoystickID, Lean> leans_;
   std::optional<SDL_FingerID> finger_;
 };
 

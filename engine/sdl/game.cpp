@@ -250,10 +250,6 @@ int RunGame(const GameSettings& settings, const std::function<void(Scene&)>& bui
     const Uint64 frameStart = SDL_GetPerformanceCounter();
     const WindowNews news = events.Pump(scene.input(), w.window, w.renderer, !script);
     const bool closed = news.closed;
-    if (news.toggleFullscreen) {
-      shape.fullscreen = !(SDL_GetWindowFlags(w.window) & SDL_WINDOW_FULLSCREEN_DESKTOP);
-      SDL_SetWindowFullscreen(w.window, shape.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    }
     if (news.minimised) {
       minimised = *news.minimised;
       if (music) music->Pause(minimised);
@@ -273,6 +269,10 @@ int RunGame(const GameSettings& settings, const std::function<void(Scene&)>& bui
         SDL_SetWindowSize(w.window, static_cast<int>(scripted.resize->x), static_cast<int>(scripted.resize->y));
         measureScreen();
       }
+    }
+    if (AsksFullScreenSwitch(scene.input())) {
+      shape.fullscreen = !(SDL_GetWindowFlags(w.window) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+      SDL_SetWindowFullscreen(w.window, shape.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     }
 
     const float dt = FrameTime(settings, frame, static_cast<float>(static_cast<double>(frameStart - last) / frequency));

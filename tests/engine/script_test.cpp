@@ -48,6 +48,51 @@ TEST(ScriptPlay, DragPressesMovesAndReleases) {
   EXPECT_TRUE(seen[4].pointerWentUp && !seen[4].pointerHeld);
 }
 
+// A key or a button goes down on one frame and comes up on the next, where the back keys act.
+TEST(ScriptPlay, KeysAndGamepadButtonsGoDownThenUp) {
+  using engine::Key;
+  using engine::KeyPress;
+  struct Case {
+    const char* line;
+    KeyPress down;
+    bool back;
+  };
+  const Case cases[] = {
+      {"key Return", {Key::RETURN}, false},       {"key left", {Key::LEFT}, false},
+      {"key Shift+Tab", {Key::TAB, true}, false}, {"key Alt+Return", {Key::RETURN, false, true}, false},
+      {"key F11", {Key::F11}, false},             {"key Escape", {Key::ESCAPE}, true},
+      {"pad a", {Key::PAD_A}, false},             {"pad DPUP", {Key::PAD_UP}, false},
+      {"pad start", {Key::PAD_START}, false},     {"pad b", {Key::PAD_B}, true},
+  };
+  for (const Case& c : cases) {
+    TestScene t;
+    ScriptPlayer player = Parsed(std::string(c.line) + "\n");
+    player.BeforeFrame(t.scene);
+    EXPECT_EQ(t.scene.input().keys, std::vector<KeyPress>{c.down}) << c.line;
+    EXPECT_FALSE(t.scene.input().backReleased) << c.line;
+    t.scene.input().EndFrame();
+    player.BeforeFrame(t.scene);
+    EXPECT_TRUE(t.scene.input().keys.empty()) << c.line;
+    EXPECT_EQ(t.scene.input().backReleased, c.back) << c.line;
+    EXPECT_FALSE(t.scene.input().pointerMoved) << c.line;
+    EXPECT_TRUE(player.finished()) << c.line;
+  }
+  for (const char* refused : {"key", "key Banana", "key Shift+", "pad z", "pad Return", "key a b", "pad"})
+    EXPECT_TRUE(std::holds_alternative<std::string>(ScriptPlayer::Parse(std::string(refused) + "\n"))) << refused;
+}
+
+TEST(ScriptPlay, PointerStepsTellTheKeysThatTheMouseLeads) {
+  for (const char* line : {"move 5 5", "press 5 5", "release 5 5", "click 5 5", "drag 1 1 9 9 1"}) {
+    TestScene t;
+    ScriptPlayer player = Parsed(std::string(line) + "\n");
+    while (!player.finished()) {
+      player.BeforeFrame(t.scene);
+      EXPECT_TRUE(t.scene.input().pointerMoved) << line;
+      t.Frames(1);
+    }
+  }
+}
+
 TEST(ScriptParse, ResizeTakesAWidthAndHeightOfOneTo16384Pixels) {
   const char* refused[] = {"resize",          "resize 800",     "resize 800x",   "resize x600",  "resize 0x600",
                            "resize 800x-1",   "resize 16385x600", "resize 800 600", "resize 8e2x600",

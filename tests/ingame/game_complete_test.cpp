@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "tests/ingame/in_game_scene.h"
 
 namespace {
@@ -72,6 +75,36 @@ TEST(GameComplete, NextLevelOpensTheFollowingLevelOfThePack) {
   EXPECT_FALSE(s.complete().stars->gameObject().activeSelf());
   EXPECT_EQ(s.board().levelText->text, "Level 2");
   EXPECT_EQ(s.main->gameShadesController->shadeClusters.size(), 5u);
+}
+
+// Nothing on the panel may read as a score: the stars are a burst that flies out as the box opens and is gone.
+TEST(GameComplete, TheStarsBurstWhenTheBoxOpensFadeAndEnd) {
+  InGameScene s;
+  std::function<void(const engine::GameObject&)> noRating = [&](const engine::GameObject& o) {
+    const auto* image = o.GetComponent<engine::Image>();
+    EXPECT_FALSE(image && image->sprite == "star") << o.name << " is a fixed star";
+    for (const auto& child : o.children()) noRating(*child);
+  };
+  noRating(*s.complete().panel);
+
+  const engine::ParticleEffect& stars = *s.complete().stars;
+  s.Solve();
+  s.t.Frames(6);
+  EXPECT_FALSE(stars.playing()) << "not before the box opens";
+  s.t.Frames(3);
+  ASSERT_TRUE(stars.playing());
+  const size_t burst = stars.particles().size();
+  EXPECT_GE(burst, 20u);
+  const engine::Vec2 first = stars.particles().front().position;
+  s.t.Frames(20);
+  ASSERT_TRUE(stars.playing());
+  EXPECT_NE(stars.particles().front().position, first) << "they fly";
+  float faded = 1;
+  for (const auto& p : stars.particles()) faded = std::min(faded, p.opacity());
+  EXPECT_LT(faded, 1) << "they fade";
+  s.t.Frames(30);
+  EXPECT_FALSE(stars.playing()) << "and end by themselves";
+  EXPECT_EQ(s.complete().completeBox->localScale.x, 1);
 }
 
 }  // namespace

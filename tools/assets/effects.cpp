@@ -73,4 +73,18 @@ Audio MakeCoins()
     return audio;
 }
 
+Audio MakeWrong()
+{
+    Audio audio = MakeAudio(EFFECT_RATE, 0.32, false);
+    // Two soft, muted knocks falling a tritone: "no", without the sting of a buzzer.
+    const Timbre knock{0.003, 0.14, 0.06, {{1.0, 1.0, 0.07}, {2.0, 0.3, 0.04}, {3.0, 0.1, 0.02}}};
+    AddTone(audio, 0.0, MidiToHz(57), 0.5, knock);
+    AddTone(audio, 0.11, MidiToHz(51), 0.55, knock);
+    LowPass(audio, 2500.0);
+    HighPass(audio, 90.0);
+    FadeOut(audio, 0.05);
+    Normalise(audio, 0.5);
+    return audio;
+}
+
 }

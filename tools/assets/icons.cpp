@@ -248,6 +248,49 @@ Canvas MakeCardBack()
     return canvas;
 }
 
+namespace {
+// A bar of an operator glyph: a rounded capsule through `centre`, `length` long, turned `angle` degrees.
+double BarDistance(Vec2 p, Vec2 centre, double length, double angle)
+{
+    const Vec2 half = OnCircle({0.0, 0.0}, length / 2.0, angle);
+    return CapsuleDistance(p, centre - half, centre + half, 9.0);
+}
+}
+
+Canvas MakePackIcon(char symbol)
+{
+    return PaintIcon([symbol](Vec2 p) {
+        const Vec2 c{64.0, 64.0};
+        switch (symbol) {
+        case '+': return Union(BarDistance(p, c, 76.0, 0.0), BarDistance(p, c, 76.0, 90.0));
+        case '-': return BarDistance(p, c, 80.0, 0.0);
+        case 'x': return Union(BarDistance(p, c, 84.0, 45.0), BarDistance(p, c, 84.0, -45.0));
+        case '/': return BarDistance(p, c, 92.0, -62.0);
+        default: return Union(BarDistance(p, {64.0, 48.0}, 76.0, 0.0), BarDistance(p, {64.0, 80.0}, 76.0, 0.0));
+        }
+    });
+}
+
+Canvas MakeCardFront()
+{
+    const int width = 200;
+    const int height = 280;
+    const Vec2 centre{width / 2.0, height / 2.0};
+    const Colour face = Rgb(0.97, 0.95, 0.90);
+    const Colour gold = Rgb(1.0, 0.80, 0.30);
+    Canvas canvas(width, height);
+    canvas.Paint([&](Vec2 p) {
+        // The back's outline and gold frame on a cream face, left plain for the prize the game writes on it.
+        const double card = RoundedBoxDistance(p, centre, {99.0, 139.0}, 22.0);
+        Colour c = Lerp(face, Scaled(face, 0.93), SmoothStep(0.0, height, p.y));
+        const double frame = std::abs(RoundedBoxDistance(p, centre, {82.0, 122.0}, 12.0)) - 2.5;
+        c = Lerp(c, gold, Coverage(frame, 1.2));
+        c = Lerp(c, Scaled(face, 0.75), SmoothStep(-2.5, 0.0, card));
+        return Colour{c.r, c.g, c.b, Coverage(card)};
+    });
+    return canvas;
+}
+
 Canvas MakeLogo()
 {
     // "1+1=2" in matchsticks, heads at the top and left ends, as the board lays them.

@@ -20,6 +20,10 @@ Canvas MakeShieldIcon();
 Canvas MakeButton();
 // A face-down reward card in full colour.
 Canvas MakeCardBack();
+// The face of a picked reward card, with the back's outline and frame.
+Canvas MakeCardFront();
+// A pack's symbol, one of + - x / =, in white matchstick bars.
+Canvas MakePackIcon(char symbol);
 // The title's picture: a true sum laid in matchsticks, with a soft shadow.
 Canvas MakeLogo();
 

@@ -164,6 +164,17 @@ Canvas MakePanel()
     return canvas;
 }
 
+Canvas MakeRing()
+{
+    // The panel's outline alone, 10 px thick, so it frames a control of any size when nine-sliced.
+    Canvas canvas(96, 96);
+    canvas.Paint([](Vec2 p) {
+        const double outside = RoundedBoxDistance(p, {48.0, 48.0}, {47.0, 47.0}, 31.0);
+        return WithAlpha(WHITE, Coverage(std::max(outside, -10.0 - outside)));
+    });
+    return canvas;
+}
+
 Canvas MakeCircle()
 {
     Canvas canvas(128, 128);

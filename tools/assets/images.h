@@ -9,6 +9,7 @@ Canvas MakeStickDark();
 Canvas MakeSlot();
 Canvas MakeStar();
 Canvas MakePanel();
+Canvas MakeRing();
 Canvas MakeCircle();
 Canvas MakeCoin();
 Canvas MakeBackground();

@@ -46,12 +46,14 @@ int main(int argc, char** argv)
         {"click.wav", assets::MakeClick},
         {"success.wav", assets::MakeSuccess},
         {"coins.wav", assets::MakeCoins},
+        {"wrong.wav", assets::MakeWrong},
         {"theme.wav", assets::MakeTheme},
     };
     const ImageFile images[] = {
         {"stick.png", assets::MakeStick},   {"stick_dark.png", assets::MakeStickDark},
         {"slot.png", assets::MakeSlot},     {"star.png", assets::MakeStar},
         {"panel.png", assets::MakePanel},   {"circle.png", assets::MakeCircle},
+        {"ring.png", assets::MakeRing},
         {"coin.png", assets::MakeCoin},     {"background.png", assets::MakeBackground},
         {"icon_lock.png", assets::MakeLockIcon},       {"icon_gear.png", assets::MakeGearIcon},
         {"icon_gift.png", assets::MakeGiftIcon},       {"icon_back.png", assets::MakeBackIcon},
@@ -59,7 +61,12 @@ int main(int argc, char** argv)
         {"icon_restart.png", assets::MakeRestartIcon}, {"icon_music.png", assets::MakeMusicIcon},
         {"icon_sound.png", assets::MakeSoundIcon},     {"icon_privacy.png", assets::MakeShieldIcon},
         {"button.png", assets::MakeButton},            {"card_back.png", assets::MakeCardBack},
-        {"logo.png", assets::MakeLogo},
+        {"card_front.png", assets::MakeCardFront},     {"logo.png", assets::MakeLogo},
+        {"icon_pack1.png", [] { return assets::MakePackIcon('+'); }},
+        {"icon_pack2.png", [] { return assets::MakePackIcon('-'); }},
+        {"icon_pack3.png", [] { return assets::MakePackIcon('x'); }},
+        {"icon_pack4.png", [] { return assets::MakePackIcon('/'); }},
+        {"icon_pack5.png", [] { return assets::MakePackIcon('='); }},
     };
 
     bool ok = true;

@@ -7,6 +7,7 @@ namespace assets {
 Audio MakeClick();
 Audio MakeSuccess();
 Audio MakeCoins();
+Audio MakeWrong();
 Audio MakeTheme();
 
 }

@@ -1,0 +1,46 @@
+#pragma once
+#include <vector>
+
+#include "engine/input.h"
+#include "engine/ui.h"
+
+namespace engine {
+
+// Of `places`, the index of the one nearest `from` that lies in `direction` by more than `margin` (points and
+// margin in any one frame, such as screen pixels or world units); -1 when none does. Straight ahead counts for
+// more than off to the side, so a grid moves by rows and columns, and what lies mostly to one side is not ahead.
+int NearestToward(Vec2 from, Vec2 direction, const std::vector<Vec2>& places, float margin);
+
+// The keyboard's and the gamepad's hand on the interface: a ring over one pressable control of the topmost
+// layer, moved by the arrows and Tab, pressed by Enter, Space or A. The ring steps aside while the mouse leads.
+class KeyFocus {
+ public:
+  KeyFocus(UiSystem& ui, GameObject& canvas) : ui_(ui), canvas_(canvas) {}
+
+  // Laid over the focused control; shown only while the keys lead.
+  GameObject* ring = nullptr;
+  float ringMargin = 10;  // reference units round the control
+
+  // Runs once a frame after the pointer: takes out of `input.keys` the keys it acts on.
+  void HandleKeys(Input& input, Vec2 screenSize);
+  // Once the frame's sequences have moved things.
+  void PlaceRing(Vec2 screenSize);
+  // The keys lead from the start and from any key on; the mouse takes over when it moves.
+  bool keysLead() const { return keysLead_; }
+  Button* focused() const { return focused_; }
+  void Forget(const GameObject& dying);
+
+ private:
+  bool Usable(const Button* button, Vec2 screenSize) const;
+  std::vector<Button*> Candidates(Vec2 screenSize) const;  // in reading order
+  void Refocus(Vec2 screenSize);
+  void FocusOn(Button* button);
+
+  UiSystem& ui_;
+  GameObject& canvas_;
+  bool keysLead_ = true;
+  Button* focused_ = nullptr;
+  std::vector<Button*> covered_;  // focused once, then covered by a layer above; the last on top
+};
+
+}  // namespace engine
