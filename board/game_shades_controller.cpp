@@ -123,23 +123,27 @@ void GameShadesController::UpdateShades() {
   }
 }
 
-void GameShadesController::CheckEquation() {
-  equation1.clear();
-  equation2.clear();
-  bool wellFormed = true, onRight = false;
-  for (ShadeCluster* cluster : shadeClusters) {
-    std::string& side = onRight ? equation2 : equation1;
+std::string GameShadesController::ReadEquation() const {
+  std::string equation;
+  for (const ShadeCluster* cluster : shadeClusters) {
     switch (cluster->clusterType) {
-      case ShadeCluster::ClusterType::NUMBER: side = cluster->CheckNumber(side); break;
-      case ShadeCluster::ClusterType::ADD: side = cluster->CheckAdd(side); break;
-      case ShadeCluster::ClusterType::MULTIPLY: side += 'x'; break;
-      case ShadeCluster::ClusterType::DIVIDE: side += '/'; break;
-      case ShadeCluster::ClusterType::EQUAL:
-        if (onRight) wellFormed = false;
-        onRight = true;
-        break;
+      case ShadeCluster::ClusterType::NUMBER: equation = cluster->CheckNumber(equation); break;
+      case ShadeCluster::ClusterType::ADD: equation = cluster->CheckAdd(equation); break;
+      case ShadeCluster::ClusterType::MULTIPLY: equation += 'x'; break;
+      case ShadeCluster::ClusterType::DIVIDE: equation += '/'; break;
+      case ShadeCluster::ClusterType::EQUAL: equation += '='; break;
     }
   }
+  return equation;
+}
+
+void GameShadesController::CheckEquation() {
+  // The left side ends at the first equals sign; a second one leaves the equation ill formed.
+  const std::string equation = ReadEquation();
+  const std::size_t equals = equation.find('=');
+  equation1 = equation.substr(0, equals);
+  equation2 = equals == std::string::npos ? "" : equation.substr(equals + 1);
+  const bool wellFormed = equation2.find('=') == std::string::npos;
   const Level* level = CurrentLevel();
   const int allowed = level ? level->move : 0;
   if (move + 1 < allowed) {

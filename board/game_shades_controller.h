@@ -31,12 +31,6 @@ class GameShadesController : public engine::Behaviour<GameShadesController> {
   engine::Text* instructionText = nullptr;
   int move = 0;
   Move lastMove;
-  std::string equation1;
-  std::string equation2;
-  std::vector<float> checkNumbers1;
-  std::vector<OperatorType> checkOperators1;
-  std::vector<float> checkNumbers2;
-  std::vector<OperatorType> checkOperators2;
 
   void Prepare();
   void ShowPanel();
@@ -45,6 +39,8 @@ class GameShadesController : public engine::Behaviour<GameShadesController> {
   void SetContent();
   void HidePanel();
   void CheckEquation();
+  // The equation as the sticks on the board read now, left to right, every equals sign kept.
+  std::string ReadEquation() const;
   void SetLastMove(Stick* stick, int prevCluster, int prevPos);
 
  private:
@@ -67,4 +63,12 @@ class GameShadesController : public engine::Behaviour<GameShadesController> {
   void FitCamera();
 
   engine::Vec2 fittedScreen_;
+
+  // The equation check's sides as read, and their numbers and operators as parsed and reduced.
+  std::string equation1;
+  std::string equation2;
+  std::vector<float> checkNumbers1;
+  std::vector<OperatorType> checkOperators1;
+  std::vector<float> checkNumbers2;
+  std::vector<OperatorType> checkOperators2;
 };

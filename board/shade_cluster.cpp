@@ -58,20 +58,17 @@ void ShadeCluster::SetStickEqual() {
   GenerateStickDark().SetupEqual(1);
 }
 
-std::string ShadeCluster::CheckNumber(const std::string& equation) {
-  segments.assign(board::DIGIT_SLOTS, false);
+std::string ShadeCluster::CheckNumber(const std::string& equation) const {
   board::SlotMask lit = 0;
-  for (const Stick* stick : sticks) segments[stick->pos] = true;
-  for (int k = 0; k < board::DIGIT_SLOTS; ++k)
-    if (segments[k]) lit |= static_cast<board::SlotMask>(1 << k);
+  for (const Stick* stick : sticks) lit |= static_cast<board::SlotMask>(1 << stick->pos);
   const char read = board::ReadDigit(lit);
   return read ? equation + read : equation;
 }
 
-std::string ShadeCluster::CheckAdd(const std::string& equation) {
-  segments.assign(2, false);
-  for (const Stick* stick : sticks) segments[stick->pos] = true;
-  const char read = board::ReadPlusMinus(segments[0], segments[1]);
+std::string ShadeCluster::CheckAdd(const std::string& equation) const {
+  bool bars[2] = {false, false};
+  for (const Stick* stick : sticks) bars[stick->pos] = true;
+  const char read = board::ReadPlusMinus(bars[0], bars[1]);
   return read ? equation + read : equation;
 }
 

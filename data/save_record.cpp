@@ -124,7 +124,16 @@ const PackProgress::Entry* PackProgress::Find(std::int32_t pack) const {
   return it == entries_.end() ? nullptr : &*it;
 }
 
+engine::LocalTime Recordable(engine::LocalTime time) {
+  using std::chrono::local_days;
+  using namespace std::chrono_literals;
+  const engine::LocalTime earliest{local_days{std::chrono::year{0} / 1 / 1}};
+  const engine::LocalTime latest = engine::LocalTime{local_days{std::chrono::year{9999} / 12 / 31}} + 86399s;
+  return std::clamp(time, earliest, latest);
+}
+
 std::string FormatLocalTime(engine::LocalTime time) {
+  time = Recordable(time);
   const auto day = std::chrono::floor<days>(time);
   const std::chrono::year_month_day date{day};
   const std::chrono::hh_mm_ss clock{time - day};

@@ -50,7 +50,10 @@ struct SaveRecord {
   bool soundOn = true;
 };
 
-// "MM/dd/yyyy HH:mm:ss", 24-hour.
+// The times a four-digit year can name, from 01/01/0000 00:00:00 to 12/31/9999 23:59:59; a time outside
+// is taken as the nearer end, so a clock past the year 9999 still writes a date that reads back.
+engine::LocalTime Recordable(engine::LocalTime time);
+// "MM/dd/yyyy HH:mm:ss", 24-hour, of the recordable time.
 std::string FormatLocalTime(engine::LocalTime time);
 // Only the exact form FormatLocalTime writes, naming a real date and time.
 std::optional<engine::LocalTime> ParseLocalTime(std::string_view text);

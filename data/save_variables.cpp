@@ -27,7 +27,7 @@ void SaveVariables::Prepare() {
   if (!store.HasKey(SAVE_NAME)) store.SetString(SAVE_NAME, "");
   record() = SaveRecord{};
   coins = NEW_PLAYER_COINS;
-  lastReward = scene().platforms().clock.Now() - std::chrono::days{1};
+  lastReward = Recordable(scene().platforms().clock.Now()) - std::chrono::days{1};
   Load();
 }
 
@@ -54,7 +54,8 @@ void SaveVariables::ReduceCoins(std::int32_t coinsReduced) {
 }
 
 void SaveVariables::ClaimDailyRewards(std::int32_t coinsObtained) {
-  lastReward = scene().platforms().clock.Now();
+  // As it will be read back, so this run and the next agree on the day of the claim.
+  lastReward = Recordable(scene().platforms().clock.Now());
   coins = Plus(coins, coinsObtained);
   Save();
 }

@@ -25,6 +25,7 @@ class SaveVariables : public engine::Behaviour<SaveVariables>, public SaveRecord
   // The caller makes sure the balance suffices.
   void ReduceCoins(std::int32_t coinsReduced);
   void ClaimDailyRewards(std::int32_t coinsObtained);
+  // Each flips its switch (on becomes off, off becomes on) and saves; the music's volume follows at once.
   void SetMusic();
   void SetSound();
 

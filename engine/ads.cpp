@@ -11,7 +11,7 @@ void AdsNetwork::AddListener(AdsListener& listener) {
   if (std::find(listeners_.begin(), listeners_.end(), &listener) == listeners_.end()) listeners_.push_back(&listener);
 }
 
-void AdsNetwork::Initialize(const std::string& gameId, bool /*testMode*/) {
+void AdsNetwork::Initialize(const std::string& gameId) {
   if (initialized_) return;
   const bool numeric = !gameId.empty() && std::all_of(gameId.begin(), gameId.end(), [](char c) { return c >= '0' && c <= '9'; });
   if (!numeric) {

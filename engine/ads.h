@@ -17,9 +17,10 @@ enum class AdResult { Failed = 0, Skipped = 1, Finished = 2 };
 class AdsListener {
  public:
   virtual ~AdsListener() = default;
-  virtual void OnAdsReady(const std::string& placementId) = 0;
-  virtual void OnAdsDidStart(const std::string& placementId) = 0;
-  virtual void OnAdsDidError(const std::string& message) = 0;
+  // A listener hears only what it overrides.
+  virtual void OnAdsReady(const std::string& /*placementId*/) {}
+  virtual void OnAdsDidStart(const std::string& /*placementId*/) {}
+  virtual void OnAdsDidError(const std::string& /*message*/) {}
   virtual void OnAdsDidFinish(const std::string& placementId, AdResult result) = 0;
 };
 
@@ -48,8 +49,7 @@ class AdsNetwork : public Behaviour<AdsNetwork> {
   void AddListener(AdsListener& listener);
   bool isInitialized() const { return initialized_; }
   // A game identifier is a numeric text; anything else is reported as an error and leaves ads off.
-  // Test mode changes nothing here: every video is a stand-in.
-  void Initialize(const std::string& gameId, bool testMode);
+  void Initialize(const std::string& gameId);
   bool IsReady() const;
   bool IsReady(const std::string& placementId) const;
   void Show();

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-// The debug log: one line per call, to standard error unless a test has taken it over.
+// The debug log: one line per call, to standard error unless a test has taken it over. Control
+// characters and backslashes in the line are written as escapes (\n, \x00, \\).
 void Log(std::string_view line);
 
 using LogSink = std::function<void(std::string_view)>;

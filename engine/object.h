@@ -124,13 +124,6 @@ class GameObject {
       if (auto* t = dynamic_cast<T*>(c.get())) return t;
     return nullptr;
   }
-  template <class T>
-  std::vector<T*> GetComponents() const {
-    std::vector<T*> found;
-    for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
-    return found;
-  }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
  private:

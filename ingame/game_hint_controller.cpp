@@ -68,7 +68,7 @@ void GameHintController::ShowButtonClicked() {
 
 void GameHintController::WatchButtonClicked() {
   PlayClick();
-  AdService::instance->ShowRewardedAd("hint");
+  AdService::instance->ShowRewardedAd();
 }
 
 void GameHintController::ShowRewardBox() {

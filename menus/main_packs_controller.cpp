@@ -109,7 +109,7 @@ int MainPacksController::PackProgress(int pack) {
 
 bool MainPacksController::IsRewardAvailable(engine::LocalTime lastReward, engine::LocalTime now) {
   using std::chrono::days;
-  const auto claimed = std::chrono::floor<days>(lastReward), today = std::chrono::floor<days>(now);
+  const auto claimed = std::chrono::floor<days>(lastReward), today = std::chrono::floor<days>(Recordable(now));
   return claimed < today;
 }
 

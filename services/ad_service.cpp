@@ -21,7 +21,7 @@ void AdService::Prepare() {
   count = 0;
 }
 
-void AdService::InitializeAds() { advertisement->Initialize(gameId, testMode); }
+void AdService::InitializeAds() { advertisement->Initialize(gameId); }
 
 void AdService::ShowVideoAd() {
   const double m = std::chrono::duration<double, std::ratio<60>>(Now() - lastAds).count();
@@ -41,13 +41,9 @@ void AdService::ShowVideoAd() {
 
 bool AdService::AdAvailabilityCheck() const { return advertisement->IsReady(rewardedPlacementId); }
 
-void AdService::ShowRewardedAd(const std::string& /*zone*/) {
+void AdService::ShowRewardedAd() {
   if (AdAvailabilityCheck()) advertisement->Show(rewardedPlacementId);
 }
-
-void AdService::OnAdsReady(const std::string&) {}
-void AdService::OnAdsDidStart(const std::string&) {}
-void AdService::OnAdsDidError(const std::string&) {}
 
 void AdService::OnAdsDidFinish(const std::string& placementId, engine::AdResult result) {
   engine::Log("Placement ID: " + placementId);

@@ -19,19 +19,14 @@ class AdService : public engine::Behaviour<AdService>, public engine::AdsListene
   MainManager* mainManager = nullptr;
   engine::AdsNetwork* advertisement = nullptr;
   std::string gameId;
-  bool testMode = false;
 
   void Prepare();
   void InitializeAds();
   // Asked each time a level opens; the throttle decides whether an interstitial runs.
   void ShowVideoAd();
   bool AdAvailabilityCheck() const;
-  // The zone is not consulted: the rewarded placement is always the one shown.
-  void ShowRewardedAd(const std::string& zone);
+  void ShowRewardedAd();
 
-  void OnAdsReady(const std::string& placementId) override;
-  void OnAdsDidStart(const std::string& placementId) override;
-  void OnAdsDidError(const std::string& message) override;
   void OnAdsDidFinish(const std::string& placementId, engine::AdResult result) override;
 
  private:

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/json_depth.h"
+#include "engine/json_numbers.h"
 #include "engine/log.h"
 
 namespace {
@@ -29,7 +30,7 @@ GameSettings ReadGameSettings(const engine::Resources& resources) {
     return settings;
   }
   const auto file = engine::JsonNestsDeeperThan(*text, 8) ? nlohmann::json(nlohmann::json::value_t::discarded)
-                                                           : nlohmann::json::parse(*text, nullptr, false);
+                                                           : nlohmann::json::parse(engine::CapHugeNumbers(*text), nullptr, false);
   if (!file.is_object()) {
     engine::Log("settings.json: not a JSON object; using the default settings");
     return settings;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "menus/main_packs_controller.h"
 #include "services/audio_manager.h"
 #include "tests/support/test_scene.h"
 
@@ -230,6 +231,27 @@ TEST_F(SaveVariablesTest, SaveThenLoadGivesBackEveryValueToTheSecond) {
   EXPECT_TRUE(log.empty());
 }
 
+TEST_F(SaveVariablesTest, AClaimPastTheYear9999LoadsCleanlyAndIsNotOfferedAgain) {
+  const engine::LocalTime future = local_days{year{10000} / June / 1} + 8h;
+  {
+    GameRun first(disk);
+    first.clock.now = future;
+    SaveVariables& save = first.Start();
+    EXPECT_TRUE(MainPacksController::IsRewardAvailable(save.lastReward, future)) << "a new player's reward";
+    save.ClaimDailyRewards(7);
+    EXPECT_FALSE(MainPacksController::IsRewardAvailable(save.lastReward, future));
+  }
+  for (int start = 0; start < 3; ++start) {
+    GameRun next(disk);
+    next.clock.now = future + days{start};
+    SaveVariables& loaded = next.Start();
+    EXPECT_EQ(loaded.coins, 27);
+    EXPECT_FALSE(MainPacksController::IsRewardAvailable(loaded.lastReward, next.clock.now)) << "start " << start;
+  }
+  EXPECT_FALSE(disk.HasKey(ASIDE));
+  EXPECT_TRUE(log.empty()) << log.front();
+}
+
 TEST_F(SaveVariablesTest, CoinsMayGoNegativeButNeverWrapRound) {
   auto run = StartWith(R"({"coins":3})");
   run->save.ReduceCoins(5);
@@ -262,6 +284,26 @@ TEST_F(SaveVariablesTest, AStoreEmptiedUnderARunningGameGetsTheValuesBackAtTheNe
   EXPECT_EQ(disk.GetString("Tolvermane"),
             R"({"standardPackProgress":{"1":1},"coins":21,"lastReward":"03/14/2024 14:05:09",)"
             R"("musicOn":true,"soundOn":false})");
+}
+
+// A clock past the year 9999 would write a five-digit year that no later start can read.
+TEST(RewardTimeText, EveryTimeWrittenReadsBack) {
+  const engine::LocalTime lastSecond = local_days{year{9999} / December / 31} + 23h + 59min + 59s;
+  const engine::LocalTime firstSecond{local_days{year{0} / January / 1}};
+  const std::pair<engine::LocalTime, engine::LocalTime> cases[] = {
+      {NOW, NOW},
+      {lastSecond, lastSecond},
+      {lastSecond + 1s, lastSecond},
+      {local_days{year{10000} / June / 1} + 8h, lastSecond},
+      {local_days{year{32767} / December / 31}, lastSecond},
+      {firstSecond, firstSecond},
+      {firstSecond - 1s, firstSecond},
+      {local_days{year{-400} / March / 1}, firstSecond},
+  };
+  for (const auto& [written, readBack] : cases) {
+    const std::string text = FormatLocalTime(written);
+    EXPECT_EQ(ParseLocalTime(text), readBack) << text;
+  }
 }
 
 TEST(RewardTimeText, ReadsBackOnlyTheFormItWrites) {

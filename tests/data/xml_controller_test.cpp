@@ -32,7 +32,6 @@ TEST_F(XmlControllerTest, LoadsLevelsInIdOrderWhateverTheFileOrder) {
   EXPECT_EQ(loader.levels[0].question, "10+3=16");
   EXPECT_EQ(loader.levels[99].question, "199+3=16");
   EXPECT_EQ(loader.levels[5].move, 2);
-  EXPECT_EQ(XmlController::instance, &loader);
 }
 
 TEST_F(XmlControllerTest, AnotherPackReplacesTheFirstAndTextIsTakenAsItStands) {

@@ -45,7 +45,7 @@ struct Network {
   }
   std::vector<std::string> Take() { return std::exchange(heard.notices, {}); }
   void Load() {
-    ads->Initialize("1234567", false);
+    ads->Initialize("1234567");
     t.Frames(65);
   }
 };
@@ -55,7 +55,7 @@ TEST(AdsNetwork, PlacementsAreReadyAtOnceAfterInitialisation) {
   Network n;
   EXPECT_FALSE(n.card->activeSelf());
   EXPECT_FALSE(n.ads->IsReady());
-  n.ads->Initialize("1234567", false);
+  n.ads->Initialize("1234567");
   EXPECT_TRUE(n.ads->isInitialized());
   EXPECT_TRUE(n.ads->IsReady());
   EXPECT_TRUE(n.ads->IsReady("rewardedVideo"));
@@ -125,7 +125,7 @@ TEST(AdsNetwork, EachWayAVideoEndsIsReportedOnce) {
 TEST(AdsNetwork, SwitchedOffOrWithoutAGameIdentifierNothingIsEverReady) {
   Network off;
   off.ads->enabled = false;
-  off.ads->Initialize("1234567", false);
+  off.ads->Initialize("1234567");
   off.t.Frames(200);
   EXPECT_FALSE(off.ads->IsReady("rewardedVideo"));
   off.ads->Show("rewardedVideo");
@@ -134,7 +134,7 @@ TEST(AdsNetwork, SwitchedOffOrWithoutAGameIdentifierNothingIsEverReady) {
   EXPECT_EQ(off.Take(), (std::vector<std::string>{"error", "finish rewardedVideo 0"}));
 
   Network unnamed;
-  unnamed.ads->Initialize("my-game", false);
+  unnamed.ads->Initialize("my-game");
   unnamed.t.Frames(200);
   EXPECT_FALSE(unnamed.ads->isInitialized());
   EXPECT_FALSE(unnamed.ads->IsReady());

@@ -180,6 +180,19 @@ TEST(Links, AnAddressOfAnotherKindFromTheSettingsIsLoggedAndNotOpened) {
   EXPECT_NE(log.back().find("file:///etc/passwd"), std::string::npos);
 }
 
+TEST(Links, ARefusedAddressWithLineBreaksOrANulStaysOnItsOwnLogLine) {
+  MenuScene t;
+  t.resources.files["settings.json"] = R"({"privacyPolicyUrl": "https://example.org/\nstickfix: saved\u0000!"})";
+  std::vector<std::string> log;
+  const auto previous = engine::SetLogSink([&](std::string_view line) { log.emplace_back(line); });
+  t.Start();
+  t.ClickOn("PrivacyButton");
+  engine::SetLogSink(previous);
+  EXPECT_TRUE(t.platform.opened.empty());
+  ASSERT_FALSE(log.empty());
+  EXPECT_NE(log.back().find("https://example.org/\\nstickfix: saved\\x00!"), std::string::npos) << log.back();
+}
+
 }  // namespace
 
 namespace {

@@ -11,7 +11,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using levels::PackLevel;
 
 bool HasProblem(const levels::CheckReport& report, const std::string& part) {
   for (const std::string& problem : report.problems)
@@ -38,12 +37,12 @@ class CheckPacks : public testing::Test {
 
   fs::path File(int pack) const { return dir_ / levels::PackFileName(pack); }
 
-  std::vector<PackLevel> Read(int pack) const {
-    std::vector<PackLevel> read;
+  std::vector<Level> Read(int pack) const {
+    std::vector<Level> read;
     for (const auto& level : levels::ReadPack(File(pack)).levels) read.push_back(*level);
     return read;
   }
-  void Write(int pack, const std::vector<PackLevel>& levels) const {
+  void Write(int pack, const std::vector<Level>& levels) const {
     std::string error;
     ASSERT_TRUE(levels::WritePack(File(pack), levels, error)) << error;
   }
@@ -59,9 +58,9 @@ TEST_F(CheckPacks, ShippedLevelsPass) {
 }
 
 TEST_F(CheckPacks, EachBrokenLevelIsReported) {
-  const std::vector<PackLevel> first = Read(0);
+  const std::vector<Level> first = Read(0);
   const struct {
-    PackLevel level;
+    Level level;
     const char* problem;
   } cases[] = {
       {{3, "6+4=4", "0+4=4"}, "level 5: move 3 is not 1 or 2"},
@@ -79,7 +78,7 @@ TEST_F(CheckPacks, EachBrokenLevelIsReported) {
       {first[0], "repeats pack_0.xml: level 0"},
   };
   for (const auto& c : cases) {
-    std::vector<PackLevel> pack = Read(1);
+    std::vector<Level> pack = Read(1);
     pack[5] = c.level;
     // The habit shapes are only refused in the first packs.
     Write(1, pack);
@@ -91,10 +90,10 @@ TEST_F(CheckPacks, EachBrokenLevelIsReported) {
 }
 
 TEST_F(CheckPacks, SwappedOperandsCountAsRepeats) {
-  std::vector<PackLevel> pack = Read(2);
+  std::vector<Level> pack = Read(2);
   std::size_t source = 0;
   while (levels::SwappedOperands(pack[source].question).empty()) ++source;
-  PackLevel copy = pack[source];
+  Level copy = pack[source];
   copy.question = levels::SwappedOperands(copy.question).front();
   pack[(source + 50) % pack.size()] = copy;
   Write(2, pack);
@@ -102,22 +101,22 @@ TEST_F(CheckPacks, SwappedOperandsCountAsRepeats) {
 }
 
 TEST_F(CheckPacks, HabitShapesAreAllowedFromTheFourthPack) {
-  std::vector<PackLevel> pack = Read(3);
+  std::vector<Level> pack = Read(3);
   pack[5] = {1, "4+1=8", "4+1=5"};
   Write(3, pack);
   EXPECT_FALSE(HasProblem(levels::CheckPacks(dir_), "four-stick 7"));
 }
 
 TEST_F(CheckPacks, PacingIsChecked) {
-  std::vector<PackLevel> pack = Read(2);
+  std::vector<Level> pack = Read(2);
   std::reverse(pack.begin(), pack.end());
   Write(2, pack);
   EXPECT_TRUE(HasProblem(levels::CheckPacks(dir_), "pack_2.xml: levels 20-39 average grade"));
 }
 
 TEST_F(CheckPacks, TwoMoveLevelsMustNotCloseThePackInOneBlock) {
-  std::vector<PackLevel> pack = Read(4);
-  std::stable_partition(pack.begin(), pack.end(), [](const PackLevel& level) { return level.move == 1; });
+  std::vector<Level> pack = Read(4);
+  std::stable_partition(pack.begin(), pack.end(), [](const Level& level) { return level.move == 1; });
   Write(4, pack);
   EXPECT_TRUE(HasProblem(levels::CheckPacks(dir_), "pack_4.xml: level 49: more than 4 two-move levels in a row"));
 }
@@ -145,6 +144,8 @@ TEST_F(CheckPacks, BrokenFilesAreReported) {
       {std::string(5000, '<') + "<a>", "pack_4.xml: is not well formed"},
       {std::string("<data>") + std::string(200, '\0'), "not well formed"},
       {"<root/>", "has no data element"},
+      {replaced("<answer>9-2=522-515</answer>", ""), "pack_4.xml: level 0: lacks its answer"},
+      {replaced("<move>1</move>", "<move>1 1</move>"), "pack_4.xml: level 0: has a move that is not an integer"},
   };
   for (const auto& c : cases) {
     WriteText(4, c.text);

@@ -53,4 +53,18 @@ TEST(GameSettings, AMemberOfTheWrongTypeKeepsItsDefaultAndTheRestLoads) {
   EXPECT_EQ(log.lines.size(), 2u);
 }
 
+// One number beyond a double's range costs its own member, as in the saved store, not the whole file.
+TEST(GameSettings, ANumberTooLargeForADoubleCostsOnlyItsMember) {
+  for (const char* huge : {"1e400", "-1e400", "1234567890123456789012345678901234567890e380"}) {
+    Captured log;
+    const std::string text = std::string(R"({"adsGameId":)") + huge + R"(,"storePackageId":"a.b","adsEnabled":false})";
+    const GameSettings s = Read(text.c_str());
+    EXPECT_EQ(s.adsGameId, GameSettings{}.adsGameId) << huge;
+    EXPECT_EQ(s.storePackageId, "a.b") << huge;
+    EXPECT_FALSE(s.adsEnabled) << huge;
+    ASSERT_EQ(log.lines.size(), 1u) << huge;
+    EXPECT_NE(log.lines[0].find("\"adsGameId\" has the wrong type"), std::string::npos) << log.lines[0];
+  }
+}
+
 }  // namespace

@@ -24,7 +24,7 @@ std::string Where(int pack, int id) { return PackFileName(pack) + ": level " + s
 
 }  // namespace
 
-std::vector<std::string> LevelProblems(const PackLevel& level, const LevelAnalysis& analysis, int pack) {
+std::vector<std::string> LevelProblems(const Level& level, const LevelAnalysis& analysis, int pack) {
   std::vector<std::string> problems;
   if (level.move != 1 && level.move != 2) problems.push_back("move " + std::to_string(level.move) + " is not 1 or 2");
   char stray = 0;

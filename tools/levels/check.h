@@ -16,7 +16,7 @@ constexpr std::size_t MAX_SOLUTIONS = 3;
 
 struct CheckedLevel {
   int pack = 0, id = 0;
-  PackLevel level;
+  Level level;
   LevelAnalysis analysis;
 };
 
@@ -26,7 +26,7 @@ struct CheckReport {
 };
 
 // What is wrong with one level on its own, each a short phrase.
-std::vector<std::string> LevelProblems(const PackLevel& level, const LevelAnalysis& analysis, int pack);
+std::vector<std::string> LevelProblems(const Level& level, const LevelAnalysis& analysis, int pack);
 
 // Everything `check DIR` judges: the files, each level, repeats across packs, the pacing.
 CheckReport CheckPacks(const std::filesystem::path& dir);

@@ -224,7 +224,7 @@ int Generate(const std::vector<std::string>& args, std::ostream& out, std::ostre
     err << "stickfix-levels: cannot create " << *dir << "\n";
     return 1;
   }
-  const std::vector<std::vector<PackLevel>> packs = GeneratePacks(*seed);
+  const std::vector<std::vector<Level>> packs = GeneratePacks(*seed);
   for (int p = 0; p < PACKS; ++p) {
     std::string problem;
     if (!WritePack(std::filesystem::path(*dir) / PackFileName(p), packs[p], problem)) {

@@ -72,7 +72,7 @@ std::string Join(const std::vector<std::int64_t>& numbers, const std::vector<cha
 }
 
 struct Candidate {
-  PackLevel level;
+  Level level;
   double grade;
   MoveKind kind;
   bool misdrawn;
@@ -258,7 +258,7 @@ std::vector<std::string> QuestionsAround(const std::string& answer, int moves) {
   return {questions.begin(), questions.end()};
 }
 
-std::vector<std::vector<PackLevel>> GeneratePacks(std::uint32_t seed) {
+std::vector<std::vector<Level>> GeneratePacks(std::uint32_t seed) {
   Random random(seed);
   std::array<std::vector<Candidate>, CATEGORIES> pool;
   std::set<std::string> asked;
@@ -311,7 +311,7 @@ std::vector<std::vector<PackLevel>> GeneratePacks(std::uint32_t seed) {
       }
     }
   }
-  std::vector<std::vector<PackLevel>> levels(PACKS);
+  std::vector<std::vector<Level>> levels(PACKS);
   for (int p = 0; p < PACKS; ++p) {
     Order(packs[p], p == 0);
     for (const Candidate* c : packs[p]) levels[p].push_back(c->level);

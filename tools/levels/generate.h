@@ -16,6 +16,6 @@ std::string RandomAnswer(Random& random);
 std::vector<std::string> QuestionsAround(const std::string& answer, int moves);
 
 // The five packs, the same for the same seed.
-std::vector<std::vector<PackLevel>> GeneratePacks(std::uint32_t seed);
+std::vector<std::vector<Level>> GeneratePacks(std::uint32_t seed);
 
 }  // namespace levels

@@ -1,11 +1,10 @@
 #include "tools/levels/level_file.h"
 
-#include <charconv>
 #include <fstream>
 #include <pugixml.hpp>
 #include <sstream>
 
-#include "data/level_text.h"
+#include "data/level_reader.h"
 
 namespace levels {
 namespace {
@@ -21,17 +20,6 @@ std::optional<int> LevelId(const char* text) {
     if (c < '0' || c > '9') return std::nullopt;
     value = value * 10 + (c - '0');
   }
-  return value;
-}
-
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
-std::optional<int> MoveCount(std::string_view text) {
-  while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;
 }
 
@@ -60,9 +48,7 @@ PackFile ReadPack(const std::filesystem::path& path) {
     return file;
   }
   pugi::xml_document document;
-  // Text of white space alone is kept, as the game keeps it: a question is taken character for character.
-  const pugi::xml_parse_result parsed =
-      document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata);
+  const pugi::xml_parse_result parsed = ParseLevelFile(document, text);
   if (!parsed) {
     file.problems.push_back("is not well formed: " + std::string(parsed.description()) + " at byte " +
                             std::to_string(parsed.offset));
@@ -85,31 +71,20 @@ PackFile ReadPack(const std::filesystem::path& path) {
       file.problems.push_back(where + "appears more than once");
       continue;
     }
-    PackLevel read;
-    bool complete = true;
-    for (const char* child : {"move", "question", "answer"}) {
-      if (!level.child(child)) {
-        file.problems.push_back(where + "has no " + child + " element");
-        complete = false;
-      }
-    }
-    if (!complete) continue;
-    const std::optional<int> move = MoveCount(WholeText(level.child("move")));
-    if (!move) {
-      file.problems.push_back(where + "move is not an integer");
+    std::string problem;
+    std::optional<Level> read = ReadLevel(level, problem);
+    if (!read) {
+      file.problems.push_back(where + problem);
       continue;
     }
-    read.move = *move;
-    read.question = WholeText(level.child("question"));
-    read.answer = WholeText(level.child("answer"));
-    file.levels[*id] = std::move(read);
+    file.levels[*id] = std::move(*read);
   }
   for (int id = 0; id < LEVELS_PER_PACK; ++id)
     if (!file.levels[id]) file.problems.push_back("level " + std::to_string(id) + ": missing");
   return file;
 }
 
-bool WritePack(const std::filesystem::path& path, const std::vector<PackLevel>& levels, std::string& error) {
+bool WritePack(const std::filesystem::path& path, const std::vector<Level>& levels, std::string& error) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   if (!out) {
     error = "cannot write " + path.string();
@@ -117,7 +92,7 @@ bool WritePack(const std::filesystem::path& path, const std::vector<PackLevel>& 
   }
   out << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<data>\n";
   for (std::size_t id = 0; id < levels.size(); ++id) {
-    const PackLevel& level = levels[id];
+    const Level& level = levels[id];
     out << "  <level id=\"" << id << "\">\n"
         << "    <move>" << level.move << "</move>\n"
         << "    <question>" << level.question << "</question>\n"

@@ -5,20 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "data/level.h"
+
 namespace levels {
 
 constexpr int PACKS = 5;
 constexpr int LEVELS_PER_PACK = 100;
 
-struct PackLevel {
-  int move = 0;
-  std::string question;
-  std::string answer;
-};
 
 // One level file as read: entry i is the level whose id is i, if the file has one.
 struct PackFile {
-  std::array<std::optional<PackLevel>, LEVELS_PER_PACK> levels;
+  std::array<std::optional<Level>, LEVELS_PER_PACK> levels;
   std::vector<std::string> problems;  // "level 7: ..." or a whole-file problem
 };
 
@@ -28,6 +25,6 @@ std::string PackFileName(int pack);
 PackFile ReadPack(const std::filesystem::path& path);
 
 // Writes the levels in id order; false (with a reason) when the file cannot be written.
-bool WritePack(const std::filesystem::path& path, const std::vector<PackLevel>& levels, std::string& error);
+bool WritePack(const std::filesystem::path& path, const std::vector<Level>& levels, std::string& error);
 
 }  // namespace levels

@@ -1,0 +1,101 @@
+#include "engine/sdl/frame_loop.h"
+
+#include <iostream>
+
+#include "engine/headless/script.h"
+#include "engine/scene.h"
+#include "engine/sdl/mixer_audio.h"
+#include "engine/sdl/scene_renderer.h"
+#include "engine/sdl/screenshot.h"
+#include "engine/sdl/sdl_platform.h"
+#include "engine/sdl/window.h"
+
+namespace engine::sdl {
+namespace {
+
+// A picture unchanged for this many frames, with no sequence running, lets the loop rest.
+constexpr long FRAMES_BEFORE_REST = 15;
+
+}  // namespace
+
+FrameLoop::FrameLoop(const GameSettings& settings, GameWindow& window, Scene& scene, SceneRenderer& renderer,
+                     SdlPlatform& platform, MixerAudio* music, ScriptPlayer* script)
+    : settings_(settings),
+      window_(window),
+      scene_(scene),
+      renderer_(renderer),
+      platform_(platform),
+      music_(music),
+      script_(script),
+      frequency_(static_cast<double>(SDL_GetPerformanceFrequency())),
+      last_(SDL_GetPerformanceCounter()) {}
+
+void FrameLoop::MeasureScreen() { scene_.screenSize = window_.OutputSize(); }
+
+bool FrameLoop::FollowWindow(const WindowNews& news) {
+  if (news.minimised) {
+    minimised_ = *news.minimised;
+    if (music_) music_->Pause(minimised_);
+  }
+  window_.FollowSize();
+  MeasureScreen();
+  return news.closed;
+}
+
+std::optional<int> FrameLoop::RunFrame() {
+  ++frame_;
+  const Uint64 frameStart = SDL_GetPerformanceCounter();
+  const WindowNews news = events_.Pump(scene_.input(), window_.window(), window_.renderer(), !script_);
+  const bool closed = FollowWindow(news);
+
+  ScriptPlayer::Frame scripted;
+  if (script_) {
+    scripted = script_->BeforeFrame(scene_);
+    if (!scripted.error.empty()) {
+      std::cerr << settings_.script->string() << ": " << scripted.error << "\n";
+      return 1;
+    }
+    if (scripted.resize) {
+      SDL_SetWindowSize(window_.window(), static_cast<int>(scripted.resize->x), static_cast<int>(scripted.resize->y));
+      MeasureScreen();
+    }
+  }
+  if (AsksFullScreenSwitch(scene_.input())) window_.ToggleFullscreen();
+
+  const double measured = static_cast<double>(frameStart - last_) / frequency_;
+  last_ = frameStart;
+  scene_.Step(FrameTime(settings_, frame_, static_cast<float>(measured)));
+
+  const bool lastFrame = closed || platform_.quitRequested || (settings_.frames && frame_ >= *settings_.frames) ||
+                         (script_ && (scripted.quit || script_->finished()));
+  std::vector<std::filesystem::path> screenshots(scripted.screenshots.begin(), scripted.screenshots.end());
+  if (lastFrame && settings_.screenshot) screenshots.push_back(*settings_.screenshot);
+  // Only a changed picture is drawn; a screenshot reads back a freshly drawn one.
+  if (news.redraw) renderer_.Invalidate();
+  const bool changed = renderer_.Prepare(scene_);
+  const bool draw = !screenshots.empty() || (changed && !minimised_);
+  if (draw) renderer_.Render();
+  stillFrames_ = changed ? 0 : stillFrames_ + 1;
+
+  if (!WriteScreenshots(screenshots)) return 1;
+  if (draw) SDL_RenderPresent(window_.renderer());
+  if (lastFrame) return 0;
+  return std::nullopt;
+}
+
+int FrameLoop::FrameRate() const { return scene_.targetFrameRate; }
+
+bool FrameLoop::Still() const {
+  return stillFrames_ >= FRAMES_BEFORE_REST && scene_.sequences().RunningCount() == 0;
+}
+
+bool FrameLoop::WriteScreenshots(const std::vector<std::filesystem::path>& files) const {
+  for (const auto& file : files)
+    if (std::string error = SaveScreenshot(window_.renderer(), file); !error.empty()) {
+      std::cerr << error << "\n";
+      return false;
+    }
+  return true;
+}
+
+}  // namespace engine::sdl
