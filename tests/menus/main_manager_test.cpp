@@ -171,8 +171,9 @@ TEST_F(StartUpTest, BackTakesItsRowsInTheirFixedOrder) {
           BackReleased();
           EXPECT_FALSE(top->activeSelf());
           // The complete panel's menu action leaves the board as well.
-          if (top != main->gameCompleteController->panel || under != main->gameBoardController->panel)
+          if (top != main->gameCompleteController->panel || under != main->gameBoardController->panel) {
             EXPECT_TRUE(under->activeSelf());
+          }
           EXPECT_FALSE(t.platform.quitRequested);
         }
 }
