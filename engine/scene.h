@@ -61,9 +61,12 @@ class Scene {
   void Step(float dt);
 
   float deltaTime() const { return deltaTime_; }
+  // The time that passes for animations that only liven up a resting screen: none while the window is away.
+  float idleDeltaTime() const { return windowAway ? 0 : deltaTime_; }
   long frameCount() const { return frame_; }
   Vec2 screenSize{1280, 720};
   int targetFrameRate = 60;  // 0 runs as fast as the display allows
+  bool windowAway = false;   // unfocused, hidden or minimised
 
   // The first shown object so named ("Box" or "Panel/Box"), in the world or the interface.
   GameObject* FindVisible(std::string_view path) const;

@@ -8,7 +8,7 @@ void MainStickAnim::Start() {
 }
 
 void MainStickAnim::Update() {
-  const float d = scene().deltaTime();
+  const float d = scene().idleDeltaTime();
   engine::GameObject& stick = gameObject();
   stick.localPosition = {stick.localPosition.x, stick.localPosition.y - moveSpeed_ * d, 0};
   stick.localEulerAngles = {0, 0, stick.localEulerAngles.z + rotateSpeed_ * d};

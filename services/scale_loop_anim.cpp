@@ -8,7 +8,7 @@ void ScaleLoopAnim::Start() {
 }
 
 void ScaleLoopAnim::Update() {
-  const float d = speed * scene().deltaTime();
+  const float d = speed * scene().idleDeltaTime();
   engine::Vec3& scale = gameObject().localScale;
   if (isScaleDown_)
     scale = {scale.x - d, scale.y - d, 1};

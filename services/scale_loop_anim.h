@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/object.h"
 
-// Makes its object pulse, growing and shrinking its scale between two sizes.
+// Makes its object pulse, growing and shrinking its scale between two sizes, except while the window is away.
 class ScaleLoopAnim : public engine::Behaviour<ScaleLoopAnim> {
  public:
   engine::Vec3 minScale{1, 1, 1};

@@ -105,12 +105,20 @@ WindowNews EventPump::Pump(Input& input, SDL_Window* window, SDL_Renderer* rende
             news.redraw = true;
             break;
           case SDL_WINDOWEVENT_MINIMIZED:
-            news.minimised = true;
+            news.minimised = minimised_ = true;
             break;
           case SDL_WINDOWEVENT_RESTORED:
           case SDL_WINDOWEVENT_MAXIMIZED:
-            news.minimised = false;
+            news.minimised = minimised_ = false;
             news.redraw = true;
+            break;
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+            unfocused_ = e.window.event == SDL_WINDOWEVENT_FOCUS_LOST;
+            break;
+          case SDL_WINDOWEVENT_HIDDEN:
+          case SDL_WINDOWEVENT_SHOWN:
+            hidden_ = e.window.event == SDL_WINDOWEVENT_HIDDEN;
             break;
           default:
             break;
@@ -192,6 +200,7 @@ WindowNews EventPump::Pump(Input& input, SDL_Window* window, SDL_Renderer* rende
         break;
     }
   }
+  news.away = unfocused_ || hidden_ || minimised_;
   return news;
 }
 

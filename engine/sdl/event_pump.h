@@ -13,6 +13,7 @@ struct WindowNews {
   bool closed = false;
   bool redraw = false;            // uncovered or resized: its picture must be drawn anew
   std::optional<bool> minimised;  // true when it was minimised, false when it came back
+  bool away = false;              // unfocused, hidden or minimised, as it stands after the pump
 };
 
 // F11, or Alt+Enter, among this frame's keys.
@@ -44,6 +45,8 @@ class EventPump {
   std::map<SDL_JoystickID, SDL_GameController*> pads_;
   std::map<SDL_JoystickID, Lean> leans_;
   std::optional<SDL_FingerID> finger_;
+  // A window counts as focused and shown until it is told otherwise, as under the headless drivers.
+  bool unfocused_ = false, hidden_ = false, minimised_ = false;
 };
 
 }  // namespace engine::sdl

@@ -33,6 +33,7 @@ FrameLoop::FrameLoop(const GameSettings& settings, GameWindow& window, Scene& sc
 void FrameLoop::MeasureScreen() { scene_.screenSize = window_.OutputSize(); }
 
 bool FrameLoop::FollowWindow(const WindowNews& news) {
+  scene_.windowAway = news.away;
   if (news.minimised) {
     minimised_ = *news.minimised;
     if (music_) music_->Pause(minimised_);

@@ -60,6 +60,20 @@ TEST_F(MainStickAnimTest, FallsFromItsStartAndComesBackAtTheTopWithNewSpeeds) {
   EXPECT_TRUE(random.units.empty());
 }
 
+TEST_F(MainStickAnimTest, HoldsWhereItIsWhileTheWindowIsAwayAndGoesOnFromThere) {
+  anim.startY = 6;
+  random.units = {0.5f, 0, 0.5f, 0.5f};  // speed 2, spin 90 counter-clockwise, at x = 0
+  Steps(2);
+  scene.windowAway = true;
+  Steps(8);
+  EXPECT_FLOAT_EQ(stick.localPosition.y, 6 - 2 * 0.5f);
+  EXPECT_FLOAT_EQ(stick.localEulerAngles.z, 90 * 0.5f);
+  scene.windowAway = false;
+  Steps(2);
+  EXPECT_FLOAT_EQ(stick.localPosition.y, 6 - 2 * 1.0f);
+  EXPECT_FLOAT_EQ(stick.localEulerAngles.z, 90 * 1.0f);
+}
+
 TEST_F(MainStickAnimTest, StaysInTheViewingPlane) {
   stick.localPosition = {0, 0, 3};
   random.units = {0, 0, 0, 0};

@@ -36,4 +36,22 @@ TEST(ScaleLoopAnim, GrowsAndShrinksInTurnBetweenItsSizes) {
   for (size_t i = 1; i < turns.size(); ++i) EXPECT_NEAR(turns[i] - turns[i - 1], 12, 1) << "turn " << i;
 }
 
+TEST(ScaleLoopAnim, HoldsItsSizeWhileTheWindowIsAway) {
+  TestScene t;
+  engine::GameObject& button = t.scene.canvas().AddChild("Button");
+  ScaleLoopAnim& pulse = button.AddComponent<ScaleLoopAnim>();
+  pulse.minScale = {1, 1, 1};
+  pulse.maxScale = {2, 2, 1};
+  pulse.speed = 0.5f;
+  t.Frames(3);
+  const float held = button.localScale.x;
+  EXPECT_GT(held, 1);
+  t.scene.windowAway = true;
+  t.Frames(10);
+  EXPECT_EQ(button.localScale.x, held);
+  t.scene.windowAway = false;
+  t.Frames(1);
+  EXPECT_FLOAT_EQ(button.localScale.x, held + 0.5f * TestScene::FRAME);
+}
+
 }  // namespace
