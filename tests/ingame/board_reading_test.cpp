@@ -19,6 +19,7 @@
 #include "data/xml_controller.h"
 #include "ingame/game_complete_controller.h"
 #include "menus/main_manager.h"
+#include "menus/start_controller.h"
 #include "tests/support/test_scene.h"
 
 namespace {
@@ -86,11 +87,14 @@ TEST(BoardReading, EveryShippedLevelReadsAndIsJudgedAsTheRulesSayBeforeAndAfterR
     TestScene t;
     for (int k = 0; k < PACKS; ++k) t.resources.files["Xml/Standard/pack_" + std::to_string(k) + ".xml"] = ShippedPack(k);
     t.scene.screenSize = {1280, 720};
-    app::BuildScene(t.scene, app::LevelChoice{pack + 1, 1});
+    app::BuildScene(t.scene, std::nullopt);
     t.Frames(5);
     MainManager& main = *t.scene.world().Find("Managers/MainManager")->GetComponent<MainManager>();
     GameShadesController& board = *main.gameShadesController;
-    ASSERT_EQ(main.xmlController->levels.size(), 100u) << "pack " << pack;
+    // Only the board: nothing of the interface lies over the sticks.
+    main.startController->panel->SetActive(false);
+    main.currentPack = pack;
+    ASSERT_TRUE(main.xmlController->LoadLevels(pack)) << "pack " << pack;
     for (int level = 0; level < 100; ++level) {
       SCOPED_TRACE("pack " + std::to_string(pack + 1) + " level " + std::to_string(level + 1) + ", seed " +
                    std::to_string(SEED));
