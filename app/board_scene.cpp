@@ -3,7 +3,9 @@
 #include "app/ui_kit.h"
 #include "board/shade.h"
 #include "board/shade_cluster.h"
+#include "board/game_shades_controller.h"
 #include "board/stick.h"
+#include "board/stick_cursor.h"
 #include "engine/scene.h"
 
 namespace app {
@@ -41,6 +43,20 @@ void RegisterBoardTemplates(Scene& scene) {
   GameObject& fixed = scene.CreateTemplate("Prefabs/Stick Dark");
   fixed.AddComponent<Stick>().isMoveable = false;
   kit::Sprite(fixed, "stick_dark", STICK_SIZE, kit::WHITE, 1);
+}
+
+void AddStickCursor(Scene& scene, GameShadesController& board, GameObject& boardScreen) {
+  GameObject& ring = scene.world().AddChild("StickCursor");
+  // A slot's outline a size up, round the stick.
+  kit::Sprite(ring, "slot", {STICK_SIZE.x * 2.2f, STICK_SIZE.y * 1.2f}, kit::FOCUS, 1).enabled = false;
+  StickCursor& cursor = ring.AddComponent<StickCursor>();
+  cursor.gameShadesController = &board;
+  Text& hint = kit::Label(boardScreen, "KeysHint", "Arrows: choose a stick \u00b7 Enter: pick up and drop \u00b7 Esc: put back",
+                               kit::TEXT_SMALL, kit::MUTED, {0.05f, kit::TOPBAR_BOTTOM - 0.07f},
+                               {0.95f, kit::TOPBAR_BOTTOM - 0.01f});
+  hint.gameObject().SetActive(false);
+  cursor.keysHint = &hint;
+  board.stickCursor = &cursor;
 }
 
 }  // namespace app

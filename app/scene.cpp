@@ -99,6 +99,7 @@ void BuildScene(Scene& scene, std::optional<LevelChoice> openLevel) {
   BuildTitle(scene, main);
   BuildMenus(scene, main);
   BuildGameBoard(scene, main);
+  AddStickCursor(scene, board, *main.gameBoardController->panel);
   BuildInGamePanels(scene, main);
   AddMenuBackdrop(scene, *main.gameBoardController->panel);
   Pulse(*main.startController->panel->Find("StartButton"));

@@ -11,6 +11,7 @@ class ScalableCamera;
 class Shade;
 class ShadeCluster;
 class Stick;
+class StickCursor;
 struct Level;
 namespace engine {
 class Camera;
@@ -29,6 +30,7 @@ class GameShadesController : public engine::Behaviour<GameShadesController> {
   engine::GameObject* restartButton = nullptr;
   engine::Text* movesText = nullptr;
   engine::Text* instructionText = nullptr;
+  StickCursor* stickCursor = nullptr;  // the keys' hand
   int move = 0;
   Move lastMove;
 

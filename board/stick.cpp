@@ -92,6 +92,7 @@ void Stick::AnswerPress() {
 }
 
 void Stick::Update() {
+  if (heldByKeys_) return;
   if (scene().ui().pointerOverUi()) return;
   const engine::Input& input = scene().input();
   if (!isMoveable) {
@@ -117,8 +118,38 @@ void Stick::Update() {
   }
 }
 
+void Stick::PickUp() {
+  scene().sequences().StopAll(*this);  // picked up mid-shake: the hand has it now
+  isTouched_ = heldByKeys_ = true;
+  // No drag circle: the keys choose the slot, where a circle could overlap a neighbour as well.
+  boxCollider->enabled = false;
+  collidedPos = collidedCluster = -1;
+  Lift(true);
+  PlaceShadow();
+}
+
+void Stick::CarryTo(const Shade& slot) {
+  Unhover();
+  const engine::Vec3 at = slot.gameObject().WorldPosition();
+  gameObject().SetWorldPosition({at.x, at.y, 0});
+  Hover(slot);
+  PlaceShadow();
+}
+
+void Stick::PutBack() {
+  Unhover();
+  collidedPos = collidedCluster = -1;
+  Drop();
+}
+
+void Stick::Unhover() {
+  if (!heldByKeys_ || collidedPos < 0) return;
+  gameShadesController->shadeClusters.at(collidedCluster)->shades.at(collidedPos)->sprite().color = REST_TINT;
+}
+
 void Stick::Drop() {
-  isTouched_ = false;
+  Unhover();
+  isTouched_ = heldByKeys_ = false;
   if (collidedPos >= 0) {
     GameShadesController& board = *gameShadesController;
     board.SetLastMove(this, cluster, pos);
@@ -139,10 +170,12 @@ void Stick::Drop() {
 }
 
 void Stick::OnTriggerStay(engine::Collider2D& other) {
-  if (other.gameObject().tag != "Shade") return;
-  const Shade& slot = *other.gameObject().GetComponent<Shade>();
+  if (other.gameObject().tag == "Shade") Hover(*other.gameObject().GetComponent<Shade>());
+}
+
+void Stick::Hover(const Shade& slot) {
   scene().sequences().StopAll(slot);  // a flash from a failed drop gives way to the hover
-  gameObject().localEulerAngles = other.gameObject().localEulerAngles;
+  gameObject().localEulerAngles = slot.gameObject().localEulerAngles;
   slot.sprite().color = HOVER_TINT;
   collidedPos = slot.pos;
   collidedCluster = slot.cluster;

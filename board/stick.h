@@ -3,6 +3,7 @@
 #include "engine/object.h"
 
 class GameShadesController;
+class Shade;
 namespace engine {
 class Collider2D;
 }
@@ -35,6 +36,15 @@ class Stick : public engine::Behaviour<Stick> {
   void Shake();
   void Light();
 
+  // The keys' hand, on the pointer's path: held as in a drag, carried over an empty slot with the same
+  // preview, and dropped through the same judgement; a stick held by the keys leaves the pointer alone.
+  void PickUp();
+  void CarryTo(const Shade& slot);
+  void Drop();
+  // Lets go of it over no slot, so it lies back where it was taken from.
+  void PutBack();
+  bool heldByKeys() const { return heldByKeys_; }
+
   void Start() override;
   void Update() override;
   void OnTriggerStay(engine::Collider2D& other) override;
@@ -43,7 +53,8 @@ class Stick : public engine::Behaviour<Stick> {
 
  private:
   void Setup(board::ClusterType type, int slot);
-  void Drop();
+  void Hover(const Shade& slot);
+  void Unhover();  // the slot the keys carried it over takes its rest tint again
   void Rest();
   void Lift(bool lifted);
   void PlaceShadow();
@@ -52,4 +63,5 @@ class Stick : public engine::Behaviour<Stick> {
   engine::Vec2 PointerInWorld() const;
 
   bool isTouched_ = false;
+  bool heldByKeys_ = false;
 };

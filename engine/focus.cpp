@@ -91,14 +91,18 @@ void KeyFocus::FocusOn(Button* button) {
     if (auto* view = o->GetComponent<ScrollView>()) view->Reveal(button->gameObject());
 }
 
+// Keeps a control that another layer takes the focus from, to return to when it can be pressed again.
+void KeyFocus::Remember() {
+  if (!focused_ || focused_->gameObject().destroyed() || !focused_->gameObject().activeInHierarchy()) return;
+  std::erase(covered_, focused_);
+  covered_.push_back(focused_);
+  if (covered_.size() > MAX_COVERED) covered_.erase(covered_.begin());
+}
+
 // The control that was focused on this layer before another covered it, else the layer's natural one, else
 // its first in reading order.
 void KeyFocus::Refocus(Vec2 screenSize) {
-  if (focused_ && !focused_->gameObject().destroyed() && focused_->gameObject().activeInHierarchy()) {
-    std::erase(covered_, focused_);
-    covered_.push_back(focused_);
-    if (covered_.size() > MAX_COVERED) covered_.erase(covered_.begin());
-  }
+  Remember();
   focused_ = nullptr;
   const std::vector<Button*> candidates = Candidates(screenSize);
   if (candidates.empty()) return;
@@ -110,12 +114,7 @@ void KeyFocus::Refocus(Vec2 screenSize) {
     return;
   }
   // A list scrolled by the player stays where it is, if any of its controls is in view.
-  auto inView = [&](Button* b) {
-    const GameObject* hit = ui_.Raycast(ui_.Place(b->gameObject(), screenSize).centre(), screenSize);
-    for (; hit; hit = hit->parent())
-      if (hit == &b->gameObject()) return true;
-    return false;
-  };
+  auto inView = [&](Button* b) { return InView(*b, screenSize); };
   auto natural = std::find_if(candidates.begin(), candidates.end(), [](Button* b) { return b->startsFocused; });
   if (natural != candidates.end() && inView(*natural)) {
     focused_ = *natural;
@@ -128,6 +127,28 @@ void KeyFocus::Refocus(Vec2 screenSize) {
   FocusOn(natural != candidates.end() ? *natural : candidates.front());
 }
 
+bool KeyFocus::InView(const Button& button, Vec2 screenSize) const {
+  const GameObject* hit = ui_.Raycast(ui_.Place(button.gameObject(), screenSize).centre(), screenSize);
+  for (; hit; hit = hit->parent())
+    if (hit == &button.gameObject()) return true;
+  return false;
+}
+
+// A screen that opens over part of another, or takes presses only once it has slid in, takes the focus to
+// its natural control as soon as that can be pressed.
+void KeyFocus::FollowNewScreens(Vec2 screenSize) {
+  std::vector<Button*> all, naturals;
+  CollectButtons(canvas_, all);
+  for (Button* b : all)
+    if (b->startsFocused && ui_.Reachable(b->gameObject(), screenSize)) naturals.push_back(b);
+  for (Button* b : naturals)
+    if (b != focused_ && std::find(naturals_.begin(), naturals_.end(), b) == naturals_.end() && InView(*b, screenSize)) {
+      Remember();
+      focused_ = b;
+    }
+  naturals_ = std::move(naturals);
+}
+
 void KeyFocus::HandleKeys(Input& input, Vec2 screenSize) {
   if (input.pointerMoved) keysLead_ = false;
   const bool navigating = std::any_of(input.keys.begin(), input.keys.end(), Navigates);
@@ -137,6 +158,7 @@ void KeyFocus::HandleKeys(Input& input, Vec2 screenSize) {
     keysLead_ = true;
     std::erase_if(input.keys, Navigates);
   }
+  FollowNewScreens(screenSize);
   if (!Usable(focused_, screenSize)) Refocus(screenSize);
   if (!focused_) return;
   std::erase_if(input.keys, [&](const KeyPress& press) {
@@ -189,6 +211,7 @@ void KeyFocus::Forget(const GameObject& dying) {
   };
   if (focused_ && within(focused_)) focused_ = nullptr;
   std::erase_if(covered_, within);
+  std::erase_if(naturals_, within);
 }
 
 }  // namespace engine

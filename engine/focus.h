@@ -34,12 +34,16 @@ class KeyFocus {
   bool Usable(const Button* button, Vec2 screenSize) const;
   std::vector<Button*> Candidates(Vec2 screenSize) const;  // in reading order
   void Refocus(Vec2 screenSize);
+  void Remember();
+  void FollowNewScreens(Vec2 screenSize);
+  bool InView(const Button& button, Vec2 screenSize) const;  // not clipped away by a list
   void FocusOn(Button* button);
 
   UiSystem& ui_;
   GameObject& canvas_;
   bool keysLead_ = true;
   Button* focused_ = nullptr;
+  std::vector<Button*> naturals_;  // the natural controls that could be pressed last frame
   std::vector<Button*> covered_;  // focused once, then covered by a layer above; the last on top
 };
 

@@ -1,6 +1,7 @@
 #include "menus/main_manager.h"
 
 #include "board/game_shades_controller.h"
+#include "board/stick_cursor.h"
 #include "data/xml_controller.h"
 #include "engine/scene.h"
 #include "ingame/game_board_controller.h"
@@ -36,6 +37,8 @@ void MainManager::Update() {
 }
 
 void MainManager::BackButtonClicked() {
+  // A stick the keys hold goes back to its slot first; the next back leaves the board.
+  if (gameShadesController->stickCursor && gameShadesController->stickCursor->PutBack()) return;
   auto visible = [](const engine::GameObject* panel) { return panel && panel->activeInHierarchy(); };
   if (visible(gameCompleteController->panel))
     gameCompleteController->MenuButtonClicked();
