@@ -55,9 +55,12 @@ void BuildHintPanel(Scene& scene, GameHintController& hint) {
                                   std::to_string(GameHintController::HINT_PRICE), {0.06f, 0.08f}, {0.485f, 0.68f},
                                   BUTTON, [&hint] { hint.ShowButtonClicked(); });
   hint.showButton->startsFocused = true;
+  hint.showButton->onRefused = [&hint] { hint.ShowButtonRefused(); };
   hint.watchButton = &OptionButton(options, "WatchAdButton", "Watch a video",
                                    "+" + std::to_string(GameHintController::AD_REWARD), {0.515f, 0.08f},
                                    {0.94f, 0.68f}, GOOD, [&hint] { hint.WatchButtonClicked(); });
+  // Under the box, clear of the buttons it speaks about.
+  hint.coinsNote = &MakeNote(box, "HintCoinsNote", {0.04f, -0.2f}, {0.96f, -0.05f});
 
   GameObject& answer = Element(box, "AnswerBox", {0, 0}, {1, 0.8f});
   hint.answerBox = &answer;

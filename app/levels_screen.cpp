@@ -15,7 +15,7 @@ namespace {
 GameObject& LevelButtonTemplate(Scene& scene) {
   GameObject& root = ListButtonTemplate(scene, "Menus/Level Button", CARD);
   LevelButton& level = root.AddComponent<LevelButton>();
-  BindClickPerCopy(root, &LevelButton::ButtonClicked);
+  BindClickPerCopy(root, &LevelButton::ButtonClicked, &LevelButton::LockedPressed);
   level.levelText = &Label(root, "LevelText", "1", TEXT_LARGE, INK, {0, 0.1f}, {1, 1});
   level.levelText->bold = true;
   // A badge over the top right corner, clear of the number.
@@ -55,6 +55,7 @@ void BuildLevelsScreen(Scene& scene, MainManager& main) {
   levels.levelsContent = &list.content;
   levels.levelButtonTemplate = &LevelButtonTemplate(scene);
   levels.nextLevelTint = BUTTON;
+  levels.lockNote = &MakeNote(panel, "LevelsLockNote", {0.22f, 0.04f}, {0.9f, 0.13f});
 }
 
 }  // namespace app

@@ -13,7 +13,7 @@ namespace {
 GameObject& PackButtonTemplate(Scene& scene) {
   GameObject& root = ListButtonTemplate(scene, "Menus/Pack Button", CARD);
   PackButton& pack = root.AddComponent<PackButton>();
-  BindClickPerCopy(root, &PackButton::ButtonClicked);
+  BindClickPerCopy(root, &PackButton::ButtonClicked, &PackButton::LockedPressed);
   GameObject& badge = Icon(root, "Badge", "circle", {0.03f, 0.18f}, {0.15f, 0.86f}, BUTTON_BLUE).gameObject();
   Icon(badge, "Stick", "stick", {0.2f, 0.14f}, {0.8f, 0.86f});
   pack.packText = &Label(root, "PackText", "PACK - 01", TEXT_HEADING, INK, {0.17f, 0.45f}, {0.7f, 0.92f},
@@ -74,6 +74,7 @@ void BuildPacksScreen(Scene& scene, MainManager& main) {
                                 Text::Align::LEFT);
   packs.coinUpdateText->bold = true;
   StickShades(sidebar);
+  packs.lockNote = &MakeNote(list, "PacksLockNote", {0.1f, 0.04f}, {0.9f, 0.13f});
 }
 
 }  // namespace app

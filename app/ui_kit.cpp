@@ -122,6 +122,17 @@ Switch MakeSwitch(GameObject& parent, const std::string& name, const std::string
   return {button, check};
 }
 
+FadingNote& MakeNote(GameObject& parent, const std::string& name, Vec2 min, Vec2 max) {
+  GameObject& element = Element(parent, name, min, max);
+  AddImage(element, WithAlpha(NIGHT, 0.95f), "panel", 32).raycastTarget = false;
+  FadingNote& note = element.AddComponent<FadingNote>();
+  note.group = &element.AddComponent<CanvasGroup>();
+  note.group->blocksRaycasts = false;
+  note.text = &Label(element, "Text", "", TEXT_BODY, WHITE, {0.03f, 0}, {0.97f, 1});
+  element.SetActive(false);
+  return note;
+}
+
 ScrollList MakeScrollList(GameObject& parent, const std::string& name, Vec2 min, Vec2 max) {
   GameObject& area = Element(parent, name, min, max);
   // An invisible ground, so a drag that starts between the buttons still scrolls.

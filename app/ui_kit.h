@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/note.h"
 #include "engine/scene.h"
 
 // Small helpers that keep the scene's layout readable: every element is placed by its anchors.
@@ -100,6 +101,10 @@ struct Switch {
 Switch MakeSwitch(engine::GameObject& parent, const std::string& name, const std::string& caption,
                   const std::string& icon, engine::Vec2 min, engine::Vec2 max, std::function<void()> onClick);
 
+// A line said in passing near the bottom of `parent` (a lock's reason, say): hidden until its controller
+// shows it, then gone by itself. It takes no presses.
+engine::FadingNote& MakeNote(engine::GameObject& parent, const std::string& name, engine::Vec2 min, engine::Vec2 max);
+
 // A vertically scrolling area: the view clips and drags `content`, which is pinned to its top edge,
 // spans its width, and is as tall as its sizeDelta.y says.
 struct ScrollList {
@@ -118,21 +123,25 @@ std::vector<engine::GameObject*> Grid(engine::GameObject& parent, const std::str
 template <class T>
 class ClickBinding : public engine::Behaviour<ClickBinding<T>> {
  public:
-  explicit ClickBinding(void (T::*handler)()) : handler_(handler) {}
+  ClickBinding(void (T::*handler)(), void (T::*refused)()) : handler_(handler), refused_(refused) {}
   void Awake() override {
     engine::GameObject& self = this->gameObject();
     T* target = self.template GetComponent<T>();
     engine::Button* button = self.template GetComponent<engine::Button>();
-    if (target && button) button->onClick = [target, handler = handler_] { (target->*handler)(); };
+    if (!target || !button) return;
+    button->onClick = [target, handler = handler_] { (target->*handler)(); };
+    if (refused_) button->onRefused = [target, refused = refused_] { (target->*refused)(); };
   }
 
  private:
   void (T::*handler_)();
+  void (T::*refused_)();
 };
 
+// `refused`, if given, hears presses while the button cannot be pressed.
 template <class T>
-void BindClickPerCopy(engine::GameObject& templateRoot, void (T::*handler)()) {
-  templateRoot.AddComponent<ClickBinding<T>>(handler);
+void BindClickPerCopy(engine::GameObject& templateRoot, void (T::*handler)(), void (T::*refused)() = nullptr) {
+  templateRoot.AddComponent<ClickBinding<T>>(handler, refused);
 }
 
 }  // namespace app::kit

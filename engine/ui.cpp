@@ -167,7 +167,7 @@ void UiSystem::HandlePointer(const Input& input, Vec2 screenSize) {
 
   if (input.pointerWentDown) {
     pressed_ = NearestUp<Button>(hit);
-    if (pressed_ && !pressed_->interactable) pressed_ = nullptr;
+    refused_ = pressed_ && !pressed_->interactable ? std::exchange(pressed_, nullptr) : nullptr;
     if (pressed_) pressed_->pressed_ = true;
     dragging_ = NearestUp<ScrollView>(hit);
     dragStart_ = input.pointerPosition;
@@ -181,12 +181,16 @@ void UiSystem::HandlePointer(const Input& input, Vec2 screenSize) {
     if (std::abs(dy) > DRAG_THRESHOLD * f) dragMoved_ = true;
     if (dragMoved_) {
       if (pressed_) pressed_->pressed_ = false, pressed_ = nullptr;
+      refused_ = nullptr;
       ScrollTo(*dragging_, dragContentStart_ + dy / f);
     }
   }
   if (input.pointerWentUp) {
     Button* released = std::exchange(pressed_, nullptr);
     dragging_ = nullptr;
+    if (Button* refused = std::exchange(refused_, nullptr);
+        refused && hit && Within(hit, refused->gameObject()) && !refused->interactable && refused->onRefused)
+      refused->onRefused();
     if (released) {
       released->pressed_ = false;
       if (hit && Within(hit, released->gameObject()) && released->interactable && released->onClick)
@@ -201,6 +205,7 @@ void UiSystem::HandlePointer(const Input& input, Vec2 screenSize) {
 
 void UiSystem::Forget(const GameObject& dying) {
   if (pressed_ && Within(&pressed_->gameObject(), dying)) pressed_ = nullptr;
+  if (refused_ && Within(&refused_->gameObject(), dying)) refused_ = nullptr;
   if (dragging_ && Within(&dragging_->gameObject(), dying)) dragging_ = nullptr;
 }
 

@@ -42,6 +42,8 @@ class Button : public Behaviour<Button> {
   bool focusable = true;       // reached by the arrows and Tab; a screen that takes the keys itself turns it off
   bool startsFocused = false;  // the control a player most likely wants when its screen opens
   std::function<void()> onClick;
+  // A press and release on it while it cannot be pressed, such as a locked level: it may say why.
+  std::function<void()> onRefused;
   bool pressed() const { return pressed_; }
 
  private:
@@ -111,6 +113,7 @@ class UiSystem {
   GameObject& canvas_;
   bool pointerOverUi_ = false;
   Button* pressed_ = nullptr;
+  Button* refused_ = nullptr;  // pressed while it could not be
   ScrollView* dragging_ = nullptr;
   Vec2 dragStart_;
   float dragContentStart_ = 0;

@@ -2,6 +2,7 @@
 
 #include "data/save_variables.h"
 #include "data/xml_controller.h"
+#include "engine/note.h"
 #include "engine/scene.h"
 #include "engine/tween.h"
 #include "ingame/game_board_controller.h"
@@ -65,6 +66,8 @@ void GameHintController::ShowButtonClicked() {
   mainManager->gameBoardController->ShowReduceCoin(HINT_PRICE);
   isHintShown = true;
 }
+
+void GameHintController::ShowButtonRefused() { coinsNote->Show("You need " + std::to_string(HINT_PRICE) + " coins"); }
 
 void GameHintController::WatchButtonClicked() {
   PlayClick();

@@ -7,6 +7,7 @@
 class MainManager;
 namespace engine {
 class Button;
+class FadingNote;
 class Image;
 class Text;
 }  // namespace engine
@@ -22,6 +23,7 @@ class GameHintController : public engine::Behaviour<GameHintController> {
   engine::GameObject* hintBox = nullptr;
   engine::GameObject* optionsBox = nullptr;
   engine::Button* showButton = nullptr;
+  engine::FadingNote* coinsNote = nullptr;  // says what the answer costs when the balance is short
   engine::Button* watchButton = nullptr;
   engine::GameObject* answerBox = nullptr;
   engine::Text* answerText = nullptr;
@@ -33,6 +35,8 @@ class GameHintController : public engine::Behaviour<GameHintController> {
   void ShowPanel();
   void CloseButtonClicked();
   void ShowButtonClicked();
+  // A press on the answer without enough coins: "You need 5 coins", without a sound.
+  void ShowButtonRefused();
   void WatchButtonClicked();
   // A rewarded video was watched to the end while the panel was open: the reward is paid here.
   void ShowRewardBox();

@@ -16,6 +16,10 @@ void LevelButton::ButtonClicked() {
   if (!isLocked) mainLevelsController->SelectLevel(id);
 }
 
+void LevelButton::LockedPressed() {
+  if (isLocked) mainLevelsController->ShowLockNote(id);
+}
+
 void LevelButton::Relink(const engine::CloneMap& map) {
   levelText = map.Find(levelText);
   lockImage = map.Find(lockImage);

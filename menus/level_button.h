@@ -17,5 +17,7 @@ class LevelButton : public engine::Behaviour<LevelButton> {
 
   void SetContent(MainLevelsController* controller, int id, bool isLocked);
   void ButtonClicked();
+  // A press while locked: the levels screen says which level to solve, without a sound.
+  void LockedPressed();
   void Relink(const engine::CloneMap& map) override;
 };

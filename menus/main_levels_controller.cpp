@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/save_variables.h"
+#include "engine/note.h"
 #include "engine/scene.h"
 #include "engine/tween.h"
 #include "menus/click.h"
@@ -90,6 +91,11 @@ void MainLevelsController::SelectLevel(int level) {
   panel->SetActive(false);
   mainManager->mainPacksController->panel->SetActive(false);
   mainManager->OpenLevel(level);
+}
+
+void MainLevelsController::ShowLockNote(int /*level*/) {
+  const int next = MainPacksController::PackProgress(mainManager->currentPack);
+  lockNote->Show("Solve level " + std::to_string(next + 1) + " first");
 }
 
 void MainLevelsController::BackButtonClicked() {

@@ -6,6 +6,7 @@
 class MainManager;
 namespace engine {
 class CanvasGroup;
+class FadingNote;
 class Text;
 }  // namespace engine
 
@@ -23,6 +24,7 @@ class MainLevelsController : public engine::Behaviour<MainLevelsController> {
   engine::GameObject* levelButtonTemplate = nullptr;
   engine::Text* packText = nullptr;
   engine::Text* progressText = nullptr;
+  engine::FadingNote* lockNote = nullptr;  // says which level opens a locked one
   // The button of the next level to play wears this tint, so the player finds it at a glance.
   engine::Color nextLevelTint{1, 1, 1, 1};
   int LEVELS_PER_ROW = 5;
@@ -33,6 +35,8 @@ class MainLevelsController : public engine::Behaviour<MainLevelsController> {
   // `isFocused` scrolls the grid to the row of the next level to play.
   void ShowPanel(bool isFocused);
   void SelectLevel(int level);
+  // "Solve level 12 first": the pack's next level to play, which opens the way to locked `level`.
+  void ShowLockNote(int level);
   void BackButtonClicked();
 
  private:

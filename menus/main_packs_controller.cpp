@@ -5,6 +5,7 @@
 
 #include "data/save_variables.h"
 #include "data/xml_controller.h"
+#include "engine/note.h"
 #include "engine/scene.h"
 #include "engine/tween.h"
 #include "menus/click.h"
@@ -142,6 +143,10 @@ void MainPacksController::SelectPack(int pack) {
   packs->SetActive(false);
   mainManager->currentPack = pack;
   mainManager->mainLevelsController->ShowPanel(true);
+}
+
+void MainPacksController::ShowLockNote(int pack) {
+  lockNote->Show("Solve " + std::to_string(PROGRESS_TO_OPEN_NEXT) + " levels of " + PackTitle(pack - 1) + " to open it");
 }
 
 void MainPacksController::SettingsButtonClicked() {

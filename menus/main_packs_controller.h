@@ -10,6 +10,7 @@
 class MainManager;
 namespace engine {
 class CanvasGroup;
+class FadingNote;
 class Text;
 }  // namespace engine
 
@@ -29,6 +30,7 @@ class MainPacksController : public engine::Behaviour<MainPacksController> {
   engine::GameObject* rewardButton = nullptr;
   engine::Text* coinUpdateText = nullptr;
   engine::GameObject* packButtonTemplate = nullptr;
+  engine::FadingNote* lockNote = nullptr;  // says what opens a locked pack
   float spaceBetweenButtons = 0;
   float packButtonWidth = 0;
   float packButtonHeight = 0;
@@ -39,6 +41,8 @@ class MainPacksController : public engine::Behaviour<MainPacksController> {
   void ShowSidebar();
   void ShowAddCoin(int coinsObtained);
   void SelectPack(int pack);
+  // "Solve 50 levels of PACK - 01 to open it", for a press on locked pack `pack`.
+  void ShowLockNote(int pack);
   void SettingsButtonClicked();
   void RewardButtonClicked();
   void BackButtonClicked();

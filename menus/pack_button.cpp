@@ -20,6 +20,10 @@ void PackButton::ButtonClicked() {
   if (!isLocked) mainPacksController->SelectPack(id);
 }
 
+void PackButton::LockedPressed() {
+  if (isLocked) mainPacksController->ShowLockNote(id);
+}
+
 void PackButton::Relink(const engine::CloneMap& map) {
   packText = map.Find(packText);
   progressText = map.Find(progressText);

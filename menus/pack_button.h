@@ -18,6 +18,8 @@ class PackButton : public engine::Behaviour<PackButton> {
 
   void SetContent(MainPacksController* controller, int id, int progress, bool isLocked);
   void ButtonClicked();
+  // A press while locked: the packs screen says what opens it, without a sound.
+  void LockedPressed();
   void Relink(const engine::CloneMap& map) override;
 };
 

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/note.h"
+#include "tests/menus/menu_scene.h"
+
+namespace {
+
+int Clicks(const MenuScene& t) {
+  int starts = 0;
+  for (const auto& voice : t.audio.voices) starts += voice.clip == "click" ? voice.starts : 0;
+  return starts;
+}
+
+struct Lock {
+  const char* name;
+  SaveRecord saved;
+  std::function<void(MenuScene&)> reach;  // up to the screen with the refused control
+  const char* pressed;
+  const char* note;
+  const char* says;
+};
+
+// A refused press stays silent and changes nothing, but says why in a note that goes by itself.
+TEST(LockNotes, ARefusedPressSaysWhatOpensItAndTheNoteFades) {
+  SaveRecord poor = WithProgress({{0, 11}});
+  poor.coins = 4;
+  const Lock locks[] = {
+      {"pack", WithProgress({{0, 49}}), [](MenuScene& t) { t.OpenPacks(); }, "Pack2", "PacksLockNote",
+       "Solve 50 levels of PACK - 01 to open it"},
+      {"third pack", WithProgress({{0, 60}, {1, 10}}), [](MenuScene& t) { t.OpenPacks(); }, "Pack3",
+       "PacksLockNote", "Solve 50 levels of PACK - 02 to open it"},
+      {"level", WithProgress({{0, 11}}), [](MenuScene& t) { t.OpenPack(1); }, "Level14", "LevelsLockNote",
+       "Solve level 12 first"},
+      {"answer without the coins", poor,
+       [](MenuScene& t) {
+         t.OpenPack(1);
+         t.ClickOn("Level12");
+         t.Frames(40);
+         t.ClickOn("HintButton");
+         t.Frames(30);
+       },
+       "ShowAnswerButton", "HintCoinsNote", "You need 5 coins"},
+  };
+  for (const Lock& lock : locks) {
+    SCOPED_TRACE(lock.name);
+    MenuScene t(&lock.saved);
+    t.Start();
+    lock.reach(t);
+    ASSERT_FALSE(t.IsShown(lock.note));
+    const int clicks = Clicks(t);
+    const std::string record = t.store.GetString(SaveVariables::SAVE_NAME);
+    t.ClickOn(lock.pressed);
+    ASSERT_TRUE(t.IsShown(lock.note));
+    EXPECT_EQ(t.Shown(lock.note).GetComponent<engine::FadingNote>()->text->text, lock.says);
+    EXPECT_EQ(Clicks(t), clicks) << "a refused press makes no sound";
+    EXPECT_EQ(t.store.GetString(SaveVariables::SAVE_NAME), record);
+    EXPECT_TRUE(t.IsShown(lock.pressed)) << "and leads nowhere";
+
+    const auto* group = t.Shown(lock.note).GetComponent<engine::CanvasGroup>();
+    t.Frames(50);
+    EXPECT_EQ(group->alpha, 1) << "read for a moment";
+    t.Frames(12);
+    EXPECT_LT(group->alpha, 1) << "then fading";
+    EXPECT_GT(group->alpha, 0);
+    t.Frames(15);
+    EXPECT_FALSE(t.IsShown(lock.note)) << "and gone by itself";
+  }
+}
+
+}  // namespace
