@@ -40,7 +40,8 @@ class Platform {
  public:
   virtual ~Platform() = default;
   virtual void OpenUrl(const std::string& url) = 0;
-  virtual void Quit() = 0;
+  // Ends the run after this frame; the program exits with `status`, 0 for a normal end.
+  virtual void Quit(int status) = 0;
 };
 
 // Text resources by path without extension, such as "Xml/Standard/pack_0".

@@ -31,6 +31,9 @@ class MainLevelsController : public engine::Behaviour<MainLevelsController> {
   float spaceBetweenButtons = 0;
   float levelButtonSize = 0;
 
+  // A level opens when the one before it is solved: its index is at most the pack's progress.
+  static bool IsLevelLocked(int level, int progress) { return level > progress; }
+
   void Prepare();
   // `isFocused` scrolls the grid to the row of the next level to play.
   void ShowPanel(bool isFocused);

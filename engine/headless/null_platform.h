@@ -60,9 +60,10 @@ class SeededRandom : public Random {
 class RecordingPlatform : public Platform {
  public:
   void OpenUrl(const std::string& url) override { opened.push_back(url); }
-  void Quit() override { quitRequested = true; }
+  void Quit(int status) override { quitRequested = true, exitStatus = status; }
   std::vector<std::string> opened;
   bool quitRequested = false;
+  int exitStatus = 0;
 };
 
 // Text resources held in memory, keyed by path and extension ("Xml/Standard/pack_0.xml").

@@ -80,7 +80,7 @@ std::optional<int> FrameLoop::RunFrame() {
 
   if (!WriteScreenshots(screenshots)) return 1;
   if (draw) SDL_RenderPresent(window_.renderer());
-  if (lastFrame) return 0;
+  if (lastFrame) return platform_.exitStatus;
   return std::nullopt;
 }
 
