@@ -86,6 +86,10 @@ void MainLevelsController::SetContent(bool isFocused) {
     view->SetVerticalNormalizedPosition(view->VerticalNormalizedPosition());
 }
 
+void MainLevelsController::Refresh() {
+  if (panel->activeInHierarchy()) SetContent(false);
+}
+
 void MainLevelsController::SelectLevel(int level) {
   PlayClick();
   panel->SetActive(false);

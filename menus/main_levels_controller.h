@@ -37,6 +37,8 @@ class MainLevelsController : public engine::Behaviour<MainLevelsController> {
   void Prepare();
   // `isFocused` scrolls the grid to the row of the next level to play.
   void ShowPanel(bool isFocused);
+  // Fills the shown grid again from the saved progress; nothing while the screen is hidden.
+  void Refresh();
   void SelectLevel(int level);
   // "Solve level 12 first": the pack's next level to play, which opens the way to locked `level`.
   void ShowLockNote(int level);
