@@ -14,7 +14,7 @@
 #include "engine/scene.h"
 #include "engine/sdl/frame_loop.h"
 #include "engine/sdl/host.h"
-#include "engine/sdl/mixer_audio.h"
+#include "engine/sdl/late_audio.h"
 #include "engine/sdl/scene_renderer.h"
 #include "engine/sdl/sdl_platform.h"
 #include "engine/sdl/window.h"
@@ -41,8 +41,7 @@ unsigned ClockSeed() {
 
 // What the scene reaches the machine through: sound, the store, the clock, chance, the system, files.
 struct Services {
-  std::unique_ptr<AudioDevice> audio;
-  MixerAudio* music = nullptr;  // the audio, when it is a real device
+  LateAudio audio;
   std::unique_ptr<KeyValueStore> store;
   SystemClock clock;
   SeededRandom random;
@@ -50,18 +49,16 @@ struct Services {
   FolderResources resources;
 
   Services(const GameSettings& settings, const std::optional<std::filesystem::path>& dataFolder)
-      : random(settings.seed ? *settings.seed : settings.automated() ? 1 : ClockSeed()),
+      : audio(settings.assets / "sounds"),
+        random(settings.seed ? *settings.seed : settings.automated() ? 1 : ClockSeed()),
         resources(settings.assets) {
-    std::unique_ptr<MixerAudio> mixer = MixerAudio::Open(settings.assets / "sounds");
-    music = mixer.get();
-    audio = std::move(mixer);
-    if (!audio) audio = std::make_unique<NullAudio>();
+    audio.Open();
     if (dataFolder)
       store = std::make_unique<FileStore>(*dataFolder, StoreDisk());
     else
       store = std::make_unique<MemoryStore>("there is no folder to keep it in");
   }
-  Platforms platforms() { return Platforms{*audio, *store, clock, random, platform, resources}; }
+  Platforms platforms() { return Platforms{audio, *store, clock, random, platform, resources}; }
 };
 
 // Everything one run holds, made in order and let go in reverse.
@@ -80,15 +77,16 @@ class Run : public GameRun {
     WindowShape shape{settings_.width, settings_.height, settings_.fullscreen};
     if (remember_ && !settings_.shapeGiven)
       if (auto last = LoadWindowShape(*dataFolder_, DisplaySize())) shape = *last;
+    // The sound device is opened beside the first frame, and closed after the window has gone.
+    services_.emplace(settings_, dataFolder_);
     window_ = GameWindow::Open(shape, settings_.renderer, settings_.assets);
     if (!window_) return false;
 
-    services_.emplace(settings_, dataFolder_);
     renderer_.emplace(window_->renderer(), settings_.assets);
     scene_.emplace(services_->platforms());
     scene_->screenSize = window_->OutputSize();
     build(*scene_);
-    loop_.emplace(settings_, *window_, *scene_, *renderer_, services_->platform, services_->music,
+    loop_.emplace(settings_, *window_, *scene_, *renderer_, services_->platform, services_->audio,
                   script_ ? &*script_ : nullptr);
     return true;
   }
@@ -106,8 +104,8 @@ class Run : public GameRun {
   SdlLibraries sdl_;
   std::optional<std::filesystem::path> dataFolder_;
   bool remember_ = false;
-  std::unique_ptr<GameWindow> window_;
   std::optional<Services> services_;
+  std::unique_ptr<GameWindow> window_;
   std::optional<SceneRenderer> renderer_;
   std::optional<Scene> scene_;
   std::optional<FrameLoop> loop_;
