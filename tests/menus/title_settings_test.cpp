@@ -94,13 +94,27 @@ struct SettingsTest : testing::Test {
   }
 };
 
-TEST_F(SettingsTest, TheCheckMarksFollowTheSavedSwitches) {
+// The word a switch reads: its "ON" face covers its "OFF" face whole while shown.
+std::string SwitchReads(MenuScene& t, const std::string& button) {
+  engine::GameObject& track = *t.Shown(button).Find("Box");
+  engine::GameObject& on = *track.Find("On");
+  engine::GameObject& off = *track.Find("Off");
+  EXPECT_EQ(track.children().back().get(), &on) << "drawn over the off face";
+  EXPECT_EQ(on.rect->anchorMin, off.rect->anchorMin);
+  EXPECT_EQ(on.rect->anchorMax, off.rect->anchorMax);
+  EXPECT_EQ(on.GetComponent<engine::Image>()->color.a, 1);
+  return (on.activeInHierarchy() ? on : off).Find("Word")->GetComponent<engine::Text>()->text;
+}
+
+TEST_F(SettingsTest, TheSwitchesFollowTheSavedSettingsAndReadOnOrOff) {
   saved.musicOn = false;
   t.store.SetString(SaveVariables::SAVE_NAME, WriteRecord(saved));
   Open();
   EXPECT_TRUE(t.IsShown("SettingsPanel"));
   EXPECT_FALSE(settings->musicCheck->activeSelf());
   EXPECT_TRUE(settings->soundCheck->activeSelf());
+  EXPECT_EQ(SwitchReads(t, "MusicButton"), "OFF");
+  EXPECT_EQ(SwitchReads(t, "SoundButton"), "ON");
   t.BackKey();
   EXPECT_FALSE(t.IsShown("SettingsPanel"));
   EXPECT_TRUE(t.IsShown("PacksPanel"));
