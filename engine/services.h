@@ -39,7 +39,8 @@ class AudioDevice {
 class Platform {
  public:
   virtual ~Platform() = default;
-  virtual void OpenUrl(const std::string& url) = 0;
+  // False when nothing here can open it, such as a store address on a desktop.
+  virtual bool OpenUrl(const std::string& url) = 0;
   virtual void Quit() = 0;
 };
 

@@ -165,6 +165,35 @@ TEST_F(SettingsTest, RateOpensTheStorePageAndPrivacyThePolicyWithoutAClick) {
   EXPECT_EQ(Starts(t, "click"), clicks);
 }
 
+// A desktop opens no market: address; the rate button then opens the game's web page, and says which it used.
+TEST(Links, RatingFallsBackToTheWebPageWhereTheStoreCannotBeOpened) {
+  struct Case {
+    const char* unopenable;
+    const char* web;
+    std::vector<std::string> opened;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"", "https://stickfix.io/rate", {"market://details?id=io.stickfix.game"},
+       "opened the store page market://details?id=io.stickfix.game"},
+      {"market:", "https://stickfix.io/rate", {"https://stickfix.io/rate"},
+       "no store here; opened the web page https://stickfix.io/rate"},
+      {"market:", "market://web", {}, "neither the store page nor the web page market://web could be opened"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.web);
+    engine::RecordingPlatform platform;
+    platform.unopenable = c.unopenable;
+    std::vector<std::string> log;
+    const engine::LogSink previous = engine::SetLogSink([&](std::string_view line) { log.emplace_back(line); });
+    LinkUtils::RateApp(platform, "io.stickfix.game", c.web);
+    engine::SetLogSink(previous);
+    EXPECT_EQ(platform.opened, c.opened);
+    ASSERT_FALSE(log.empty());
+    EXPECT_NE(log.back().find(c.logged), std::string::npos) << log.back();
+  }
+}
+
 TEST(Links, OnlyWebAndStoreAddressesAreOpened) {
   const std::pair<const char*, bool> cases[] = {
       {"https://example.org/privacy", true},
