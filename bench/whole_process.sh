@@ -32,7 +32,7 @@ median() {  # label, field expression: the median over the runs
 for i in $(seq "$runs"); do
   for screen in title board; do
     level=""
-    [ "$screen" = board ] && level="--level $board"
+    [ "$screen" = board ] && level="--level $board" && "$(dirname "$0")/../scripts/open-save" "$board" "$work/data"
     # shellcheck disable=SC2086
     measure "game-still-$screen" timeout -s INT "$still" "$game" $level --data-dir "$work/data"
     measure "naive-still-$screen" timeout -s INT "$still" "$naive" "$work/$screen.frame" --music "$theme"

@@ -41,7 +41,8 @@ class Platform {
   virtual ~Platform() = default;
   // False when nothing here can open it, such as a store address on a desktop.
   virtual bool OpenUrl(const std::string& url) = 0;
-  virtual void Quit() = 0;
+  // Ends the run after this frame; the program exits with `status`, 0 for a normal end.
+  virtual void Quit(int status) = 0;
 };
 
 // Text resources by path without extension, such as "Xml/Standard/pack_0".

@@ -5,7 +5,9 @@
 #include "engine/tween.h"
 #include "ingame/game_board_controller.h"
 #include "menus/click.h"
+#include "menus/main_levels_controller.h"
 #include "menus/main_manager.h"
+#include "menus/main_packs_controller.h"
 #include "services/audio_manager.h"
 
 void GameCompleteController::Prepare() {
@@ -29,6 +31,9 @@ engine::Sequence GameCompleteController::Complete(engine::GameObject& box, engin
   co_await engine::Seconds{0.25f};
   AudioManager::instance->Play("Success");
   const bool isCoinRewarded = SaveVariables::instance->CompleteLevel(mainManager->currentPack, mainManager->currentLevel);
+  // The player may have left inside the pause, to screens filled before the level was recorded.
+  mainManager->mainLevelsController->Refresh();
+  mainManager->mainPacksController->Refresh();
   coinNote.SetActive(isCoinRewarded);
   stars->gameObject().SetActive(true);
   stars->Play();

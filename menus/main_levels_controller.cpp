@@ -72,7 +72,7 @@ void MainLevelsController::SetContent(bool isFocused) {
     button.name = "Level" + std::to_string(id + 1);
     const int column = id % n, row = id / n;
     button.rect->anchoredPosition = {(s + b) * column - offset, -(b * row + s * (row + 1))};
-    button.GetComponent<LevelButton>()->SetContent(this, id, id > p);
+    button.GetComponent<LevelButton>()->SetContent(this, id, IsLevelLocked(id, p));
     if (id == p) button.GetComponent<engine::Image>()->color = nextLevelTint;
     // The keys start on the next level, or on the one just left.
     const int natural = isFocused ? std::min(p, LEVELS_PER_PACK - 1) : mainManager->currentLevel;
@@ -84,6 +84,10 @@ void MainLevelsController::SetContent(bool isFocused) {
   // Near the end of a pack the row of the next level cannot reach the top; the view stops at the last row.
   if (auto* view = levelsContent->parent()->GetComponent<engine::ScrollView>())
     view->SetVerticalNormalizedPosition(view->VerticalNormalizedPosition());
+}
+
+void MainLevelsController::Refresh() {
+  if (panel->activeInHierarchy()) SetContent(false);
 }
 
 void MainLevelsController::SelectLevel(int level) {

@@ -31,9 +31,14 @@ class MainLevelsController : public engine::Behaviour<MainLevelsController> {
   float spaceBetweenButtons = 0;
   float levelButtonSize = 0;
 
+  // A level opens when the one before it is solved: its index is at most the pack's progress.
+  static bool IsLevelLocked(int level, int progress) { return level > progress; }
+
   void Prepare();
   // `isFocused` scrolls the grid to the row of the next level to play.
   void ShowPanel(bool isFocused);
+  // Fills the shown grid again from the saved progress; nothing while the screen is hidden.
+  void Refresh();
   void SelectLevel(int level);
   // "Solve level 12 first": the pack's next level to play, which opens the way to locked `level`.
   void ShowLockNote(int level);

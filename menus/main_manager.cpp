@@ -55,5 +55,5 @@ void MainManager::BackButtonClicked() {
   else if (visible(mainPacksController->panel))
     mainPacksController->BackButtonClicked();
   else
-    scene().platforms().platform.Quit();
+    scene().platforms().platform.Quit(0);
 }

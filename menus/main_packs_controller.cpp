@@ -80,6 +80,11 @@ void MainPacksController::SetSidebar() {
   sidebarDay = Today();
 }
 
+void MainPacksController::Refresh() {
+  if (sidebar->activeInHierarchy()) SetSidebar();
+  if (packs->activeInHierarchy()) SetContent();
+}
+
 std::chrono::local_days MainPacksController::Today() const {
   return std::chrono::floor<std::chrono::days>(scene().platforms().clock.Now());
 }

@@ -40,6 +40,8 @@ class MainPacksController : public engine::Behaviour<MainPacksController> {
   void ShowPacksPanel();
   void ShowSidebar();
   void ShowAddCoin(int coinsObtained);
+  // Fills the shown sidebar and pack list again from the saved state; nothing where they are hidden.
+  void Refresh();
   void SelectPack(int pack);
   // "Solve 50 levels of PACK - 01 to open it", for a press on locked pack `pack`.
   void ShowLockNote(int pack);

@@ -10,6 +10,10 @@ namespace bench {
 RealScene::RealScene(const std::filesystem::path& assets, std::optional<app::LevelChoice> level, engine::Vec2 screen)
     : resources(assets), scene({audio, store, clock, random, platform, resources}) {
   scene.screenSize = screen;
+  // The game opens a level only on a save that has solved the ones before it.
+  if (level)
+    store.SetString("Tolvermane", R"({"standardPackProgress":{")" + std::to_string(level->pack - 1) +
+                                      R"(":)" + std::to_string(level->level - 1) + "}}");
   app::BuildScene(scene, level);
   for (int i = 0; i < SETTLE_FRAMES; ++i) scene.Step(1.0f / 30);
 }

@@ -64,10 +64,11 @@ class RecordingPlatform : public Platform {
     opened.push_back(url);
     return true;
   }
-  void Quit() override { quitRequested = true; }
+  void Quit(int status) override { quitRequested = true, exitStatus = status; }
   std::vector<std::string> opened;
   std::string unopenable;  // addresses starting so have no handler here, as "market:" on a desktop
   bool quitRequested = false;
+  int exitStatus = 0;
 };
 
 // Text resources held in memory, keyed by path and extension ("Xml/Standard/pack_0.xml").

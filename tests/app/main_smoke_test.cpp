@@ -95,6 +95,35 @@ TEST_F(HeadlessRun, AnEmptyDataHomeMeansTheUsualPerUserFolder) {
   EXPECT_TRUE(fs::is_directory(folder_ / ".local/share/stickfix/stickfix"));
 }
 
+// The flag is offered to players, so it keeps to the same locks as the menus.
+TEST_F(HeadlessRun, ALevelTheSaveHasNotOpenedIsRefusedWithStatus2) {
+  struct Case {
+    const char* progress;  // the saved standardPackProgress
+    const char* level;
+    int status;
+    const char* named;
+  };
+  const Case cases[] = {
+      {"{}", "1:100", 2, "level 100 of pack 1 is locked: it opens once level 99 is solved"},
+      {"{}", "2:1", 2, "pack 2 is locked: it opens once 50 levels of pack 1 are solved"},
+      {R"({\"0\":49})", "2:1", 2, "pack 2 is locked"},
+      {R"({\"0\":99})", "1:100", 0, ""},
+      {R"({\"0\":50})", "2:1", 0, ""},
+      {"{}", "1:1", 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.progress) + " " + c.level);
+    fs::remove_all(folder_ / "data");
+    fs::create_directories(folder_ / "data");
+    const std::string store = std::string(R"({"Tolvermane": "{\"standardPackProgress\":)") + c.progress + "}\"}";
+    std::ofstream(folder_ / "data" / "store.json") << store;
+    EXPECT_EQ(Run(std::string("--level ") + c.level + " --frames 5"), c.status) << Stderr();
+    EXPECT_NE(Stderr().find(c.named), std::string::npos) << Stderr();
+    std::ifstream in(folder_ / "data" / "store.json");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), store) << "the save is as it was";
+  }
+}
+
 TEST_F(HeadlessRun, BadInputStopsWithItsOwnStatus) {
   struct Case {
     std::string flags;

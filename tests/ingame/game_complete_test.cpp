@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/ui.h"
+#include "menus/level_button.h"
 #include "tests/ingame/in_game_scene.h"
 
 namespace {
@@ -63,6 +65,24 @@ TEST(GameComplete, BackDuringThePauseStillRecordsTheLevelAndItsCoin) {
   EXPECT_EQ(s.coins(), 21);
   EXPECT_NE(s.record().find(R"("standardPackProgress":{"0":1},"coins":21)"), std::string::npos) << s.record();
   EXPECT_FALSE(s.complete().panel->activeSelf());
+}
+
+// Leaving inside the pause shows the levels and the sidebar before the level is recorded; the
+// recording must reach them, or they show a state the save no longer holds.
+TEST(GameComplete, LeavingInsideThePauseShowsTheLevelsAndSidebarAsRecorded) {
+  InGameScene s(1, {{1, "5+4=6"}, {1, "8-3=3"}});
+  s.Solve();
+  s.t.scene.input().backReleased = true;
+  s.t.Frames(1);
+  ASSERT_TRUE(s.shown("LevelsPanel"));
+  ASSERT_EQ(s.coins(), 20) << "left before the level was recorded";
+  s.t.Frames(40);
+  ASSERT_EQ(s.coins(), 21);
+  auto text = [&](const char* name) { return s.t.scene.FindVisible(name)->GetComponent<engine::Text>()->text; };
+  EXPECT_EQ(text("ProgressText"), "1%");
+  EXPECT_EQ(text("CoinText"), "21");
+  EXPECT_FALSE(s.t.scene.FindVisible("Level2")->GetComponent<LevelButton>()->isLocked);
+  EXPECT_TRUE(s.t.scene.FindVisible("Level3")->GetComponent<LevelButton>()->isLocked);
 }
 
 TEST(GameComplete, NextLevelOpensTheFollowingLevelOfThePack) {

@@ -71,7 +71,8 @@ TEST(PacksScreen, LeavingALevelSlidesTheSidebarBackBesideTheLevels) {
 }
 
 TEST(PacksScreen, LeavingALevelOpenedFromTheCommandLineShowsItsLevelsAlone) {
-  MenuScene t;
+  const SaveRecord saved = WithProgress({{0, 2}});
+  MenuScene t(&saved);
   t.Build(app::LevelChoice{1, 3});
   t.Frames(2);
   ASSERT_EQ(t.main->currentLevel, 2);
