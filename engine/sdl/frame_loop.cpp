@@ -4,7 +4,7 @@
 
 #include "engine/headless/script.h"
 #include "engine/scene.h"
-#include "engine/sdl/mixer_audio.h"
+#include "engine/sdl/late_audio.h"
 #include "engine/sdl/scene_renderer.h"
 #include "engine/sdl/screenshot.h"
 #include "engine/sdl/sdl_platform.h"
@@ -19,13 +19,13 @@ constexpr long FRAMES_BEFORE_REST = 15;
 }  // namespace
 
 FrameLoop::FrameLoop(const GameSettings& settings, GameWindow& window, Scene& scene, SceneRenderer& renderer,
-                     SdlPlatform& platform, MixerAudio* music, ScriptPlayer* script)
+                     SdlPlatform& platform, LateAudio& audio, ScriptPlayer* script)
     : settings_(settings),
       window_(window),
       scene_(scene),
       renderer_(renderer),
       platform_(platform),
-      music_(music),
+      audio_(audio),
       script_(script),
       frequency_(static_cast<double>(SDL_GetPerformanceFrequency())),
       last_(SDL_GetPerformanceCounter()) {}
@@ -36,7 +36,7 @@ bool FrameLoop::FollowWindow(const WindowNews& news) {
   scene_.windowAway = news.away;
   if (news.minimised) {
     minimised_ = *news.minimised;
-    if (music_) music_->Pause(minimised_);
+    audio_.Pause(minimised_);
   }
   window_.FollowSize();
   MeasureScreen();
@@ -44,7 +44,8 @@ bool FrameLoop::FollowWindow(const WindowNews& news) {
 }
 
 std::optional<int> FrameLoop::RunFrame() {
-  ++frame_;
+  // The sound device is taken only after the first frame is shown.
+  if (++frame_ > 1) audio_.Attach();
   const Uint64 frameStart = SDL_GetPerformanceCounter();
   const WindowNews news = events_.Pump(scene_.input(), window_.window(), window_.renderer(), !script_);
   const bool closed = FollowWindow(news);

@@ -16,7 +16,7 @@ class ScriptPlayer;
 namespace engine::sdl {
 
 class GameWindow;
-class MixerAudio;
+class LateAudio;
 class SceneRenderer;
 class SdlPlatform;
 
@@ -24,9 +24,9 @@ class SdlPlatform;
 // a picture drawn only when it changed, and the screenshots asked for. Pacing is the caller's.
 class FrameLoop {
  public:
-  // Everything given must outlive the loop; `music` and `script` may be null.
+  // Everything given must outlive the loop; `script` may be null.
   FrameLoop(const GameSettings& settings, GameWindow& window, Scene& scene, SceneRenderer& renderer,
-            SdlPlatform& platform, MixerAudio* music, ScriptPlayer* script);
+            SdlPlatform& platform, LateAudio& audio, ScriptPlayer* script);
 
   // Runs the next frame; once it was the last, the run's exit status.
   std::optional<int> RunFrame();
@@ -48,7 +48,7 @@ class FrameLoop {
   Scene& scene_;
   SceneRenderer& renderer_;
   SdlPlatform& platform_;
-  MixerAudio* music_;
+  LateAudio& audio_;
   ScriptPlayer* script_;
   EventPump events_;
   double frequency_;

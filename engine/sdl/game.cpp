@@ -14,7 +14,7 @@
 #include "engine/scene.h"
 #include "engine/sdl/frame_loop.h"
 #include "engine/sdl/main_loop.h"
-#include "engine/sdl/mixer_audio.h"
+#include "engine/sdl/late_audio.h"
 #include "engine/sdl/scene_renderer.h"
 #include "engine/sdl/sdl_platform.h"
 #include "engine/sdl/window.h"
@@ -41,8 +41,7 @@ unsigned ClockSeed() {
 
 // What the scene reaches the machine through: sound, the store, the clock, chance, the system, files.
 struct Services {
-  std::unique_ptr<AudioDevice> audio;
-  MixerAudio* music = nullptr;  // the audio, when it is a real device
+  LateAudio audio;
   std::unique_ptr<KeyValueStore> store;
   SystemClock clock;
   SeededRandom random;
@@ -50,18 +49,16 @@ struct Services {
   FolderResources resources;
 
   Services(const GameSettings& settings, const std::optional<std::filesystem::path>& dataFolder)
-      : random(settings.seed ? *settings.seed : settings.automated() ? 1 : ClockSeed()),
+      : audio(settings.assets / "sounds"),
+        random(settings.seed ? *settings.seed : settings.automated() ? 1 : ClockSeed()),
         resources(settings.assets) {
-    std::unique_ptr<MixerAudio> mixer = MixerAudio::Open(settings.assets / "sounds");
-    music = mixer.get();
-    audio = std::move(mixer);
-    if (!audio) audio = std::make_unique<NullAudio>();
+    audio.Open();
     if (dataFolder)
       store = std::make_unique<FileStore>(*dataFolder);
     else
       store = std::make_unique<MemoryStore>("there is no folder to keep it in");
   }
-  Platforms platforms() { return Platforms{*audio, *store, clock, random, platform, resources}; }
+  Platforms platforms() { return Platforms{audio, *store, clock, random, platform, resources}; }
 };
 
 }  // namespace
@@ -86,16 +83,17 @@ int RunGame(const GameSettings& settings, const std::function<void(Scene&)>& bui
   WindowShape shape{settings.width, settings.height, settings.fullscreen};
   if (remember && !settings.shapeGiven)
     if (auto last = LoadWindowShape(*dataFolder, DisplaySize())) shape = *last;
+  // The sound device is opened beside the first frame, and closed after the window has gone.
+  Services services(settings, dataFolder);
   const std::unique_ptr<GameWindow> window = GameWindow::Open(shape, settings.renderer, settings.assets);
   if (!window) return 1;
 
-  Services services(settings, dataFolder);
   SceneRenderer renderer(window->renderer(), settings.assets);
   Scene scene(services.platforms());
   scene.screenSize = window->OutputSize();
   build(scene);
 
-  FrameLoop loop(settings, *window, scene, renderer, services.platform, services.music,
+  FrameLoop loop(settings, *window, scene, renderer, services.platform, services.audio,
                  script ? &*script : nullptr);
   const int status = RunFrames(loop, settings);
   if (remember && status == 0) SaveWindowShape(*dataFolder, window->shape());
