@@ -510,7 +510,7 @@ TEST(PosixDiskTest, WriteAllResumesShortWritesAndFailsOnOneThatTakesNothing) {
     const std::error_code error = WriteAll(-1, "0123456789", c.write);
     EXPECT_EQ(static_cast<bool>(error), c.fails) << c.name;
     EXPECT_EQ(written, c.expected) << c.name;
-    if (c.fails) EXPECT_LE(calls, 2) << c.name << ": tried again and again";
+    if (c.fails) { EXPECT_LE(calls, 2) << c.name << ": tried again and again"; }
   }
 }
 

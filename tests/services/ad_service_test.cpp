@@ -47,7 +47,7 @@ TEST(AdService, InterstitialsAreHeldBackByTimeAndCount) {
     s.t.clock.now = start + c.later;
     AdService::instance->ShowVideoAd();
     EXPECT_EQ(s.ads->showing(), c.shows);
-    if (c.shows) EXPECT_EQ(s.ads->showingPlacement(), "video");
+    if (c.shows) { EXPECT_EQ(s.ads->showingPlacement(), "video"); }
   }
 }
 
@@ -106,7 +106,7 @@ TEST(AdService, AFinishedVideoOutsideTheHintPanelPaysDirectly) {
     EXPECT_NE(s.record().find("\"coins\":30,"), std::string::npos) << s.record();
     EXPECT_FALSE(s.hint().rewardBox->activeInHierarchy());
     EXPECT_EQ(s.board().coinUpdateText->gameObject().activeSelf(), boardShown);
-    if (boardShown) EXPECT_EQ(s.board().coinText->text, "30");
+    if (boardShown) { EXPECT_EQ(s.board().coinText->text, "30"); }
   }
 }
 
