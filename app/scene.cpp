@@ -83,6 +83,7 @@ void BuildScene(Scene& scene, std::optional<LevelChoice> openLevel) {
   main.mainLevelsController->mainManager = &main;
   main.startController->privacyPolicyUrl = settings.privacyPolicyUrl;
   main.mainSettingsController->storePackageId = settings.storePackageId;
+  main.mainSettingsController->rateWebUrl = settings.rateWebUrl;
   main.gameBoardController->mainManager = &main;
   main.gameBoardController->mainCamera = &scene.camera();
   main.gameHintsController->mainManager = &main;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "board/game_shades_controller.h"
 #include "data/xml_controller.h"
 #include "engine/ui.h"
@@ -74,6 +76,23 @@ TEST(PacksScreen, ALockedPackIgnoresPressesAndAnOpenOneShowsItsLevels) {
   EXPECT_EQ(t.main->xmlController->levels.size(), 100u);
   EXPECT_EQ(t.main->mainLevelsController->packText->text, "PACK - 01");
   EXPECT_EQ(t.main->mainLevelsController->progressText->text, "12%");
+}
+
+TEST(PacksScreen, EachPackHasItsOwnColourAndSymbolAndKeepsItsTitle) {
+  MenuScene t;
+  t.Start();
+  t.OpenPacks();
+  std::set<std::string> symbols, colours;
+  for (int k = 1; k <= 5; ++k) {
+    const PackButton& pack = *t.main->mainPacksController->packsContent->Find("Pack" + std::to_string(k))
+                                  ->GetComponent<PackButton>();
+    EXPECT_EQ(pack.packText->text, "PACK - 0" + std::to_string(k));
+    symbols.insert(pack.badgeIcon->sprite);
+    const engine::Color c = pack.badge->color;
+    colours.insert(std::to_string(c.r) + " " + std::to_string(c.g) + " " + std::to_string(c.b));
+  }
+  EXPECT_EQ(symbols.size(), 5u);
+  EXPECT_EQ(colours.size(), 5u);
 }
 
 TEST(PacksScreen, APackWhoseFileCannotBeReadStaysClosed) {
