@@ -19,6 +19,12 @@ std::uint32_t Little(std::string_view bytes, std::size_t at, std::size_t size) {
 
 constexpr std::uint32_t PCM = 1, FLOAT = 3, EXTENSIBLE = 0xFFFE;
 
+std::string ShapeFault(std::uint32_t channels, std::uint32_t rate) {
+  if (channels < 1 || channels > MAX_CHANNELS) return "it declares " + std::to_string(channels) + " channels";
+  if (rate < MIN_SAMPLE_RATE || rate > MAX_SAMPLE_RATE) return "it declares " + std::to_string(rate) + " Hz";
+  return {};
+}
+
 std::string FormatFault(std::string_view fmt) {
   if (fmt.size() < 16) return "its format chunk is cut short";
   std::uint32_t format = Little(fmt, 0, 2);
@@ -26,12 +32,20 @@ std::string FormatFault(std::string_view fmt) {
                       bits = Little(fmt, 14, 2);
   if (format == EXTENSIBLE && fmt.size() >= 26) format = Little(fmt, 24, 2);
   if (format != PCM && format != FLOAT) return "it holds neither plain nor floating-point samples";
-  if (channels < 1 || channels > MAX_CHANNELS) return "it declares " + std::to_string(channels) + " channels";
-  if (rate < MIN_SAMPLE_RATE || rate > MAX_SAMPLE_RATE) return "it declares " + std::to_string(rate) + " Hz";
+  if (std::string fault = ShapeFault(channels, rate); !fault.empty()) return fault;
   const bool sizeKnown = format == PCM ? bits == 8 || bits == 16 || bits == 24 || bits == 32 : bits == 32 || bits == 64;
   if (!sizeKnown) return "it declares " + std::to_string(bits) + "-bit samples";
   if (blockAlign != channels * bits / 8) return "its frame size does not match its channels and sample size";
   return {};
+}
+
+// The stream's first packet, on its first page, is Vorbis's identification header.
+std::string VorbisFault(std::string_view bytes) {
+  constexpr std::size_t PAGE_HEADER = 27;
+  if (bytes.size() < PAGE_HEADER) return "not an Ogg Vorbis file";
+  const std::size_t packet = PAGE_HEADER + static_cast<unsigned char>(bytes[26]);
+  if (bytes.size() < packet + 16 || bytes.substr(packet, 7) != "\x01vorbis") return "not an Ogg Vorbis file";
+  return ShapeFault(static_cast<unsigned char>(bytes[packet + 11]), Little(bytes, packet + 12, 4));
 }
 
 }  // namespace
@@ -47,6 +61,7 @@ std::string PictureFault(std::string_view bytes) {
 }
 
 std::string SoundFault(std::string_view bytes) {
+  if (bytes.substr(0, 4) == "OggS") return VorbisFault(bytes);
   if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE") return "not a WAV file";
   bool hasFormat = false;
   for (std::size_t at = 12; at + 8 <= bytes.size();) {

@@ -16,8 +16,8 @@ inline constexpr int MAX_CHANNELS = 8;
 
 // Why a PNG file is refused, or empty when its header may be decoded.
 std::string PictureFault(std::string_view bytes);
-// Why a WAV file is refused, or empty when it holds plain or floating-point samples in a shape the
-// mixer can play.
+// Why a sound file is refused, or empty when it may be decoded: a WAV of plain or floating-point
+// samples, or an Ogg Vorbis stream, in a shape the mixer can play.
 std::string SoundFault(std::string_view bytes);
 
 }  // namespace engine

@@ -46,6 +46,12 @@ AudioDevice::Voice MixerAudio::CreateVoice() {
 
 bool MixerAudio::Valid(const std::string& name) const { return !name.empty() && name.find("..") == std::string::npos; }
 
+std::string MixerAudio::SoundFile(const std::string& name) const {
+  std::error_code error;
+  const std::filesystem::path ogg = folder_ / (name + ".ogg");
+  return (std::filesystem::is_regular_file(ogg, error) ? ogg : folder_ / (name + ".wav")).string();
+}
+
 Mix_Chunk* MixerAudio::Clip(const std::string& name) {
   auto [it, inserted] = clips_.try_emplace(name, nullptr);
   if (!inserted) return it->second;
@@ -53,7 +59,7 @@ Mix_Chunk* MixerAudio::Clip(const std::string& name) {
     Log("no such sound: " + name);
     return nullptr;
   }
-  const std::string file = (folder_ / (name + ".wav")).string();
+  const std::string file = SoundFile(name);
   std::string why;
   if (const std::optional<std::string> bytes = ReadSound(file, why)) {
     it->second = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
@@ -68,7 +74,7 @@ bool MixerAudio::PlayMusic(Voice voice, const std::string& clip, float volume) {
   Mix_HaltMusic();
   if (music_) Mix_FreeMusic(music_);
   music_ = nullptr;
-  const std::string file = (folder_ / (clip + ".wav")).string();
+  const std::string file = SoundFile(clip);
   std::string why;
   if (std::optional<std::string> bytes = ReadSound(file, why)) {
     musicBytes_ = std::move(*bytes);

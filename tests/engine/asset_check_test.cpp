@@ -39,6 +39,12 @@ std::string Wav(const std::string& chunks) { return "RIFF" + Little(4 + chunks.s
 
 std::string Samples(std::size_t bytes = 64) { return Chunk("data", std::string(bytes, '\0')); }
 
+// An Ogg page holding one packet, Vorbis's identification header unless `codec` says otherwise.
+std::string Ogg(std::uint32_t channels, std::uint32_t rate, const std::string& codec = "\x01vorbis") {
+  const std::string packet = codec + Little(0, 4) + Little(channels, 1) + Little(rate, 4) + std::string(14, '\0');
+  return "OggS" + std::string(22, '\0') + Little(1, 1) + Little(packet.size(), 1) + packet;
+}
+
 TEST(SoundFault, OnlyASoundCardsShapeOfPlainOrFloatSamplesIsHandedToTheMixer) {
   struct Case {
     const char* name;
@@ -70,6 +76,11 @@ TEST(SoundFault, OnlyASoundCardsShapeOfPlainOrFloatSamplesIsHandedToTheMixer) {
       {"no samples", Wav(FormatChunk({})), "it holds no samples"},
       {"more samples declared than held", cutShort, "it declares more samples than it holds"},
       {"a chunk running past the end", Wav(FormatChunk({}) + "LIST" + Little(1u << 31, 4)), "it holds no samples"},
+"      {"Ogg Vorbis, stereo at 44100 Hz, as the page ships", Ogg(2, 44100), ""},
+      {"Ogg Vorbis, 0 channels", Ogg(0, 44100), "it declares 0 channels"},
+      {"Ogg Vorbis, 1 Hz", Ogg(1, 1), "it declares 1 Hz"},
+      {"Ogg, another codec", Ogg(2, 48000, "OpusHead"), "not an Ogg Vorbis file"},
+      {"Ogg, cut short", Ogg(2, 44100).substr(0, 40), "not an Ogg Vorbis file"},
       {"not RIFF", "RIFX" + Wav(FormatChunk({}) + Samples()).substr(4), "not a WAV file"},
       {"empty", "", "not a WAV file"},
   };
