@@ -76,7 +76,7 @@ TEST(SoundFault, OnlyASoundCardsShapeOfPlainOrFloatSamplesIsHandedToTheMixer) {
       {"no samples", Wav(FormatChunk({})), "it holds no samples"},
       {"more samples declared than held", cutShort, "it declares more samples than it holds"},
       {"a chunk running past the end", Wav(FormatChunk({}) + "LIST" + Little(1u << 31, 4)), "it holds no samples"},
-"      {"Ogg Vorbis, stereo at 44100 Hz, as the page ships", Ogg(2, 44100), ""},
+      {"Ogg Vorbis, stereo at 44100 Hz, as the page ships", Ogg(2, 44100), ""},
       {"Ogg Vorbis, 0 channels", Ogg(0, 44100), "it declares 0 channels"},
       {"Ogg Vorbis, 1 Hz", Ogg(1, 1), "it declares 1 Hz"},
       {"Ogg, another codec", Ogg(2, 48000, "OpusHead"), "not an Ogg Vorbis file"},
