@@ -147,6 +147,23 @@ TEST(LevelsScreen, AWindowTurnedTallBetweenShowingsGetsANewGrid) {
   EXPECT_TRUE(t.IsShown("Level1"));
 }
 
+// At 1280x720 the grid area is 1689.6 x 918 units, so 6 to a row: level index p lies in row p / 6. A progress
+// at the start of a row, or at the end of one, is where a row count goes wrong.
+TEST(LevelsScreen, FocusBringsTheRowOfTheNextLevelToTheTop) {
+  for (int progress : {0, 5, 6, 11, 12, 36, 37, 78}) {
+    SCOPED_TRACE("progress " + std::to_string(progress));
+    SaveRecord saved = WithProgress({{0, progress}});
+    MenuScene t(&saved);
+    t.Start();
+    MainLevelsController& levels = *t.main->mainLevelsController;
+    t.OpenPack(1);
+    ASSERT_EQ(levels.LEVELS_PER_ROW, 6);
+    const float pitch = levels.spaceBetweenButtons + levels.levelButtonSize;
+    EXPECT_NEAR(levels.levelsContent->rect->anchoredPosition.y, (progress / 6) * pitch, 1e-2);
+    EXPECT_TRUE(t.IsShown("Level" + std::to_string(progress + 1)));
+  }
+}
+
 TEST(LevelsScreen, FocusBringsTheNextLevelsRowToTheTopAndReturningKeepsTheScroll) {
   SaveRecord saved = WithProgress({{0, 37}, {1, 100}});
   MenuScene t(&saved);
