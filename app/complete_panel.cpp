@@ -22,6 +22,13 @@ GameObject& CoinNote(GameObject& box, const std::string& name) {
 void BuildCompletePanel(Scene& scene, GameCompleteController& complete) {
   GameObject& root = panel::DimLayer(scene.canvas(), "CompletePanel");
   complete.panel = &root;
+  // Behind the box, so the stars fly out around it and never over its words: a burst, not a score.
+  GameObject& burst = Element(root, "CompleteStars", {0.5f, 0.55f}, {0.5f, 0.55f});
+  complete.stars = &burst.AddComponent<ParticleEffect>();
+  complete.stars->burst = 48;
+  complete.stars->speed = 1400;
+  complete.stars->particleSize = 70;
+  complete.stars->gravity = -900;
 
   GameObject& box = panel::Card(root, "CompleteBox", BOX_SIZE, CARD);
   complete.completeBox = &box;
@@ -44,12 +51,6 @@ void BuildCompletePanel(Scene& scene, GameCompleteController& complete) {
   MakeButton(packEnd, "PackEndRestartButton", "Replay", {0.53f, 0.07f}, {0.88f, 0.27f}, BUTTON_BLUE,
              [&complete] { complete.RestartButtonClicked(); });
 
-  GameObject& burst = Element(root, "CompleteStars", {0.5f, 0.55f}, {0.5f, 0.55f});
-  complete.stars = &burst.AddComponent<ParticleEffect>();
-  complete.stars->burst = 36;
-  complete.stars->speed = 900;
-  complete.stars->particleSize = 70;
-  complete.stars->gravity = -900;
 }
 
 }  // namespace app

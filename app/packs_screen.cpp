@@ -14,8 +14,14 @@ GameObject& PackButtonTemplate(Scene& scene) {
   GameObject& root = ListButtonTemplate(scene, "Menus/Pack Button", CARD);
   PackButton& pack = root.AddComponent<PackButton>();
   BindClickPerCopy(root, &PackButton::ButtonClicked, &PackButton::LockedPressed);
-  GameObject& badge = Icon(root, "Badge", "circle", {0.03f, 0.18f}, {0.15f, 0.86f}, BUTTON_BLUE).gameObject();
-  Icon(badge, "Stick", "stick", {0.2f, 0.14f}, {0.8f, 0.86f});
+  pack.badge = &Icon(root, "Badge", "circle", {0.03f, 0.18f}, {0.15f, 0.86f}, BUTTON_BLUE);
+  pack.badgeIcon = &Icon(pack.badge->gameObject(), "Symbol", "icon_pack1", {0.18f, 0.18f}, {0.82f, 0.82f});
+  // Each pack its own colour and one of the board's symbols, deep enough for the white symbol to read.
+  pack.looks = {{BUTTON_BLUE, "icon_pack1"},
+                {{0.86f, 0.36f, 0.18f, 1}, "icon_pack2"},
+                {{0.16f, 0.56f, 0.34f, 1}, "icon_pack3"},
+                {{0.52f, 0.3f, 0.78f, 1}, "icon_pack4"},
+                {{0.8f, 0.24f, 0.5f, 1}, "icon_pack5"}};
   pack.packText = &Label(root, "PackText", "PACK - 01", TEXT_HEADING, INK, {0.17f, 0.45f}, {0.7f, 0.92f},
                          Text::Align::LEFT);
   pack.packText->bold = true;

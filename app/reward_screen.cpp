@@ -30,6 +30,13 @@ void BuildRewardPanels(Scene& scene, MainManager& main) {
     RewardCard& card = cell.AddComponent<RewardCard>();
     card.mainRewardController = &reward;
     card.originalColor = WHITE;
+    // The face the card shows once turned: a coin and the coins it holds.
+    GameObject& face = Element(cell, "Face", {0, 0}, {1, 1});
+    Icon(face, "Coin", "coin", {0.25f, 0.48f}, {0.75f, 0.74f});
+    card.prizeText = &Label(face, "Prize", "", TEXT_LARGE, INK, {0, 0.26f}, {1, 0.46f});
+    card.prizeText->bold = true;
+    card.face = &face;
+    face.SetActive(false);
     reward.rewardCards.push_back(&card);
   }
 

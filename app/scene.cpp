@@ -25,6 +25,7 @@
 #include "services/ad_service.h"
 #include "services/audio_manager.h"
 #include "services/game_settings.h"
+#include "services/saving_notice.h"
 
 namespace app {
 using namespace engine;
@@ -82,6 +83,7 @@ void BuildScene(Scene& scene, std::optional<LevelChoice> openLevel) {
   main.mainLevelsController->mainManager = &main;
   main.startController->privacyPolicyUrl = settings.privacyPolicyUrl;
   main.mainSettingsController->storePackageId = settings.storePackageId;
+  main.mainSettingsController->rateWebUrl = settings.rateWebUrl;
   main.gameBoardController->mainManager = &main;
   main.gameBoardController->mainCamera = &scene.camera();
   main.gameHintsController->mainManager = &main;
@@ -104,6 +106,9 @@ void BuildScene(Scene& scene, std::optional<LevelChoice> openLevel) {
   AddMenuBackdrop(scene, *main.gameBoardController->panel);
   Pulse(*main.startController->panel->Find("StartButton"));
   Pulse(*main.mainPacksController->rewardButton);
+  SavingNotice& saving = Service<SavingNotice>(managers, "SavingNotice");
+  saving.note = &kit::MakeNote(scene.canvas(), "SavingNote", {0.2f, 0.02f}, {0.8f, 0.15f});
+  saving.note->holdSeconds = 5;
   BuildAdCard(scene, ads);
   kit::FocusRing(scene);
 

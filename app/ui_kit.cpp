@@ -116,10 +116,20 @@ Switch MakeSwitch(GameObject& parent, const std::string& name, const std::string
   GameObject& row = button.gameObject();
   Icon(row, "Icon", icon, {0.04f, 0.22f}, {0.18f, 0.82f}, BUTTON_BLUE);
   Label(row, "Caption", caption, TEXT_BUTTON, INK, {0.22f, 0.08f}, {0.75f, 1}, Text::Align::LEFT).bold = true;
-  GameObject& box = Element(row, "Box", {0.78f, 0.2f}, {0.94f, 0.84f});
-  AddImage(box, CHECK_BOX, "panel", 32).raycastTarget = false;
-  GameObject& check = Icon(box, "Check", "icon_check", {0.1f, 0.1f}, {0.9f, 0.9f}, GOOD).gameObject();
-  return {button, check};
+  // A sliding switch: the off face, grey with its knob to the left, always lies under the on face, green with
+  // its knob to the right, which the controller shows and hides.
+  GameObject& track = Element(row, "Box", {0.7f, 0.24f}, {0.95f, 0.8f});
+  auto face = [&](const std::string& name, Color ground, const std::string& word, Color ink, float knobAt) {
+    GameObject& side = Element(track, name, {0, 0}, {1, 1});
+    AddImage(side, ground, "panel", 32).raycastTarget = false;
+    const float wordAt = knobAt < 0.5f ? 0.42f : 0.04f;
+    Label(side, "Word", word, TEXT_SMALL, ink, {wordAt, 0.05f}, {wordAt + 0.54f, 1}).bold = true;
+    Icon(side, "Knob", "circle", {knobAt, 0.1f}, {knobAt + 0.38f, 0.9f}, WHITE);
+    return &side;
+  };
+  face("Off", SWITCH_OFF, "OFF", INK, 0.03f);
+  GameObject& on = *face("On", GOOD, "ON", INK, 0.59f);
+  return {button, on};
 }
 
 FadingNote& MakeNote(GameObject& parent, const std::string& name, Vec2 min, Vec2 max) {

@@ -27,7 +27,7 @@ inline constexpr engine::Color INK_MUTED{0.13f, 0.15f, 0.3f, 0.6f};
 inline constexpr engine::Color BUTTON{0.98f, 0.72f, 0.25f, 1};     // the main action
 inline constexpr engine::Color BUTTON_BLUE{0.2f, 0.42f, 0.85f, 1}; // secondary actions
 inline constexpr engine::Color CARD{0.96f, 0.95f, 0.92f, 1};
-inline constexpr engine::Color CHECK_BOX{0.88f, 0.89f, 0.94f, 1};  // the ground of a switch's check mark
+inline constexpr engine::Color SWITCH_OFF{0.62f, 0.65f, 0.76f, 1}; // the track of a switch that is off
 inline constexpr engine::Color LOCKED{0.62f, 0.65f, 0.78f, 1};     // a card that cannot be opened yet
 inline constexpr engine::Color GOOD{0.3f, 0.78f, 0.45f, 1};        // check marks, progress
 inline constexpr engine::Color GOLD{1, 0.82f, 0.35f, 1};           // coins gained
@@ -92,8 +92,8 @@ engine::GameObject& FocusRing(engine::Scene& scene);
 // A full-screen panel that takes every press, so nothing under it reacts.
 engine::GameObject& Screen(engine::GameObject& parent, const std::string& name, engine::Color backdrop);
 
-// A setting that is on or off: a wide button with an icon, a caption and a box whose check mark
-// the controller shows and hides.
+// A setting that is on or off: a wide button with an icon, a caption and a sliding switch reading "OFF";
+// the controller shows and hides its "ON" face (`check`) over it.
 struct Switch {
   engine::Button& button;
   engine::GameObject& check;

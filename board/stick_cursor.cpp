@@ -35,7 +35,13 @@ bool StickCursor::OnTop() const {
   return board.gameObject().activeInHierarchy() && topbar && scene().ui().Reachable(*topbar, scene().screenSize);
 }
 
-bool StickCursor::held() const { return at_ && at_->heldByKeys(); }
+// The board is rebuilt for a restart or the next level, and the old sticks go with it.
+bool StickCursor::OnBoard() const {
+  const std::vector<Stick*> sticks = MovableSticks();
+  return at_ && std::find(sticks.begin(), sticks.end(), at_) != sticks.end();
+}
+
+bool StickCursor::held() const { return OnBoard() && at_->heldByKeys(); }
 
 bool StickCursor::PutBack() {
   if (!held()) return false;
@@ -94,9 +100,9 @@ bool StickCursor::Use(const engine::KeyPress& press) {
 
 void StickCursor::Update() {
   engine::Input& input = scene().input();
-  const std::vector<Stick*> sticks = MovableSticks();
-  if (std::find(sticks.begin(), sticks.end(), at_) == sticks.end()) {
+  if (!OnBoard()) {
     // A new board: its sticks are new, and the line about the keys has been said.
+    const std::vector<Stick*> sticks = MovableSticks();
     at_ = sticks.empty() ? nullptr : sticks.front();
     if (keysHint) keysHint->gameObject().SetActive(false);
   }
@@ -104,7 +110,7 @@ void StickCursor::Update() {
   const bool keysLead = scene().focus().keysLead() && at_ && OnTop();
   if (keysLead) {
     const auto used = std::remove_if(input.keys.begin(), input.keys.end(), [&](const engine::KeyPress& press) {
-      return at_ && Use(press);
+      return OnBoard() && Use(press);
     });
     if (used != input.keys.end() && !hintSaid_ && keysHint) {
       hintSaid_ = true;
@@ -112,12 +118,12 @@ void StickCursor::Update() {
     }
     input.keys.erase(used, input.keys.end());
   }
-  if (auto* ring = gameObject().GetComponent<engine::SpriteRenderer>()) ring->enabled = keysLead && at_;
+  if (auto* ring = gameObject().GetComponent<engine::SpriteRenderer>()) ring->enabled = keysLead && OnBoard();
   Follow();
 }
 
 void StickCursor::Follow() {
-  if (!at_) return;
+  if (!OnBoard()) return;
   const engine::Vec3 p = at_->gameObject().WorldPosition();
   gameObject().localPosition = {p.x, p.y, 0};
   gameObject().localEulerAngles = {0, 0, at_->gameObject().WorldAngle()};

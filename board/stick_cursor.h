@@ -27,6 +27,7 @@ class StickCursor : public engine::Behaviour<StickCursor> {
 
  private:
   bool OnTop() const;
+  bool OnBoard() const;
   std::vector<Stick*> MovableSticks() const;  // cluster by cluster, slot by slot
   bool Use(const engine::KeyPress& press);
   void Move(engine::Vec2 way);

@@ -11,7 +11,7 @@ namespace {
 // A step to the side costs this much more than one straight ahead.
 constexpr float SIDEWAYS_COST = 2;
 // How far to the side a control may lie, for each step ahead, and still be the way a key points.
-constexpr float MAX_ASIDE = 2;
+constexpr float MAX_ASIDE = 2;  // so a digit's slanting neighbours are within reach
 // Layers a player can open one over another; the focus of any deeper one is not worth keeping.
 constexpr size_t MAX_COVERED = 8;
 

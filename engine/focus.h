@@ -8,7 +8,7 @@ namespace engine {
 
 // Of `places`, the index of the one nearest `from` that lies in `direction` by more than `margin` (points and
 // margin in any one frame, such as screen pixels or world units); -1 when none does. Straight ahead counts for
-// more than off to the side, so a grid moves by rows and columns, and what lies mostly to one side is not ahead.
+// more than off to the side, so a grid moves by rows and columns, and what lies more than twice as far to one side as ahead is not that way.
 int NearestToward(Vec2 from, Vec2 direction, const std::vector<Vec2>& places, float margin);
 
 // The keyboard's and the gamepad's hand on the interface: a ring over one pressable control of the topmost

@@ -1,7 +1,9 @@
 #include "engine/json_numbers.h"
 
-#include <charconv>
+#include <cerrno>
 #include <cstdint>
+#include <cstdlib>
+#include <string>
 
 #include "engine/json_strings.h"
 
@@ -16,9 +18,11 @@ bool InNumber(char c) { return IsDigit(c) || c == '-' || c == '+' || c == '.' ||
 // Whether a number token is beyond a double's range at the large end (not the small one, which
 // the library reads as zero).
 bool Overflows(std::string_view number) {
-  double value = 0;
-  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-  if (error != std::errc::result_out_of_range) return false;
+  // strtod, not from_chars: the browser build's C++ library has no floating-point from_chars.
+  const std::string text(number);
+  errno = 0;
+  std::strtod(text.c_str(), nullptr);
+  if (errno != ERANGE) return false;
   // Out of range either way, by hundreds of powers of ten: the decimal exponent's sign tells which.
   const std::size_t e = number.find_first_of("eE");
   const std::string_view mantissa = number.substr(0, e);

@@ -39,7 +39,8 @@ class AudioDevice {
 class Platform {
  public:
   virtual ~Platform() = default;
-  virtual void OpenUrl(const std::string& url) = 0;
+  // False when nothing here can open it, such as a store address on a desktop.
+  virtual bool OpenUrl(const std::string& url) = 0;
   // Ends the run after this frame; the program exits with `status`, 0 for a normal end.
   virtual void Quit(int status) = 0;
 };

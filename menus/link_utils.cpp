@@ -8,18 +8,22 @@
 
 namespace {
 
-void Open(engine::Platform& platform, const std::string& url) {
+bool Open(engine::Platform& platform, const std::string& url) {
   if (!LinkUtils::IsOpenable(url)) {
     engine::Log("not opening \"" + url + "\": only http, https and market addresses are opened");
-    return;
+    return false;
   }
-  platform.OpenUrl(url);
+  return platform.OpenUrl(url);
 }
 
 }  // namespace
 
-void LinkUtils::RateApp(engine::Platform& platform, const std::string& storePackageId) {
-  Open(platform, STORE_PREFIX + storePackageId);
+void LinkUtils::RateApp(engine::Platform& platform, const std::string& storePackageId, const std::string& rateWebUrl) {
+  const std::string store = STORE_PREFIX + storePackageId;
+  if (Open(platform, store)) return engine::Log("rating: opened the store page " + store);
+  // A desktop has no store app: the same page on the web.
+  if (Open(platform, rateWebUrl)) return engine::Log("rating: no store here; opened the web page " + rateWebUrl);
+  engine::Log("rating: neither the store page nor the web page " + rateWebUrl + " could be opened");
 }
 
 void LinkUtils::PrivacyPolicy(engine::Platform& platform, const std::string& privacyPolicyUrl) {

@@ -12,7 +12,8 @@ class LinkUtils {
  public:
   static constexpr const char* STORE_PREFIX = "market://details?id=";
 
-  static void RateApp(engine::Platform& platform, const std::string& storePackageId);
+  // The store's page; where that cannot be opened, `rateWebUrl`. The log says which was used.
+  static void RateApp(engine::Platform& platform, const std::string& storePackageId, const std::string& rateWebUrl);
   static void PrivacyPolicy(engine::Platform& platform, const std::string& privacyPolicyUrl);
   static bool IsOpenable(std::string_view url);
 };

@@ -13,17 +13,13 @@
 #include "menus/main_settings_controller.h"
 #include "menus/start_controller.h"
 
-void MainManager::Prepare() {
-  startController->Prepare();
-  mainPacksController->Prepare();
-  mainSettingsController->Prepare();
-  mainRewardController->Prepare();
-  mainLevelsController->Prepare();
-  gameBoardController->Prepare();
-  gameShadesController->Prepare();
-  gameHintsController->Prepare();
-  gameCompleteController->Prepare();
-  xmlController->Prepare();
+void MainManager::Prepare() { PrepareInOrder(PrepareOrder()); }
+
+std::vector<Preparation> MainManager::PrepareOrder() const {
+  return {Preparing(*startController),     Preparing(*mainPacksController),  Preparing(*mainSettingsController),
+          Preparing(*mainRewardController), Preparing(*mainLevelsController), Preparing(*gameBoardController),
+          Preparing(*gameShadesController), Preparing(*gameHintsController),  Preparing(*gameCompleteController),
+          Preparing(*xmlController)};
 }
 
 void MainManager::OpenLevel(int level) {

@@ -1,5 +1,8 @@
 #pragma once
+#include <vector>
+
 #include "engine/object.h"
+#include "menus/preparation.h"
 
 class StartController;
 class MainPacksController;
@@ -30,6 +33,8 @@ class MainManager : public engine::Behaviour<MainManager> {
   int currentLevel = 0;
 
   void Prepare();
+  // The screens and the level loader in the order Prepare readies them; a new screen joins here.
+  std::vector<Preparation> PrepareOrder() const;
   // Starts level `level` of the current pack: the board screen slides in and the board is built.
   void OpenLevel(int level);
   void Update() override;

@@ -22,6 +22,7 @@ void MainRewardController::ShowOptionsPanel() {
 
 void MainRewardController::RewardCardClicked(int card) {
   PlayClick();
+  prize_ = scene().platforms().random.Range(MIN_COINS, MAX_COINS_EXCLUDED);
   for (int k = 0; k < static_cast<int>(rewardCards.size()); ++k) {
     if (k == card)
       rewardCards[k]->SelectCard();
@@ -41,7 +42,7 @@ void MainRewardController::ShowRewardedPanel() {
 
 engine::Sequence MainRewardController::Claim() {
   AudioManager::instance->Play("Coins");
-  const int amount = scene().platforms().random.Range(MIN_COINS, MAX_COINS_EXCLUDED);
+  const int amount = prize_;
   SaveVariables::instance->ClaimDailyRewards(amount);
   rewardText->text = "You obtained\n" + std::to_string(amount) + " coins";
   stars->gameObject().SetActive(true);

@@ -28,7 +28,9 @@ class MainRewardController : public engine::Behaviour<MainRewardController> {
 
   void Prepare();
   void ShowOptionsPanel();
+  // Draws the prize at once, so the chosen card can show it when it turns face up.
   void RewardCardClicked(int card);
+  int prize() const { return prize_; }
   void ShowRewardedPanel();
   // Closing while the cards still move ends the pass without a claim: the reward stays on offer.
   void BackButtonClicked();
@@ -38,4 +40,5 @@ class MainRewardController : public engine::Behaviour<MainRewardController> {
   void StopCards();
 
   engine::Image* rewardedImage = nullptr;
+  int prize_ = MIN_COINS;
 };

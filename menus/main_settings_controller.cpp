@@ -32,7 +32,7 @@ void MainSettingsController::SoundButtonClicked() {
 
 void MainSettingsController::RateButtonClicked() {
   PlayClick();
-  LinkUtils::RateApp(scene().platforms().platform, storePackageId);
+  LinkUtils::RateApp(scene().platforms().platform, storePackageId, rateWebUrl);
 }
 
 void MainSettingsController::BackButtonClicked() {

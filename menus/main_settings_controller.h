@@ -13,6 +13,7 @@ class MainSettingsController : public engine::Behaviour<MainSettingsController> 
   engine::GameObject* musicCheck = nullptr;
   engine::GameObject* soundCheck = nullptr;
   std::string storePackageId;
+  std::string rateWebUrl;  // the game's page on the web, for where the store cannot be opened
 
   void Prepare();
   void ShowPanel();

@@ -10,6 +10,10 @@ void PackButton::SetContent(MainPacksController* controller, int packId, int pro
   mainPacksController = controller;
   isLocked = locked;
   packText->text = PackTitle(id);
+  if (id >= 0 && id < static_cast<int>(looks.size())) {
+    badge->color = looks[id].colour;
+    badgeIcon->sprite = looks[id].icon;
+  }
   lockImage->SetActive(isLocked);
   progressText->gameObject().SetActive(!isLocked);
   if (!isLocked) progressText->text = std::to_string(progress) + "%";
@@ -28,4 +32,6 @@ void PackButton::Relink(const engine::CloneMap& map) {
   packText = map.Find(packText);
   progressText = map.Find(progressText);
   lockImage = map.Find(lockImage);
+  badge = map.Find(badge);
+  badgeIcon = map.Find(badgeIcon);
 }

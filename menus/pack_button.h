@@ -1,10 +1,20 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "engine/object.h"
 
 class MainPacksController;
 namespace engine {
+class Image;
 class Text;
-}
+}  // namespace engine
+
+// How one pack looks on its button, so that each is known at a glance.
+struct PackLook {
+  engine::Color colour;
+  std::string icon;
+};
 
 // One pack of the packs list: its title and either its progress or a lock.
 class PackButton : public engine::Behaviour<PackButton> {
@@ -13,6 +23,9 @@ class PackButton : public engine::Behaviour<PackButton> {
   engine::Text* packText = nullptr;
   engine::Text* progressText = nullptr;
   engine::GameObject* lockImage = nullptr;
+  engine::Image* badge = nullptr;      // the round badge, in the pack's colour...
+  engine::Image* badgeIcon = nullptr;  // ...with the pack's symbol on it
+  std::vector<PackLook> looks;         // by pack index; a pack beyond them keeps the template's look
   int id = 0;
   bool isLocked = false;
 

@@ -8,9 +8,8 @@
 
 void PreloadManager::Awake() { scene().targetFrameRate = FRAME_RATE; }
 
-void PreloadManager::Start() {
-  saveVariables->Prepare();
-  audioManager->Prepare();
-  adService->Prepare();
-  mainManager->Prepare();
+void PreloadManager::Start() { PrepareInOrder(PrepareOrder()); }
+
+std::vector<Preparation> PreloadManager::PrepareOrder() const {
+  return {Preparing(*saveVariables), Preparing(*audioManager), Preparing(*adService), Preparing(*mainManager)};
 }

@@ -1,5 +1,8 @@
 #pragma once
+#include <vector>
+
 #include "engine/object.h"
+#include "menus/preparation.h"
 
 class SaveVariables;
 class AudioManager;
@@ -18,4 +21,6 @@ class PreloadManager : public engine::Behaviour<PreloadManager> {
 
   void Awake() override;
   void Start() override;
+  // The services, then the screens' hub, in the order Start readies them.
+  std::vector<Preparation> PrepareOrder() const;
 };

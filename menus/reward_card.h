@@ -3,19 +3,32 @@
 #include "engine/object.h"
 #include "engine/sequence.h"
 
+#include <string>
+
 class MainRewardController;
 
-// One face-down card of the daily reward: the chosen one grows, the others fade away.
+namespace engine {
+class Text;
+}
+
+// One face-down card of the daily reward: the chosen one grows and turns face up to show its coins, the
+// others fade away.
 class RewardCard : public engine::Behaviour<RewardCard> {
  public:
   MainRewardController* mainRewardController = nullptr;
   engine::Color originalColor{1, 1, 1, 1};
+  std::string backSprite = "card_back";
+  std::string faceSprite = "card_front";
+  engine::GameObject* face = nullptr;  // what the face shows: the prize, hidden while face down
+  engine::Text* prizeText = nullptr;
 
   void Reset();
   void SelectCard();
   void FadeOut();
+  void Relink(const engine::CloneMap& map) override;
 
  private:
   engine::Sequence Pick();
+  void TurnFaceUp();
   engine::Sequence Fade();
 };

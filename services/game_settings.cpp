@@ -38,6 +38,7 @@ GameSettings ReadGameSettings(const engine::Resources& resources) {
   Take(file, "adsGameId", settings.adsGameId);
   Take(file, "storePackageId", settings.storePackageId);
   Take(file, "privacyPolicyUrl", settings.privacyPolicyUrl);
+  Take(file, "rateWebUrl", settings.rateWebUrl);
   Take(file, "adsEnabled", settings.adsEnabled);
   Take(file, "adsAlwaysFail", settings.adsAlwaysFail);
   return settings;

@@ -8,6 +8,7 @@ struct GameSettings {
   std::string adsGameId = "4817305";
   std::string storePackageId = "io.stickfix.game";
   std::string privacyPolicyUrl = "https://stickfix.io/privacy";
+  std::string rateWebUrl = "https://stickfix.io/rate";  // where the store cannot be opened
   bool adsEnabled = true;      // off: no advertisement is ever ready
   bool adsAlwaysFail = false;  // on: every advertisement shown fails
 };

@@ -59,9 +59,14 @@ class SeededRandom : public Random {
 
 class RecordingPlatform : public Platform {
  public:
-  void OpenUrl(const std::string& url) override { opened.push_back(url); }
+  bool OpenUrl(const std::string& url) override {
+    if (url.rfind(unopenable, 0) == 0 && !unopenable.empty()) return false;
+    opened.push_back(url);
+    return true;
+  }
   void Quit(int status) override { quitRequested = true, exitStatus = status; }
   std::vector<std::string> opened;
+  std::string unopenable;  // addresses starting so have no handler here, as "market:" on a desktop
   bool quitRequested = false;
   int exitStatus = 0;
 };

@@ -34,6 +34,7 @@ class FrameLoop {
   bool Still() const;
   // The scene's pace while something moves; 0 or less for as fast as frames come.
   int FrameRate() const;
+  Scene& scene() { return scene_; }
 
  private:
   // Measures the renderer's size into the scene.

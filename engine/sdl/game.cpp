@@ -13,7 +13,7 @@
 #include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/sdl/frame_loop.h"
-#include "engine/sdl/main_loop.h"
+#include "engine/sdl/host.h"
 #include "engine/sdl/late_audio.h"
 #include "engine/sdl/scene_renderer.h"
 #include "engine/sdl/sdl_platform.h"
@@ -54,11 +54,61 @@ struct Services {
         resources(settings.assets) {
     audio.Open();
     if (dataFolder)
-      store = std::make_unique<FileStore>(*dataFolder);
+      store = std::make_unique<FileStore>(*dataFolder, StoreDisk());
     else
       store = std::make_unique<MemoryStore>("there is no folder to keep it in");
   }
   Platforms platforms() { return Platforms{audio, *store, clock, random, platform, resources}; }
+};
+
+// Everything one run holds, made in order and let go in reverse.
+class Run : public GameRun {
+ public:
+  Run(const GameSettings& settings, std::optional<ScriptPlayer> script)
+      : settings_(settings), script_(std::move(script)) {}
+
+  // False, having said why, when the game cannot start.
+  bool Start(const std::function<void(Scene&)>& build) {
+    if (!sdl_.ok()) return false;
+    dataFolder_ = DataFolder(settings_.dataDir);
+    if (!dataFolder_) Log(std::string("no per-user data folder (") + SDL_GetError() + "); progress will not be kept");
+    // Automated runs keep to their flags, so they repeat whatever the player did last.
+    remember_ = dataFolder_ && !settings_.automated();
+    WindowShape shape{settings_.width, settings_.height, settings_.fullscreen};
+    if (remember_ && !settings_.shapeGiven)
+      if (auto last = LoadWindowShape(*dataFolder_, DisplaySize())) shape = *last;
+    // The sound device is opened beside the first frame, and closed after the window has gone.
+    services_.emplace(settings_, dataFolder_);
+    window_ = GameWindow::Open(shape, settings_.renderer, settings_.assets);
+    if (!window_) return false;
+
+    renderer_.emplace(window_->renderer(), settings_.assets);
+    scene_.emplace(services_->platforms());
+    scene_->screenSize = window_->OutputSize();
+    build(*scene_);
+    loop_.emplace(settings_, *window_, *scene_, *renderer_, services_->platform, services_->audio,
+                  script_ ? &*script_ : nullptr);
+    return true;
+  }
+
+  FrameLoop& loop() override { return *loop_; }
+
+  int End(int status) override {
+    if (remember_ && status == 0) SaveWindowShape(*dataFolder_, window_->shape());
+    return status;
+  }
+
+ private:
+  const GameSettings settings_;
+  std::optional<ScriptPlayer> script_;
+  SdlLibraries sdl_;
+  std::optional<std::filesystem::path> dataFolder_;
+  bool remember_ = false;
+  std::optional<Services> services_;
+  std::unique_ptr<GameWindow> window_;
+  std::optional<SceneRenderer> renderer_;
+  std::optional<Scene> scene_;
+  std::optional<FrameLoop> loop_;
 };
 
 }  // namespace
@@ -73,31 +123,9 @@ int RunGame(const GameSettings& settings, const std::function<void(Scene&)>& bui
     }
     script.emplace(std::move(std::get<ScriptPlayer>(loaded)));
   }
-
-  SdlLibraries sdl;
-  if (!sdl.ok()) return 1;
-  const std::optional<std::filesystem::path> dataFolder = DataFolder(settings.dataDir);
-  if (!dataFolder) Log(std::string("no per-user data folder (") + SDL_GetError() + "); progress will not be kept");
-  // Automated runs keep to their flags, so they repeat whatever the player did last.
-  const bool remember = dataFolder && !settings.automated();
-  WindowShape shape{settings.width, settings.height, settings.fullscreen};
-  if (remember && !settings.shapeGiven)
-    if (auto last = LoadWindowShape(*dataFolder, DisplaySize())) shape = *last;
-  // The sound device is opened beside the first frame, and closed after the window has gone.
-  Services services(settings, dataFolder);
-  const std::unique_ptr<GameWindow> window = GameWindow::Open(shape, settings.renderer, settings.assets);
-  if (!window) return 1;
-
-  SceneRenderer renderer(window->renderer(), settings.assets);
-  Scene scene(services.platforms());
-  scene.screenSize = window->OutputSize();
-  build(scene);
-
-  FrameLoop loop(settings, *window, scene, renderer, services.platform, services.audio,
-                 script ? &*script : nullptr);
-  const int status = RunFrames(loop, settings);
-  if (remember && status == 0) SaveWindowShape(*dataFolder, window->shape());
-  return status;
+  auto run = std::make_unique<Run>(settings, std::move(script));
+  if (!run->Start(build)) return 1;
+  return RunFrames(std::move(run), settings);
 }
 
 }  // namespace engine::sdl

@@ -42,7 +42,7 @@ inline float FrameTime(const GameSettings& settings, long frame, float measured)
 
 // Opens the window, builds the scene and runs frames until the game quits.
 // The exit status: 0 on a normal end, 1 when the run failed, 2 for a script that cannot be read, else
-// the status the game quit with.
+// the status the game quit with. In a browser it returns 0 once the page's frame callback has the frames.
 int RunGame(const GameSettings& settings, const std::function<void(Scene&)>& build);
 
 }  // namespace engine::sdl

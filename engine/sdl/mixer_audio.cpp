@@ -45,6 +45,12 @@ AudioDevice::Voice MixerAudio::CreateVoice() {
 
 bool MixerAudio::Valid(const std::string& name) const { return !name.empty() && name.find("..") == std::string::npos; }
 
+std::string MixerAudio::SoundFile(const std::string& name) const {
+  std::error_code error;
+  const std::filesystem::path ogg = folder_ / (name + ".ogg");
+  return (std::filesystem::is_regular_file(ogg, error) ? ogg : folder_ / (name + ".wav")).string();
+}
+
 Mix_Chunk* MixerAudio::Clip(const std::string& name) {
   auto [it, inserted] = clips_.try_emplace(name, nullptr);
   if (!inserted) return it->second;
@@ -52,7 +58,7 @@ Mix_Chunk* MixerAudio::Clip(const std::string& name) {
     Log("no such sound: " + name);
     return nullptr;
   }
-  const std::string file = (folder_ / (name + ".wav")).string();
+  const std::string file = SoundFile(name);
   it->second = Mix_LoadWAV(file.c_str());
   if (!it->second) Log("cannot load sound " + file + ": " + Mix_GetError());
   return it->second;
@@ -62,7 +68,7 @@ bool MixerAudio::PlayMusic(Voice voice, const std::string& clip, float volume) {
   if (!Valid(clip)) return false;
   Mix_HaltMusic();
   if (music_) Mix_FreeMusic(music_);
-  const std::string file = (folder_ / (clip + ".wav")).string();
+  const std::string file = SoundFile(clip);
   music_ = Mix_LoadMUS(file.c_str());
   musicVoice_ = music_ ? voice : -1;
   if (!music_) return false;

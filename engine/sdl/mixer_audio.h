@@ -10,7 +10,8 @@
 
 namespace engine::sdl {
 
-// Voices on SDL_mixer channels, one channel each; clips are <sounds>/<clip>.wav, loaded once.
+// Voices on SDL_mixer channels, one channel each; clips are <sounds>/<clip>.ogg where there is one
+// (the page ships its sounds so), else <sounds>/<clip>.wav, loaded once.
 // A looping clip is music: it is streamed from its file rather than held in memory, on the
 // mixer's one music stream, so only one voice at a time plays that way.
 // Pitch is not applied: SDL_mixer plays every clip at its own rate.
@@ -30,6 +31,7 @@ class MixerAudio : public AudioDevice {
 
  private:
   explicit MixerAudio(std::filesystem::path soundsFolder) : folder_(std::move(soundsFolder)) {}
+  std::string SoundFile(const std::string& name) const;
   Mix_Chunk* Clip(const std::string& name);
   // Opens the clip as a stream; false when it cannot be streamed.
   bool PlayMusic(Voice voice, const std::string& clip, float volume);

@@ -2,12 +2,63 @@
 
 #include <SDL.h>
 
+#ifdef __linux__
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 #include "engine/log.h"
 
-namespace engine::sdl {
+extern char** environ;
 
-void SdlPlatform::OpenUrl(const std::string& url) {
-  if (SDL_OpenURL(url.c_str()) != 0) Log("cannot open " + url + ": " + SDL_GetError());
+namespace engine::sdl {
+namespace {
+
+// The system opener hands web pages to the browser, but takes any other address too and then fails out
+// of sight; so on Linux a scheme other than http counts only when a desktop handler is registered for it.
+bool HasHandler(const std::string& url) {
+  const std::string scheme = url.substr(0, url.find(':'));
+  if (scheme == "http" || scheme == "https") return true;
+#ifdef __linux__
+  const std::string type = "x-scheme-handler/" + scheme;
+  int out[2];
+  if (pipe(out) != 0) return false;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", 0, 0);
+  char* argv[] = {const_cast<char*>("xdg-mime"), const_cast<char*>("query"), const_cast<char*>("default"),
+                  const_cast<char*>(type.c_str()), nullptr};
+  pid_t pid = 0;
+  const bool spawned = posix_spawnp(&pid, "xdg-mime", &actions, nullptr, argv, environ) == 0;
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  std::string answer;
+  char buffer[256];
+  for (ssize_t n; spawned && (n = read(out[0], buffer, sizeof buffer)) > 0;) answer.append(buffer, static_cast<size_t>(n));
+  close(out[0]);
+  int status = 0;
+  if (spawned) waitpid(pid, &status, 0);
+  return spawned && WIFEXITED(status) && WEXITSTATUS(status) == 0 && answer.find_first_not_of(" \n") != std::string::npos;
+#else
+  return true;
+#endif
+}
+
+}  // namespace
+
+bool SdlPlatform::OpenUrl(const std::string& url) {
+  if (!HasHandler(url)) {
+    Log("nothing here opens " + url.substr(0, url.find(':')) + ": addresses");
+    return false;
+  }
+  if (SDL_OpenURL(url.c_str()) != 0) {
+    Log("cannot open " + url + ": " + SDL_GetError());
+    return false;
+  }
+  return true;
 }
 
 }  // namespace engine::sdl

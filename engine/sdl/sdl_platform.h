@@ -5,7 +5,7 @@ namespace engine::sdl {
 
 class SdlPlatform : public Platform {
  public:
-  void OpenUrl(const std::string& url) override;
+  bool OpenUrl(const std::string& url) override;
   void Quit(int status) override { quitRequested = true, exitStatus = status; }
   bool quitRequested = false;
   int exitStatus = 0;

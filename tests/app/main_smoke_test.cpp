@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -122,6 +124,22 @@ TEST_F(HeadlessRun, ALevelTheSaveHasNotOpenedIsRefusedWithStatus2) {
     std::ifstream in(folder_ / "data" / "store.json");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), store) << "the save is as it was";
   }
+}
+
+// A script's `move @SavingNote` ends the run with status 1 unless the notice is showing.
+TEST_F(HeadlessRun, AGameThatCannotSaveSaysSoOnScreenAndPlaysOn) {
+  const std::string script = "--script '" + File("note.txt", "wait 3\nmove @SavingNote\nclick @StartButton\nwait 30\nmove @Pack1\n") + "'";
+  fs::create_directories(folder_ / "data");
+  EXPECT_EQ(Run(script), 1) << "a game that saves says nothing";
+  EXPECT_NE(Stderr().find("SavingNote"), std::string::npos) << Stderr();
+
+  // As another window of the game does, this process holds the data folder.
+  const int held = ::open((folder_ / "data").c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  EXPECT_EQ(Run(script), 0) << Stderr();
+  EXPECT_NE(Stderr().find("another run of the game"), std::string::npos) << Stderr();
+  ::close(held);
 }
 
 TEST_F(HeadlessRun, BadInputStopsWithItsOwnStatus) {

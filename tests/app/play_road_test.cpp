@@ -1,15 +1,8 @@
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <ctime>
-#include <filesystem>
-#include <fstream>
 #include <iomanip>
-#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+
+#include "game_run.h"
 
 namespace {
 
@@ -38,15 +31,6 @@ const char* const ROAD[] = {
 };
 constexpr int STAGES = sizeof ROAD / sizeof ROAD[0];
 
-// What one run of the game left behind.
-struct Session {
-  int status = -1;
-  std::string log;
-  std::time_t started = 0, ended = 0;
-  std::string text;  // the record's text under the game's key
-  json record;       // that text read, or null when it is empty
-};
-
 std::time_t ReadLocalTime(const std::string& text) {
   std::tm tm{};
   std::istringstream in(text);
@@ -56,55 +40,18 @@ std::time_t ReadLocalTime(const std::string& text) {
   return std::mktime(&tm);
 }
 
-// Runs the game binary headless on a data folder of the test's own, which it removes at the end.
-class PlayRoad : public ::testing::Test {
+class PlayRoad : public GameRun {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("stickfix_play_road-" + std::to_string(getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
-  // Plays a script on the data folder, then reads the record back from store.json. The window is small since
-  // drawing is most of a run's time.
-  Session Play(const std::string& script) {
-    const fs::path file = folder_ / "script.txt";
-    std::ofstream(file) << script;
-    const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + std::string(STICKFIX_BINARY) +
-                                "' --size 480x270 --data-dir '" + (folder_ / "data").string() + "' --script '" +
-                                file.string() + "' 2>'" + (folder_ / "stderr.txt").string() + "'";
-    Session run;
-    run.started = std::time(nullptr);
-    const int status = std::system(command.c_str());
-    run.ended = std::time(nullptr);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream err(folder_ / "stderr.txt");
-    run.log.assign(std::istreambuf_iterator<char>(err), {});
-    std::ifstream in(folder_ / "data" / "store.json");
-    const json store = json::parse(in, nullptr, false);
-    if (store.is_object() && store.value("Tolvermane", json()).is_string()) run.text = store["Tolvermane"];
-    if (!run.text.empty()) run.record = json::parse(run.text, nullptr, false);
-    return run;
-  }
-
   // Plays the road's first `stages` stages in one run on a fresh data folder.
   Session PlayRoadTo(int stages) {
-    fs::remove_all(folder_ / "data");
+    fs::remove_all(data());
     std::string script;
     for (int i = 0; i < stages; ++i) script += ROAD[i];
     return Play(script);
   }
-
-  fs::path folder_;
 };
 
 enum class Reward { NEVER_CLAIMED, CLAIMED_IN_THE_RUN };
-
-json Member(const Session& run, const char* name) {
-  return run.record.is_object() ? run.record.value(name, json()) : json();
-}
 
 void ExpectRecord(const Session& run, const json& progress, int coins, Reward reward, bool music, bool sound) {
   ASSERT_EQ(run.status, 0) << run.log;

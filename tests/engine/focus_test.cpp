@@ -20,7 +20,7 @@ TEST(NearestToward, GoesByRowsAndColumnsAndNowhereWhenNothingLiesThatWay) {
     int expected;
   };
   const Case cases[] = {
-      {0, {1, 0}, 1},  {1, {1, 0}, 2},  {2, {1, 0}, 6},    {0, {0, 1}, 3},  {4, {0, -1}, 1}, {4, {-1, 0}, 3},
+      {0, {1, 0}, 1},   {1, {1, 0}, 2},   {2, {1, 0}, 6}, {0, {0, 1}, 3},  {4, {0, -1}, 1}, {4, {-1, 0}, 3},
       {3, {-1, 0}, -1}, {1, {0, -1}, -1}, {5, {0, 1}, 6}, {6, {-1, 0}, 5}, {6, {0, -1}, 5},
   };
   for (const Case& c : cases)
@@ -28,8 +28,8 @@ TEST(NearestToward, GoesByRowsAndColumnsAndNowhereWhenNothingLiesThatWay) {
         << "from " << c.from << " toward " << c.way.x << "," << c.way.y;
   // Within the margin counts as level with the start, not ahead of it.
   EXPECT_EQ(NearestToward({0, 0}, {0, 1}, {{30, 1.5f}}, 2), -1);
-  EXPECT_EQ(NearestToward({0, 0}, {0, 1}, {{4, 2.5f}}, 2), 0);
-  EXPECT_EQ(NearestToward({0, 0}, {0, 1}, {{6, 2.5f}}, 2), -1) << "more to the side than twice ahead";
+  EXPECT_EQ(NearestToward({0, 0}, {0, 1}, {{5, 2.5f}}, 2), 0);
+  EXPECT_EQ(NearestToward({0, 0}, {0, 1}, {{5.1f, 2.5f}}, 2), -1) << "more than twice as far to the side as ahead";
 }
 
 // A screen of buttons on a 1920x1080 reference screen, where a reference unit is a pixel.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "tests/support/test_scene.h"
 
 using namespace engine;
@@ -40,6 +43,24 @@ TEST(Scene, HiddenComponentsWaitForTheirFirstFrameUntilShown) {
   EXPECT_EQ(c.awakes, 1);
   EXPECT_EQ(c.starts, 1);
   EXPECT_EQ(c.updates, 2);
+}
+
+// Start-up relies on it: what a component sets up at creation is in place before any other starts.
+TEST(Scene, EveryAwakeOfAFrameRunsBeforeAnyStart) {
+  TestScene t;
+  std::vector<std::string> calls;
+  struct Noted : Behaviour<Noted> {
+    std::vector<std::string>* calls = nullptr;
+    std::string name;
+    void Awake() override { calls->push_back("awake " + name); }
+    void Start() override { calls->push_back("start " + name); }
+  };
+  for (const char* name : {"a", "b"}) {
+    Noted& n = t.scene.world().AddChild(name).AddComponent<Noted>();
+    n.calls = &calls, n.name = name;
+  }
+  t.Frames(1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"awake a", "awake b", "start a", "start b"}));
 }
 
 TEST(Scene, TemplateCopiesAreDeepAndPointAtTheirOwnParts) {

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -34,6 +35,12 @@ namespace fs = std::filesystem;
 int KillsWanted() {
   const char* wanted = std::getenv("STICKFIX_CRASH_KILLS");
   return wanted ? std::atoi(wanted) : 200;
+}
+
+// The delays before each kill are drawn from this seed; STICKFIX_CRASH_SEED replays a run that failed.
+unsigned DelaySeed() {
+  const char* given = std::getenv("STICKFIX_CRASH_SEED");
+  return given ? static_cast<unsigned>(std::strtoul(given, nullptr, 10)) : std::random_device{}();
 }
 
 struct Saver {
@@ -111,7 +118,10 @@ TEST(StoreCrashTest, EveryKillLeavesTheLastAcknowledgedSaveOrANewerOne) {
   std::vector<std::string> log;
   const engine::LogSink previous = engine::SetLogSink([&](std::string_view line) { log.emplace_back(line); });
 
-  std::mt19937 random(std::random_device{}());
+  const unsigned seed = DelaySeed();
+  std::printf("kill delays drawn from seed %u (STICKFIX_CRASH_SEED=%u repeats them)\n", seed, seed);
+  SCOPED_TRACE("STICKFIX_CRASH_SEED=" + std::to_string(seed));
+  std::mt19937 random(seed);
   std::uniform_int_distribution<int> delayMicroseconds(0, 20000);
   const int kills = KillsWanted();
   long acknowledged = 20;  // a new player's balance, so the first save (21) may land before it is acknowledged
@@ -176,7 +186,7 @@ TEST(TwoRunsTest, ASecondRunSavesNothingAndRemovesNothingWhateverLiesInTheFolder
       {"another user's file", [](const fs::path& lock) {
          std::ofstream(lock) << "";
          fs::permissions(lock, fs::perms::owner_read | fs::perms::owner_write);
-         if (::geteuid() == 0) EXPECT_EQ(::chown(lock.c_str(), 65534, 65534), 0);
+         if (::geteuid() == 0) { EXPECT_EQ(::chown(lock.c_str(), 65534, 65534), 0); }
        }},
   };
   std::string pattern = (fs::temp_directory_path() / "stickfix-two-runs-XXXXXX").string();

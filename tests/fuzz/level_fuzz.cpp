@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "board/equation.h"
 #include "board/moves.h"
@@ -44,6 +45,19 @@ std::string FileAround(const std::string& question) {
   return xml + "</data>";
 }
 
+// The board's way to judge: the sides split at the first equals sign, a second one never well formed, each
+// side parsed, then both reduced and compared.
+bool JudgedSideBySide(const std::string& equation) {
+  const std::size_t equals = equation.find('=');
+  const std::string left = equation.substr(0, equals);
+  const std::string right = equals == std::string::npos ? "" : equation.substr(equals + 1);
+  if (right.find('=') != std::string::npos) return false;
+  std::vector<float> numbers1, numbers2;
+  std::vector<board::OperatorType> operators1, operators2;
+  return board::ParseSide(left, numbers1, operators1) && board::ParseSide(right, numbers2, operators2) &&
+         board::SidesEqual(numbers1, operators1, numbers2, operators2);
+}
+
 // The level tool's boards one move away are the rows the board would show after that move.
 void CheckBoardsOneMoveAway(const std::vector<board::ClusterState>& row) {
   board::ForEachRearrangement(row, 1, board::ReadDigit, [&](const board::Rearrangement& moved) {
@@ -60,7 +74,7 @@ void CheckBoardsOneMoveAway(const std::vector<board::ClusterState>& row) {
       filled += std::popcount(static_cast<unsigned>(change.filled));
     }
     Require(vacated == 1 && filled == 1, "one move that is not one stick taken and one put down");
-    Require(board::ReadRow(after) == moved.text, "the tool reads a board otherwise than the board does");
+    Require(board::ReadRow(after) == moved.text, "a rearrangement's text is not how its row reads");
   });
 }
 
@@ -82,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string readBack = board::ReadRow(*row);
     Require(readBack == level.question, "an untouched row reads back as another question");
     const bool solved = board::IsTrueEquation(readBack);
-    Require(board::IsTrueEquation(readBack) == solved, "the same equation judged two ways");
+    Require(JudgedSideBySide(readBack) == solved, "the board's and the tool's judgements of one equation differ");
     const std::size_t equals = readBack.find('=');
     if (equals != std::string::npos && readBack.find('=', equals + 1) != std::string::npos)
       Require(!solved, "an equation with two equals signs is judged true");

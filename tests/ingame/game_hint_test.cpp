@@ -24,7 +24,7 @@ TEST(GameHint, TheAnswerCostsFiveCoinsAndNeedsThemAll) {
     EXPECT_EQ(s.clicks(), clicks + (p.canBuy ? 1 : 0));
     EXPECT_EQ(s.hint().answerBox->activeSelf(), p.canBuy);
     EXPECT_EQ(s.hint().optionsBox->activeSelf(), !p.canBuy);
-    if (p.canBuy) EXPECT_NE(s.record().find("\"coins\":0,"), std::string::npos) << s.record();
+    if (p.canBuy) { EXPECT_NE(s.record().find("\"coins\":0,"), std::string::npos) << s.record(); }
   }
 }
 

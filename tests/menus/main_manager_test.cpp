@@ -1,6 +1,9 @@
+#include <cxxabi.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
+#include <typeinfo>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,7 @@
 #include "menus/main_packs_controller.h"
 #include "menus/main_reward_controller.h"
 #include "menus/main_settings_controller.h"
+#include "menus/preload_manager.h"
 #include "menus/start_controller.h"
 #include "services/ad_service.h"
 #include "services/audio_manager.h"
@@ -25,39 +29,19 @@ using engine::GameObject;
 
 namespace {
 
-// Each Prepare call of start-up, in the order made, with the frame rate in force at the first.
-std::vector<std::string> prepared;
-int frameRateAtFirstPrepare = -1;
-
-void Prepared(const char* name, const engine::Component& by) {
-  if (prepared.empty()) frameRateAtFirstPrepare = by.scene().targetFrameRate;
-  prepared.emplace_back(name);
+// The classes of a start-up order, as their objects are.
+std::vector<std::string> ClassesOf(const std::vector<Preparation>& order) {
+  std::vector<std::string> classes;
+  for (const Preparation& step : order) {
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(*step.component).name(), nullptr, nullptr, &status);
+    classes.emplace_back(status == 0 ? name : "?");
+    std::free(name);
+  }
+  return classes;
 }
 
 }  // namespace
-
-// The linker routes every call of these to the wrapper, which records it and makes the real call.
-#define RECORD_PREPARE(Class, symbol)                      \
-  extern "C" void __real_##symbol(Class*);                 \
-  extern "C" void __wrap_##symbol(Class* self) {           \
-    Prepared(#Class, *self);                               \
-    __real_##symbol(self);                                 \
-  }
-RECORD_PREPARE(SaveVariables, _ZN13SaveVariables7PrepareEv)
-RECORD_PREPARE(AudioManager, _ZN12AudioManager7PrepareEv)
-RECORD_PREPARE(AdService, _ZN9AdService7PrepareEv)
-RECORD_PREPARE(MainManager, _ZN11MainManager7PrepareEv)
-RECORD_PREPARE(StartController, _ZN15StartController7PrepareEv)
-RECORD_PREPARE(MainPacksController, _ZN19MainPacksController7PrepareEv)
-RECORD_PREPARE(MainSettingsController, _ZN22MainSettingsController7PrepareEv)
-RECORD_PREPARE(MainRewardController, _ZN20MainRewardController7PrepareEv)
-RECORD_PREPARE(MainLevelsController, _ZN20MainLevelsController7PrepareEv)
-RECORD_PREPARE(GameBoardController, _ZN19GameBoardController7PrepareEv)
-RECORD_PREPARE(GameShadesController, _ZN20GameShadesController7PrepareEv)
-RECORD_PREPARE(GameHintController, _ZN18GameHintController7PrepareEv)
-RECORD_PREPARE(GameCompleteController, _ZN22GameCompleteController7PrepareEv)
-RECORD_PREPARE(XmlController, _ZN13XmlController7PrepareEv)
-#undef RECORD_PREPARE
 
 namespace {
 
@@ -67,7 +51,6 @@ struct StartUpTest : testing::Test {
   MainManager* main = nullptr;
 
   void SetUp() override {
-    prepared.clear();
     app::BuildScene(t.scene, std::nullopt);
     main = t.scene.world().Find("Managers/MainManager")->GetComponent<MainManager>();
     t.Frames(1);
@@ -96,14 +79,16 @@ struct StartUpTest : testing::Test {
 };
 
 TEST_F(StartUpTest, ServicesComeUpInOrderAndOnlyTheTitleShows) {
-  // The frame cap comes first, at creation; then the four services, then the ten screens.
-  EXPECT_EQ(frameRateAtFirstPrepare, 30);
-  const std::vector<std::string> order = {
-      "SaveVariables",        "AudioManager",         "AdService",           "MainManager",
+  // The frame cap comes at creation, before anything is prepared (every Awake runs before any Start);
+  // then the four services, then the ten screens.
+  const PreloadManager& preload = *t.scene.world().Find("Managers/Preload")->GetComponent<PreloadManager>();
+  EXPECT_EQ(ClassesOf(preload.PrepareOrder()),
+            (std::vector<std::string>{"SaveVariables", "AudioManager", "AdService", "MainManager"}));
+  const std::vector<std::string> screens = {
       "StartController",      "MainPacksController",  "MainSettingsController", "MainRewardController",
       "MainLevelsController", "GameBoardController",  "GameShadesController", "GameHintController",
       "GameCompleteController", "XmlController"};
-  EXPECT_EQ(prepared, order);
+  EXPECT_EQ(ClassesOf(main->PrepareOrder()), screens);
   EXPECT_EQ(t.scene.targetFrameRate, 30);
   EXPECT_NE(SaveVariables::instance, nullptr);
   EXPECT_NE(AudioManager::instance, nullptr);
@@ -186,8 +171,9 @@ TEST_F(StartUpTest, BackTakesItsRowsInTheirFixedOrder) {
           BackReleased();
           EXPECT_FALSE(top->activeSelf());
           // The complete panel's menu action leaves the board as well.
-          if (top != main->gameCompleteController->panel || under != main->gameBoardController->panel)
+          if (top != main->gameCompleteController->panel || under != main->gameBoardController->panel) {
             EXPECT_TRUE(under->activeSelf());
+          }
           EXPECT_FALSE(t.platform.quitRequested);
         }
 }

@@ -85,11 +85,19 @@ TEST_F(RewardTest, ThePickedCardGrowsTheOthersFadeAndTheClaimIsSavedBeforeTheRes
   RewardCard& picked = Card(3);
   const int coinsBefore = SaveVariables::instance->coins;
   t.ClickOn("RewardCard3");
+  auto* pickedImage = picked.gameObject().GetComponent<engine::Image>();
+  EXPECT_EQ(pickedImage->sprite, "card_back");
+  // It turns over while it grows: narrowed to an edge half-way, then face up.
+  t.Frames(13);
+  EXPECT_LT(picked.gameObject().localScale.x, 0.5f * picked.gameObject().localScale.y);
   // The fades end, snapped to their targets, on the frame the pick snaps: about 0.85 s in.
-  const int grown = FramesUntil([&] { return t.scene.sequences().RunningCount(Card(1)) == 0; });
+  const int grown = 13 + FramesUntil([&] { return t.scene.sequences().RunningCount(Card(1)) == 0; });
   EXPECT_GE(grown, 25);
   EXPECT_LE(grown, 27);
   EXPECT_EQ(picked.gameObject().localScale, (engine::Vec3{1.5f, 1.5f, 1}));
+  EXPECT_EQ(pickedImage->sprite, "card_front");
+  EXPECT_TRUE(picked.face->activeInHierarchy()) << "face up, before the result opens";
+  for (int other : {1, 2, 4}) EXPECT_FALSE(Card(other).face->activeSelf());
   for (int other : {1, 2, 4}) EXPECT_EQ(Card(other).gameObject().GetComponent<engine::Image>()->color, (engine::Color{0, 0, 0, 0}));
   EXPECT_FALSE(reward->rewardedPanel->activeSelf());
 
@@ -105,6 +113,7 @@ TEST_F(RewardTest, ThePickedCardGrowsTheOthersFadeAndTheClaimIsSavedBeforeTheRes
   EXPECT_EQ(saved.lastReward, t.clock.now);
   EXPECT_LT(reward->rewardBox->localScale.x, 1);
   EXPECT_EQ(reward->rewardText->text, "You obtained\n" + std::to_string(amount) + " coins");
+  EXPECT_EQ(picked.prizeText->text, "+" + std::to_string(amount)) << "the card showed what was won";
 
   // The box ends grown; the sidebar then shows the gain, and hides the label half a second later.
   const int boxDone = FramesUntil([&] { return reward->rewardBox->localScale.x == 1; });
@@ -134,6 +143,8 @@ TEST_F(RewardTest, ClosingWhileTheCardsMoveClaimsNothingAndKeepsTheOffer) {
   for (int k = 1; k <= 4; ++k) {
     EXPECT_EQ(Card(k).gameObject().localScale.x, 1);
     EXPECT_EQ(Card(k).gameObject().GetComponent<engine::Image>()->color, Card(k).originalColor);
+    EXPECT_EQ(Card(k).gameObject().GetComponent<engine::Image>()->sprite, "card_back");
+    EXPECT_FALSE(Card(k).face->activeSelf());
   }
 }
 
@@ -167,6 +178,7 @@ TEST_F(RewardTest, TheAmountIsDrawnFrom5To24) {
   std::set<int> seen;
   for (int draw = 0; draw < 500; ++draw) {
     const int coins = SaveVariables::instance->coins;
+    reward->RewardCardClicked(draw % 4);
     reward->ShowRewardedPanel();
     const int amount = SaveVariables::instance->coins - coins;
     ASSERT_GE(amount, 5);

@@ -95,13 +95,27 @@ struct SettingsTest : testing::Test {
   }
 };
 
-TEST_F(SettingsTest, TheCheckMarksFollowTheSavedSwitches) {
+// The word a switch reads: its "ON" face covers its "OFF" face whole while shown.
+std::string SwitchReads(MenuScene& t, const std::string& button) {
+  engine::GameObject& track = *t.Shown(button).Find("Box");
+  engine::GameObject& on = *track.Find("On");
+  engine::GameObject& off = *track.Find("Off");
+  EXPECT_EQ(track.children().back().get(), &on) << "drawn over the off face";
+  EXPECT_EQ(on.rect->anchorMin, off.rect->anchorMin);
+  EXPECT_EQ(on.rect->anchorMax, off.rect->anchorMax);
+  EXPECT_EQ(on.GetComponent<engine::Image>()->color.a, 1);
+  return (on.activeInHierarchy() ? on : off).Find("Word")->GetComponent<engine::Text>()->text;
+}
+
+TEST_F(SettingsTest, TheSwitchesFollowTheSavedSettingsAndReadOnOrOff) {
   saved.musicOn = false;
   t.store.SetString(SaveVariables::SAVE_NAME, WriteRecord(saved));
   Open();
   EXPECT_TRUE(t.IsShown("SettingsPanel"));
   EXPECT_FALSE(settings->musicCheck->activeSelf());
   EXPECT_TRUE(settings->soundCheck->activeSelf());
+  EXPECT_EQ(SwitchReads(t, "MusicButton"), "OFF");
+  EXPECT_EQ(SwitchReads(t, "SoundButton"), "ON");
   t.BackKey();
   EXPECT_FALSE(t.IsShown("SettingsPanel"));
   EXPECT_TRUE(t.IsShown("PacksPanel"));
@@ -150,6 +164,35 @@ TEST_F(SettingsTest, RateOpensTheStorePageAndPrivacyThePolicyWithoutAClick) {
   t.ClickOn("PrivacyButton");
   EXPECT_EQ(t.platform.opened.back(), "https://stickfix.io/privacy");
   EXPECT_EQ(Starts(t, "click"), clicks);
+}
+
+// A desktop opens no market: address; the rate button then opens the game's web page, and says which it used.
+TEST(Links, RatingFallsBackToTheWebPageWhereTheStoreCannotBeOpened) {
+  struct Case {
+    const char* unopenable;
+    const char* web;
+    std::vector<std::string> opened;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"", "https://stickfix.io/rate", {"market://details?id=io.stickfix.game"},
+       "opened the store page market://details?id=io.stickfix.game"},
+      {"market:", "https://stickfix.io/rate", {"https://stickfix.io/rate"},
+       "no store here; opened the web page https://stickfix.io/rate"},
+      {"market:", "market://web", {}, "neither the store page nor the web page market://web could be opened"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.web);
+    engine::RecordingPlatform platform;
+    platform.unopenable = c.unopenable;
+    std::vector<std::string> log;
+    const engine::LogSink previous = engine::SetLogSink([&](std::string_view line) { log.emplace_back(line); });
+    LinkUtils::RateApp(platform, "io.stickfix.game", c.web);
+    engine::SetLogSink(previous);
+    EXPECT_EQ(platform.opened, c.opened);
+    ASSERT_FALSE(log.empty());
+    EXPECT_NE(log.back().find(c.logged), std::string::npos) << log.back();
+  }
 }
 
 TEST(Links, OnlyWebAndStoreAddressesAreOpened) {

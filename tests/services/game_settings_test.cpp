@@ -24,10 +24,11 @@ GameSettings Read(const char* text) {
 
 TEST(GameSettings, FileValuesReplaceTheDefaults) {
   const GameSettings s = Read(R"({"adsGameId":"77","storePackageId":"a.b","privacyPolicyUrl":"https://x/p",
-                                  "adsEnabled":false,"adsAlwaysFail":true})");
+                                  "rateWebUrl":"https://x/r","adsEnabled":false,"adsAlwaysFail":true})");
   EXPECT_EQ(s.adsGameId, "77");
   EXPECT_EQ(s.storePackageId, "a.b");
   EXPECT_EQ(s.privacyPolicyUrl, "https://x/p");
+  EXPECT_EQ(s.rateWebUrl, "https://x/r");
   EXPECT_FALSE(s.adsEnabled);
   EXPECT_TRUE(s.adsAlwaysFail);
 }

@@ -73,8 +73,8 @@ Colour Head(Vec2 p, const StickLook& look)
     // A soft highlight where the surface faces halfway between the light and the viewer.
     const double hx = -0.45, hy = -0.6, hz = 1.66;
     const double hl = std::sqrt(hx * hx + hy * hy + hz * hz);
-    const double spec = std::pow(std::max(0.0, (n.x * hx + n.y * hy + n.z * hz) / hl), 30.0);
-    return Lerp(c, WHITE, look.shine * spec);
+    const double highlight = std::pow(std::max(0.0, (n.x * hx + n.y * hy + n.z * hz) / hl), 30.0);
+    return Lerp(c, WHITE, look.shine * highlight);
 }
 
 Canvas PaintStick(const StickLook& look)

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/sdl/frame_loop.h"
-#include "engine/sdl/main_loop.h"
+#include "engine/sdl/host.h"
 #include "engine/sdl/window.h"
 
 namespace engine::sdl {
@@ -44,14 +44,20 @@ class Pacer {
 
 }  // namespace
 
-int RunFrames(FrameLoop& loop, const GameSettings& settings) {
+int RunFrames(std::unique_ptr<GameRun> run, const GameSettings& settings) {
+  FrameLoop& loop = run->loop();
   Pacer pacer(HeadlessDriver());
   for (;;) {
-    if (const auto status = loop.RunFrame()) return *status;
+    if (const auto status = loop.RunFrame()) return run->End(*status);
     if (settings.automated() || loop.FrameRate() <= 0) continue;
     pacer.WaitForNextFrame(loop.FrameRate());
     if (loop.Still()) pacer.Rest(REST_MS);
   }
+}
+
+Disk& StoreDisk() {
+  static PosixDisk disk;
+  return disk;
 }
 
 }  // namespace engine::sdl

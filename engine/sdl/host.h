@@ -1,0 +1,28 @@
+#pragma once
+#include <memory>
+
+#include "engine/disk.h"
+#include "engine/sdl/game.h"
+
+namespace engine::sdl {
+
+class FrameLoop;
+
+// A game ready to play, owning everything its frames reach.
+class GameRun {
+ public:
+  virtual ~GameRun() = default;
+  virtual FrameLoop& loop() = 0;
+  // After the last frame: what the run leaves behind, and its exit status.
+  virtual int End(int status) = 0;
+};
+
+// What the desktop and the browser each do their own way (desktop_host.cpp, engine/web/browser_host.cpp).
+
+// Plays the run's frames at the platform's pace until one is the last. The desktop returns the run's
+// exit status; the browser hands the frames to its own frame callback and returns at once.
+int RunFrames(std::unique_ptr<GameRun> run, const GameSettings& settings);
+// The disk under the store's folder.
+Disk& StoreDisk();
+
+}  // namespace engine::sdl

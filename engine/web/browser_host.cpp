@@ -1,0 +1,115 @@
+// The browser's ways: the page's frame callback paces the frames, and the store's folder is on
+// IndexedDB (mounted and loaded by web/pre.js before the game starts).
+#include <emscripten.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "engine/scene.h"
+#include "engine/ui.h"
+#include "engine/sdl/frame_loop.h"
+#include "engine/sdl/host.h"
+
+namespace engine::sdl {
+namespace {
+
+// Frames come with the screen's refresh, taken as 60 a second.
+constexpr int REFRESH_RATE = 60;
+// At rest a frame comes this often, in milliseconds, or at once when the player does something.
+constexpr int REST_MS = 250;
+
+// Every change in the folder is written to IndexedDB too; one tab at a time may write there.
+class BrowserDisk : public PosixDisk {
+ public:
+  std::error_code TakeLock(const std::filesystem::path& folder, std::unique_ptr<Lock>& lock) override {
+    // The page loaded the folder and asked the browser for the game's lock before the game started.
+    const int state = EM_ASM_INT({
+      var store = Module.stickfixStore;
+      return store == 'owned' ? 0 : store == 'shared' ? 1 : 2;
+    });
+    if (state == 1) return std::make_error_code(std::errc::resource_unavailable_try_again);
+    if (state == 2) return std::make_error_code(std::errc::io_error);
+    return PosixDisk::TakeLock(folder, lock);
+  }
+  std::error_code SyncFolder(const std::filesystem::path& folder) override {
+    if (auto error = PosixDisk::SyncFolder(folder)) return error;
+    EM_ASM({ Module.stickfixFlush(); });
+    return {};
+  }
+};
+
+struct Browser {
+  std::unique_ptr<GameRun> run;
+  bool resting = false;
+  int interval = 0;  // refreshes per frame while not resting
+  bool shown = false;  // the first frame, whose time the page keeps
+} browser;
+
+void Pace(bool rest, int frameRate) {
+  const int interval = frameRate > 0 ? std::max(1, REFRESH_RATE / frameRate) : 1;
+  if (rest == browser.resting && (rest || interval == browser.interval)) return;
+  browser.resting = rest, browser.interval = interval;
+  if (rest)
+    emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, REST_MS);
+  else
+    emscripten_set_main_loop_timing(EM_TIMING_RAF, interval);
+}
+
+void Frame() {
+  FrameLoop& loop = browser.run->loop();
+  if (const auto status = loop.RunFrame()) {
+    emscripten_cancel_main_loop();
+    const int exit = browser.run->End(*status);
+    browser.run.reset();
+    EM_ASM({ Module.stickfixEnded($0); }, exit);
+    return;
+  }
+  Pace(loop.Still(), loop.FrameRate());
+  if (!browser.shown) {
+    browser.shown = true;
+    EM_ASM({ Module.stickfixFirstFrame = performance.now(); });
+  }
+}
+
+}  // namespace
+
+int RunFrames(std::unique_ptr<GameRun> run, const GameSettings&) {
+  browser.run = std::move(run);
+  emscripten_set_main_loop(Frame, 0, 0);
+  Pace(false, browser.run->loop().FrameRate());
+  return 0;
+}
+
+Disk& StoreDisk() {
+  static BrowserDisk disk;
+  return disk;
+}
+
+}  // namespace engine::sdl
+
+// The page calls this on any input while the game rests, so the next frame comes at once.
+extern "C" EMSCRIPTEN_KEEPALIVE void stickfix_wake() {
+  using engine::sdl::browser;
+  if (!browser.run || !browser.resting) return;
+  browser.resting = false;
+  emscripten_set_main_loop_timing(EM_TIMING_RAF, std::max(1, browser.interval));
+  // A pause and a resume drop the rest's pending timeout and schedule a frame now.
+  emscripten_pause_main_loop();
+  emscripten_resume_main_loop();
+}
+
+// For automation from the page, as a script's @name: where the first shown object of that name is,
+// "x y" in the canvas's pixels, and its text if it has one; empty when none shows.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* stickfix_find(const char* name) {
+  static std::string found;
+  found.clear();
+  if (!engine::sdl::browser.run) return found.c_str();
+  engine::Scene& scene = engine::sdl::browser.run->loop().scene();
+  if (const engine::GameObject* object = scene.FindVisible(name)) {
+    const engine::Vec2 centre = scene.ScreenCentre(*object);
+    found = std::to_string(centre.x) + " " + std::to_string(centre.y);
+    if (const auto* text = object->GetComponent<engine::Text>()) found += " " + text->text;
+  }
+  return found.c_str();
+}

@@ -1,0 +1,110 @@
+#include "services/saving_notice.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/scene.h"
+#include "data/save_variables.h"
+#include "engine/headless/null_platform.h"
+#include "engine/log.h"
+#include "engine/scene.h"
+#include "engine/store.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Writes fail while `full` is set, as on a full disk.
+struct FillableDisk : engine::PosixDisk {
+  bool full = false;
+  std::error_code WriteSynced(const fs::path& file, std::string_view contents) override {
+    if (full) return std::make_error_code(std::errc::no_space_on_device);
+    return PosixDisk::WriteSynced(file, contents);
+  }
+};
+
+// The whole game over a store in a real folder, on the title screen.
+struct SavingRun {
+  explicit SavingRun(const fs::path& folder) : store(folder, disk) {
+    app::BuildScene(scene, std::nullopt);
+    Frames(1);
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) scene.Step(1.0f / 30);
+  }
+  // The notice's line while it shows; empty while it does not.
+  std::string Notice() const {
+    const engine::GameObject* note = scene.FindVisible("SavingNote");
+    return note ? note->Find("Text")->GetComponent<engine::Text>()->text : "";
+  }
+
+  FillableDisk disk;
+  engine::FileStore store;
+  engine::NullAudio audio;
+  engine::FixedClock clock;
+  engine::SeededRandom random;
+  engine::RecordingPlatform platform;
+  engine::MemoryResources resources;
+  engine::Scene scene{{audio, store, clock, random, platform, resources}};
+};
+
+class SavingNoticeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "stickfix-notice-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+  }
+  void TearDown() override {
+    engine::SetLogSink(previous_);
+    fs::remove_all(folder_);
+  }
+  fs::path folder_;
+  engine::LogSink previous_ = engine::SetLogSink([](std::string_view) {});
+};
+
+constexpr int NOTICE_FRAMES = 6 * 30;  // it has faded by then
+
+TEST_F(SavingNoticeTest, SaysNothingWhileEveryChangeIsSaved) {
+  SavingRun run(folder_);
+  for (int change = 0; change < 3; ++change) {
+    SaveVariables::instance->AddCoins(1);
+    run.Frames(2);
+    EXPECT_EQ(run.Notice(), "");
+  }
+}
+
+TEST_F(SavingNoticeTest, ARunThatSavesNothingSaysSoAtStartAndAtEachChange) {
+  engine::FileStore first(folder_);  // another window of the game, holding the folder
+  SavingRun second(folder_);
+  EXPECT_EQ(second.Notice(), "Progress is not being saved: the game is open in another window.");
+  second.Frames(NOTICE_FRAMES);
+  EXPECT_EQ(second.Notice(), "");
+  SaveVariables::instance->AddCoins(1);
+  second.Frames(1);
+  EXPECT_EQ(second.Notice(), "Progress is not being saved: the game is open in another window.");
+  EXPECT_EQ(SaveVariables::instance->coins, 21) << "play goes on";
+}
+
+TEST_F(SavingNoticeTest, AFailedSaveIsSaidOnceAndTheNextSaveThatWorksIsQuiet) {
+  SavingRun run(folder_);
+  run.disk.full = true;
+  SaveVariables::instance->AddCoins(1);
+  run.Frames(1);
+  EXPECT_EQ(run.Notice(), "Progress could not be saved just now.");
+  run.Frames(NOTICE_FRAMES);
+  EXPECT_EQ(run.Notice(), "");
+  run.disk.full = false;
+  SaveVariables::instance->AddCoins(1);
+  run.Frames(2);
+  EXPECT_EQ(run.Notice(), "");
+  SaveRecord saved;
+  ReadRecord(engine::FileStore(folder_).GetString("Tolvermane"), saved);
+  EXPECT_EQ(saved.coins, 22) << "the save that worked carried the change that failed";
+}
+
+}  // namespace

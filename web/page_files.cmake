@@ -1,0 +1,17 @@
+# The page around the game: index.html, the manifest, the icons, and the service worker stamped with a
+# digest of everything it keeps, so each build is a version of its own.
+file(COPY "${WEB}/index.html" "${WEB}/manifest.webmanifest" DESTINATION "${OUT}")
+file(MAKE_DIRECTORY "${OUT}/icons")
+foreach(size 32 128 256 512)
+  file(COPY_FILE "${ASSETS}/hicolor/${size}x${size}/apps/stickfix.png" "${OUT}/icons/icon-${size}.png")
+endforeach()
+set(digests "")
+foreach(file index.html manifest.webmanifest stickfix.js stickfix.wasm stickfix.data)
+  file(SHA256 "${OUT}/${file}" digest)
+  string(APPEND digests "${digest}")
+endforeach()
+string(SHA256 version "${digests}")
+string(SUBSTRING "${version}" 0 16 version)
+file(READ "${WEB}/sw.js" worker)
+string(REPLACE "STICKFIX_VERSION" "stickfix-${version}" worker "${worker}")
+file(WRITE "${OUT}/sw.js" "${worker}")

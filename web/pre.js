@@ -1,0 +1,84 @@
+// The page's side of the game, run before it starts: the save folder kept in IndexedDB, one tab at a
+// time writing it, and a resting game woken by the player's input.
+Module.preRun = Module.preRun || [];
+Module.preRun.push(function () {
+  // SDL keeps the per-user folder under /libsdl; the game starts once the folder is loaded and the
+  // browser has said whether this tab may write it.
+  FS.mkdir('/libsdl');
+  FS.mount(IDBFS, {}, '/libsdl');
+  addRunDependency('stickfix-store');
+  var loaded = null, owned = null;
+  function settle() {
+    if (loaded === null || owned === null) return;
+    // A folder that could not be read is not written either, so the last save stays as it was.
+    Module.stickfixStore = !loaded ? 'unreadable' : owned ? 'owned' : 'shared';
+    removeRunDependency('stickfix-store');
+  }
+  FS.syncfs(true, function (error) {
+    if (error) console.error('stickfix: cannot read the progress kept in this browser: ' + error);
+    loaded = !error;
+    settle();
+  });
+  if (!navigator.locks) {  // no locks here (an insecure page): taken as the only tab
+    owned = true;
+    settle();
+    return;
+  }
+  navigator.locks.request('stickfix-store', { ifAvailable: true }, function (lock) {
+    owned = !!lock;
+    settle();
+    if (lock) return new Promise(function () {});  // held until the tab goes
+  });
+});
+
+// Writes the folder to IndexedDB; a change while one write is under way is written after it.
+(function () {
+  var writing = false, again = false, waiting = [];
+  Module.stickfixFlush = function () {
+    if (writing) {
+      again = true;
+      return;
+    }
+    writing = true;
+    FS.syncfs(false, function (error) {
+      writing = false;
+      if (error) console.error('stickfix: progress not kept in this browser: ' + error);
+      if (again) {
+        again = false;
+        Module.stickfixFlush();
+        return;
+      }
+      var done = waiting;
+      waiting = [];
+      done.forEach(function (resolve) { resolve(!error); });
+    });
+  };
+  // Resolves, true, once every save so far is in IndexedDB (false if the last write failed).
+  Module.stickfixSaved = function () {
+    return new Promise(function (resolve) {
+      if (!writing) resolve(true);
+      else waiting.push(resolve);
+    });
+  };
+})();
+
+// A resting game draws a frame only every quarter second: input brings the next one at once.
+['pointerdown', 'pointermove', 'pointerup', 'touchstart', 'touchmove', 'touchend', 'keydown', 'keyup',
+ 'wheel', 'resize', 'focus', 'visibilitychange'].forEach(function (type) {
+  window.addEventListener(type, function () {
+    if (Module.calledRun) Module._stickfix_wake();
+  }, { capture: true, passive: true });
+});
+
+// Where a shown object is, for automation: {x, y, text} in page pixels, or null.
+Module.stickfixFind = function (name) {
+  var found = Module.ccall('stickfix_find', 'string', ['string'], [name]);
+  if (!found) return null;
+  var parts = found.split(' ');
+  var canvas = Module.canvas, box = canvas.getBoundingClientRect();
+  return {
+    x: box.left + Number(parts[0]) * box.width / canvas.width,
+    y: box.top + Number(parts[1]) * box.height / canvas.height,
+    text: parts.slice(2).join(' ')
+  };
+};

@@ -1,0 +1,184 @@
+// The browser road test: the built page, served on 127.0.0.1, in headless Chromium. A new player goes
+// title -> Play -> pack 1 -> level 1, solves it by dragging a stick, goes on to the next level; the saved
+// record is read back from the page's IndexedDB, the page is reloaded, and progress and coins are still
+// there. A second tab must not save; with the network gone the page still loads. Screenshots of the board (1280x720 and a phone held upright) go to
+// <page folder>/road-test/.
+// usage: node web/road_test.mjs PAGE_FOLDER        (CHROMIUM names the browser, else chromium on PATH)
+import puppeteer from 'puppeteer-core';
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import http from 'node:http';
+import path from 'node:path';
+
+const folder = path.resolve(process.argv[2] || 'build-web');
+const shots = path.join(folder, 'road-test');
+fs.mkdirSync(shots, { recursive: true });
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png',
+                '.data': 'application/octet-stream', '.webmanifest': 'application/manifest+json' };
+function serve() {
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    const file = path.join(folder, name.endsWith('/') ? name + 'index.html' : name);
+    if (!file.startsWith(folder + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' });
+    fs.createReadStream(file).pipe(response);
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+function chromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const dir of (process.env.PATH || '').split(':')) {
+    const candidate = path.join(dir, 'chromium');
+    if (fs.existsSync(candidate)) return candidate;
+  }
+  throw new Error('no chromium on PATH (or set CHROMIUM)');
+}
+
+// Kept off the network: no background connections, no updates, no sync.
+const FLAGS = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+               '--disable-component-update', '--disable-sync', '--enable-unsafe-swiftshader'];
+if (process.getuid?.() === 0) FLAGS.push('--no-sandbox');  // Chromium will not start as root without it
+
+const profile = fs.mkdtempSync(path.join(folder, 'road-test-profile-'));
+const server = await serve();
+const url = `http://127.0.0.1:${server.address().port}/index.html`;
+const browser = await puppeteer.launch({ executablePath: chromium(), headless: true, userDataDir: profile, args: FLAGS });
+const problems = [];
+
+async function openPage(viewport) {
+  const page = await browser.newPage();
+  await page.setViewport(viewport);
+  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  page.on('console', (message) => {
+    if (message.type() === 'error') problems.push(`console: ${message.text()}`);
+  });
+  page.log = [];
+  page.on('console', (message) => page.log.push(message.text()));
+  return page;
+}
+
+// The centre of a shown object, once it has stopped moving (screens slide in).
+async function find(page, name, timeout = 20000) {
+  const deadline = Date.now() + timeout;
+  let last = null;
+  while (Date.now() < deadline) {
+    const found = await page.evaluate((n) => (window.Module && Module.calledRun ? Module.stickfixFind(n) : null), name);
+    if (found && last && Math.abs(found.x - last.x) < 0.5 && Math.abs(found.y - last.y) < 0.5) return found;
+    last = found;
+    await sleep(150);
+  }
+  throw new Error(`${name} did not show`);
+}
+
+async function click(page, name) {
+  const at = await find(page, name);
+  await page.mouse.click(at.x, at.y);
+}
+
+async function tap(page, name) {
+  const at = await find(page, name);
+  await page.touchscreen.tap(at.x, at.y);
+}
+
+// The record as IndexedDB holds it, once every save so far has reached it.
+async function savedRecord(page) {
+  assert.equal(await page.evaluate(() => Module.stickfixSaved()), true, 'a save did not reach IndexedDB');
+  const text = await page.evaluate(() => new Promise((resolve, reject) => {
+    const open = indexedDB.open('/libsdl');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const get = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').get('/libsdl/stickfix/stickfix/store.json');
+      get.onsuccess = () => resolve(get.result ? new TextDecoder().decode(get.result.contents) : null);
+      get.onerror = () => reject(get.error);
+    };
+  }));
+  assert.ok(text, 'no store.json in IndexedDB');
+  return JSON.parse(JSON.parse(text).Tolvermane);
+}
+
+let failed = false;
+try {
+  // A new player, on a desktop-sized page.
+  const page = await openPage({ width: 1280, height: 720 });
+  const started = Date.now();
+  await page.goto(url, { waitUntil: 'load' });
+  await find(page, 'StartButton');
+  const firstFrame = await page.evaluate(() => Module.stickfixFirstFrame);
+  console.log(`first frame ${Math.round(firstFrame)} ms after the page was asked for (${Date.now() - started} ms to a still title)`);
+
+  await click(page, 'StartButton');
+  const audio = await page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
+  console.log(`sound after the first click: ${audio}`);
+  await click(page, 'Pack1');
+  await click(page, 'Level1');
+  // Level 1 is 1+0=7: the 0's upper right stick to its middle makes 1+6=7.
+  const from = await find(page, 'Cluster3/Slot3'), to = await find(page, 'Cluster3/Slot4');
+  await page.mouse.move(from.x, from.y);
+  await page.mouse.down();
+  await page.mouse.move(to.x, to.y, { steps: 12 });
+  await page.mouse.up();
+  await click(page, 'NextButton');
+  const level = (await find(page, 'BoardLevelText')).text;
+  const coins = (await find(page, 'BoardCoinText')).text;
+  console.log(`after the drag and Next: "${level}", coins "${coins}"`);
+  await sleep(1000);
+  await page.screenshot({ path: path.join(shots, 'board-1280x720.png') });
+
+  const record = await savedRecord(page);
+  console.log(`saved record: ${JSON.stringify(record)}`);
+  assert.equal(record.standardPackProgress['0'], 1, 'level 1 solved is not in the saved record');
+  assert.equal(String(record.coins), coins.replace(/\D/g, ''), 'the saved coins differ from the board\'s');
+
+  // The page turned into a phone's, held upright: the board follows.
+  await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 2 });
+  await sleep(1500);
+  await find(page, 'Cluster1');
+  await page.screenshot({ path: path.join(shots, 'board-phone-390x844.png') });
+
+  // A second tab of the game reads the progress but must not save over the first.
+  const second = await openPage({ width: 800, height: 600 });
+  await second.goto(url, { waitUntil: 'load' });
+  await find(second, 'StartButton');
+  assert.equal(await second.evaluate(() => Module.stickfixStore), 'shared', 'the second tab did not see the first');
+  assert.ok(second.log.some((line) => line.includes('another run of the game')), 'the second tab did not say it cannot save');
+  await second.close();
+
+  // Reload, on a phone: the same progress and coins, played by touch.
+  await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+  await page.reload({ waitUntil: 'load' });
+  await find(page, 'StartButton');
+  assert.deepEqual(await savedRecord(page), record, 'the record changed over a reload');
+  await tap(page, 'StartButton');
+  assert.equal((await find(page, 'CoinText')).text.replace(/\D/g, ''), String(record.coins), 'coins lost on reload');
+  await tap(page, 'Pack1');
+  await tap(page, 'Level2');
+  assert.equal((await find(page, 'BoardLevelText')).text, level, 'level 2 is not open after the reload');
+  console.log('after the reload: progress and coins kept');
+
+  // Installed by the service worker on the first visit, the page plays with the network gone.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.setOfflineMode(true);
+  await page.reload({ waitUntil: 'load' });
+  await find(page, 'StartButton');
+  assert.deepEqual(await savedRecord(page), record, 'the record changed offline');
+  console.log('offline: the page loads from its cache');
+} catch (error) {
+  failed = true;
+  console.error(`road test: ${error.message}`);
+  for (const page of await browser.pages()) await page.screenshot({ path: path.join(shots, 'failed.png') }).catch(() => {});
+}
+await browser.close();
+server.close();
+fs.rmSync(profile, { recursive: true, force: true });
+for (const problem of problems) console.error(problem);
+if (failed || problems.length) {
+  console.error('browser road test: FAILED');
+  process.exit(1);
+}
+console.log(`browser road test: passed; screenshots in ${shots}`);
