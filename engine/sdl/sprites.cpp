@@ -1,8 +1,8 @@
 #include "engine/sdl/sprites.h"
 
-#include <SDL_image.h>
 
 #include "engine/log.h"
+#include "engine/sdl/asset_files.h"
 
 namespace engine::sdl {
 namespace {
@@ -47,10 +47,11 @@ const Sprites::Sprite& Sprites::Find(const std::string& name) {
     Log("sprite name leaves the images folder: " + name);
     return sprite;
   }
-  SDL_Surface* loaded = IMG_Load(file.c_str());
+  std::string why;
+  SDL_Surface* loaded = LoadPicture(file, why);
   sprite.texture = loaded ? SDL_CreateTextureFromSurface(renderer_, loaded) : nullptr;
   if (!sprite.texture) {
-    Log("no picture " + file + " (" + (loaded ? SDL_GetError() : IMG_GetError()) + "); drawing a plain rectangle");
+    Log("no picture " + file + " (" + (loaded ? SDL_GetError() : why) + "); drawing a plain rectangle");
     if (loaded) SDL_FreeSurface(loaded);
     return sprite;
   }
