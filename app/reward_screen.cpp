@@ -26,7 +26,9 @@ void BuildRewardPanels(Scene& scene, MainManager& main) {
   for (int k = 0; k < CARDS; ++k) {
     GameObject& cell = *cells[k];
     AddImage(cell, WHITE, "card_back").preserveAspect = true;
-    cell.AddComponent<Button>().onClick = [&reward, k] { reward.RewardCardClicked(k); };
+    Button& pick = cell.AddComponent<Button>();
+    pick.onClick = [&reward, k] { reward.RewardCardClicked(k); };
+    pick.startsFocused = k == 0;
     RewardCard& card = cell.AddComponent<RewardCard>();
     card.mainRewardController = &reward;
     card.originalColor = WHITE;
