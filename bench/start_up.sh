@@ -18,10 +18,13 @@ export SDL_VIDEODRIVER=dummy
 theme=$(dirname "$0")/../assets/sounds/theme.wav
 "$build/bench/frame/stickfix-frame-dump" "$work/title.frame"
 
-once() {  # label, env..., command...: appends "label wall cpu" for one run
+once() {  # label, env..., command...: appends "label wall user system" for one run (wall to the nanosecond)
   label=$1
   shift
-  /usr/bin/time -f "$label %e %U %S" -a -o "$work/times" env LD_PRELOAD="$first" "$@" >/dev/null 2>&1 || true
+  start=$(date +%s%N)
+  /usr/bin/time -f "%U %S" -o "$work/cpu" env LD_PRELOAD="$first" "$@" >/dev/null 2>&1 || true
+  end=$(date +%s%N)
+  echo "$label $(((end - start) / 1000)) $(cat "$work/cpu")" | awk '{ print $1, $2 / 1e6, $3, $4 }' >>"$work/times"
 }
 for i in $(seq "$runs"); do
   once game-title SDL_AUDIODRIVER=dummy "$game" --data-dir "$work/data"
