@@ -32,6 +32,7 @@ void BuildRewardPanels(Scene& scene, MainManager& main) {
     RewardCard& card = cell.AddComponent<RewardCard>();
     card.mainRewardController = &reward;
     card.originalColor = WHITE;
+    card.pictureAspect = 200.0f / 280;  // card_back.png and card_front.png
     // The face the card shows once turned: a coin and the coins it holds.
     GameObject& face = Element(cell, "Face", {0, 0}, {1, 1});
     Icon(face, "Coin", "coin", {0.25f, 0.48f}, {0.75f, 0.74f});

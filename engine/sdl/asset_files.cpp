@@ -26,7 +26,8 @@ std::optional<std::string> ReadChecked(const std::filesystem::path& file, std::s
 SDL_Surface* LoadPicture(const std::filesystem::path& file, std::string& why) {
   const std::optional<std::string> bytes = ReadChecked(file, PictureFault, why);
   if (!bytes) return nullptr;
-  SDL_Surface* picture = IMG_LoadPNG_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())));
+  // The typed loader closes the stream it is handed; the PNG one would leave it to us.
+  SDL_Surface* picture = IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, "PNG");
   if (!picture) why = IMG_GetError();
   return picture;
 }
