@@ -29,7 +29,7 @@ once() {  # label, env..., command...: appends "label wall user system" for one 
 for i in $(seq "$runs"); do
   once game-title SDL_AUDIODRIVER=dummy "$game" --data-dir "$work/data"
   once naive-title SDL_AUDIODRIVER=dummy "$build/bench/frame/stickfix-naive-loop" "$work/title.frame" --music "$theme"
-  once game-none -u SDL_AUDIODRIVER "$game" --data-dir "$work/data"
+  once game-none SDL_AUDIODRIVER= "$game" --data-dir "$work/data"
   once game-dummy SDL_AUDIODRIVER=dummy "$game" --data-dir "$work/data"
 done
 report() {  # A label, B label, field (2 wall, 3 cpu)

@@ -7,16 +7,24 @@
 namespace engine::sdl {
 namespace {
 
+// Read where the picture holds its pixels as whole 32-bit words, as a decoded PNG with alpha does;
+// other layouts are converted first. A picture without an alpha channel is opaque at once.
 bool Opaque(SDL_Surface* surface) {
   if (!surface->format->Amask) return true;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-  if (!rgba) return false;
+  SDL_Surface* words = surface->format->BytesPerPixel == 4 ? surface
+                                                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!words) return false;
+  const Uint32 alpha = words->format->Amask;
   bool opaque = true;
-  for (int y = 0; y < rgba->h && opaque; ++y) {
-    const Uint8* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
-    for (int x = 0; x < rgba->w && opaque; ++x) opaque = row[x * 4 + 3] == 255;
+  for (int y = 0; y < words->h && opaque; ++y) {
+    const Uint8* row = static_cast<const Uint8*>(words->pixels) + y * words->pitch;
+    for (int x = 0; x < words->w && opaque; ++x) {
+      Uint32 pixel;
+      SDL_memcpy(&pixel, row + x * 4, 4);
+      opaque = (pixel & alpha) == alpha;
+    }
   }
-  SDL_FreeSurface(rgba);
+  if (words != surface) SDL_FreeSurface(words);
   return opaque;
 }
 
