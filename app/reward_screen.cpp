@@ -26,10 +26,13 @@ void BuildRewardPanels(Scene& scene, MainManager& main) {
   for (int k = 0; k < CARDS; ++k) {
     GameObject& cell = *cells[k];
     AddImage(cell, WHITE, "card_back").preserveAspect = true;
-    cell.AddComponent<Button>().onClick = [&reward, k] { reward.RewardCardClicked(k); };
+    Button& pick = cell.AddComponent<Button>();
+    pick.onClick = [&reward, k] { reward.RewardCardClicked(k); };
+    pick.startsFocused = k == 0;
     RewardCard& card = cell.AddComponent<RewardCard>();
     card.mainRewardController = &reward;
     card.originalColor = WHITE;
+    card.pictureAspect = 200.0f / 280;  // card_back.png and card_front.png
     // The face the card shows once turned: a coin and the coins it holds.
     GameObject& face = Element(cell, "Face", {0, 0}, {1, 1});
     Icon(face, "Coin", "coin", {0.25f, 0.48f}, {0.75f, 0.74f});

@@ -15,26 +15,25 @@ constexpr float LIGHT_SECONDS = 0.2f;
 
 // A swing that dies away: `swings` full turns over the length, its reach falling to nothing.
 float Swing(float t, float swings) { return (1 - t) * std::sin(t * swings * TURN); }
+
+// `value` swings about where it is, `reach` either way, for `seconds`, and comes back to rest there.
+engine::Sequence Sway(float& value, float reach, float seconds, float swings) {
+  const float rest = value;
+  co_await engine::Tween([&](float i) {
+    const float t = std::min(i / seconds, 1.0f);
+    value = rest + reach * Swing(t, swings);
+    return t >= 1;
+  });
+  value = rest;
+}
 }  // namespace
 
 engine::Sequence Shake(engine::GameObject& stick) {
-  const float restX = stick.localPosition.x;
-  co_await engine::Tween([&](float i) {
-    const float t = std::min(i / SHAKE_SECONDS, 1.0f);
-    stick.localPosition.x = restX + SHAKE_WIDTH * Swing(t, SHAKE_SWINGS);
-    return t >= 1;
-  });
-  stick.localPosition.x = restX;
+  return Sway(stick.localPosition.x, SHAKE_WIDTH, SHAKE_SECONDS, SHAKE_SWINGS);
 }
 
 engine::Sequence Wiggle(engine::GameObject& stick) {
-  const float restAngle = stick.localEulerAngles.z;
-  co_await engine::Tween([&](float i) {
-    const float t = std::min(i / WIGGLE_SECONDS, 1.0f);
-    stick.localEulerAngles.z = restAngle + WIGGLE_DEGREES * Swing(t, WIGGLE_SWINGS);
-    return t >= 1;
-  });
-  stick.localEulerAngles.z = restAngle;
+  return Sway(stick.localEulerAngles.z, WIGGLE_DEGREES, WIGGLE_SECONDS, WIGGLE_SWINGS);
 }
 
 engine::Sequence Flash(engine::SpriteRenderer& slot, engine::Color tint, engine::Color rest) {

@@ -83,8 +83,8 @@ void GameShadesController::SetSticks() {
   UpdateShades();
 }
 
-// Steps 1 to 4 of making a cluster; its sticks come after it joins the row, since they find
-// their slots through it.
+// Makes a cluster from its template, numbers and names it, lays out its slots and adds it to the row; its
+// sticks come after it joins the row, since they find their slots through it.
 ShadeCluster& GameShadesController::GenerateCluster(int cluster, void (ShadeCluster::*setShades)()) {
   ShadeCluster& made = *scene().Instantiate("Prefabs/Shade Cluster", gameObject()).GetComponent<ShadeCluster>();
   made.cluster = cluster;

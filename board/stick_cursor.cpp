@@ -51,26 +51,27 @@ bool StickCursor::PutBack() {
 
 void StickCursor::Move(engine::Vec2 way) {
   const engine::Vec2 up{way.x, -way.y};  // the screen's y runs down, the world's up
-  const engine::Vec3 here = at_->gameObject().WorldPosition();
-  std::vector<engine::Vec2> places;
+  const engine::Vec3 p = at_->gameObject().WorldPosition();
+  const engine::ScreenRect here{p.x, p.y, 0, 0};
+  std::vector<engine::ScreenRect> places;
   if (held()) {
     std::vector<const Shade*> empty;
     for (ShadeCluster* cluster : gameShadesController->shadeClusters)
       for (const Shade* slot : cluster->shades)
         if (slot->colliderOn()) empty.push_back(slot);
     for (const Shade* slot : empty) {
-      const engine::Vec3 p = slot->gameObject().WorldPosition();
-      places.push_back({p.x, p.y});
+      const engine::Vec3 at = slot->gameObject().WorldPosition();
+      places.push_back({at.x, at.y, 0, 0});
     }
-    if (const int next = engine::NearestToward({here.x, here.y}, up, places, AHEAD); next >= 0) at_->CarryTo(*empty[next]);
+    if (const int next = engine::NearestToward(here, up, places, AHEAD); next >= 0) at_->CarryTo(*empty[next]);
     return;
   }
   const std::vector<Stick*> sticks = MovableSticks();
   for (const Stick* s : sticks) {
-    const engine::Vec3 p = s->gameObject().WorldPosition();
-    places.push_back({p.x, p.y});
+    const engine::Vec3 at = s->gameObject().WorldPosition();
+    places.push_back({at.x, at.y, 0, 0});
   }
-  if (const int next = engine::NearestToward({here.x, here.y}, up, places, AHEAD); next >= 0) at_ = sticks[next];
+  if (const int next = engine::NearestToward(here, up, places, AHEAD); next >= 0) at_ = sticks[next];
 }
 
 bool StickCursor::Use(const engine::KeyPress& press) {
@@ -107,8 +108,10 @@ void StickCursor::Update() {
     if (keysHint) keysHint->gameObject().SetActive(false);
   }
   if (held() && input.pointerMoved) PutBack();  // the mouse takes over
-  const bool keysLead = scene().focus().keysLead() && at_ && OnTop();
-  if (keysLead) {
+  // The arrows and Enter reach the board only while the keys lead (the first one after the mouse brings the
+  // cursor back and goes no further); H and R work either way.
+  const bool onTop = OnBoard() && OnTop();
+  if (onTop) {
     const auto used = std::remove_if(input.keys.begin(), input.keys.end(), [&](const engine::KeyPress& press) {
       return OnBoard() && Use(press);
     });
@@ -118,7 +121,7 @@ void StickCursor::Update() {
     }
     input.keys.erase(used, input.keys.end());
   }
-  if (auto* ring = gameObject().GetComponent<engine::SpriteRenderer>()) ring->enabled = keysLead && OnBoard();
+  if (auto* ring = gameObject().GetComponent<engine::SpriteRenderer>()) ring->enabled = onTop && scene().focus().keysLead();
   Follow();
 }
 

@@ -100,7 +100,7 @@ std::error_code PosixDisk::WriteSynced(const std::filesystem::path& file, std::s
   FileDescriptor fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
   if (!fd.valid()) return LastError();
   if (auto error = WriteAll(fd.get(), contents)) return error;
-  if (::fsync(fd.get()) != 0) return LastError();
+  if (sync_(fd.get()) != 0) return LastError();
   return fd.Close();
 }
 
@@ -154,7 +154,7 @@ std::error_code PosixDisk::Rename(const std::filesystem::path& from, const std::
 std::error_code PosixDisk::SyncFolder(const std::filesystem::path& folder) {
   FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!fd.valid()) return LastError();
-  if (::fsync(fd.get()) != 0) return LastError();
+  if (sync_(fd.get()) != 0) return LastError();
   return fd.Close();
 }
 

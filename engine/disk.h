@@ -48,6 +48,11 @@ class Disk {
 
 class PosixDisk : public Disk {
  public:
+  // The call that puts a file's or a folder's data on the device (the system's fsync by default), so that a
+  // test can see each one made.
+  using SyncCall = int (*)(int fd);
+  explicit PosixDisk(SyncCall sync = ::fsync) : sync_(sync) {}
+
   std::error_code CreateFolder(const std::filesystem::path& folder) override;
   std::error_code List(const std::filesystem::path& folder, std::vector<std::string>& names) override;
   std::error_code TakeLock(const std::filesystem::path& folder, std::unique_ptr<Lock>& lock) override;
@@ -56,6 +61,9 @@ class PosixDisk : public Disk {
   std::error_code Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
   std::error_code SyncFolder(const std::filesystem::path& folder) override;
   std::error_code Remove(const std::filesystem::path& file) override;
+
+ private:
+  SyncCall sync_;
 };
 
 // Hands all of contents to `write` (the system's by default), resuming after interruptions and short

@@ -51,17 +51,27 @@ bool Navigates(const KeyPress& press) {
 
 }  // namespace
 
-int NearestToward(Vec2 from, Vec2 direction, const std::vector<Vec2>& places, float margin) {
+int NearestToward(const ScreenRect& from, Vec2 direction, const std::vector<ScreenRect>& places, float margin) {
+  const Vec2 centre = from.centre();
+  auto across = [&](const ScreenRect& r) {  // the rectangle's extent across the way the key points
+    return direction.x != 0 ? std::pair{r.y, r.y + r.h} : std::pair{r.x, r.x + r.w};
+  };
+  const auto [low, high] = across(from);
   int best = -1;
+  bool bestInLine = false;
   float bestCost = 0;
   for (size_t i = 0; i < places.size(); ++i) {
-    const Vec2 d = places[i] - from;
+    const Vec2 d = places[i].centre() - centre;
     const float ahead = d.x * direction.x + d.y * direction.y;
     if (ahead <= margin) continue;
     const float aside = std::abs(d.x * direction.y - d.y * direction.x);
-    if (aside > MAX_ASIDE * ahead) continue;  // that lies more to one side than the way the key points
+    const auto [otherLow, otherHigh] = across(places[i]);
+    // Whatever lies level with it, in the same row or column, comes before anything off to the side.
+    const bool inLine = otherLow <= high && otherHigh >= low;
+    if (!inLine && aside > MAX_ASIDE * ahead) continue;
     const float cost = ahead + SIDEWAYS_COST * aside;
-    if (best < 0 || cost < bestCost) best = static_cast<int>(i), bestCost = cost;
+    if (best < 0 || (inLine && !bestInLine) || (inLine == bestInLine && cost < bestCost))
+      best = static_cast<int>(i), bestInLine = inLine, bestCost = cost;
   }
   return best;
 }
@@ -141,8 +151,11 @@ void KeyFocus::FollowNewScreens(Vec2 screenSize) {
   CollectButtons(canvas_, all);
   for (Button* b : all)
     if (b->startsFocused && ui_.Reachable(b->gameObject(), screenSize)) naturals.push_back(b);
+  // Closing a layer goes back to where the focus was under it, even when that screen was built anew.
+  const bool closed = !Usable(focused_, screenSize) && !covered_.empty() && Usable(covered_.back(), screenSize);
   for (Button* b : naturals)
-    if (b != focused_ && std::find(naturals_.begin(), naturals_.end(), b) == naturals_.end() && InView(*b, screenSize)) {
+    if (!closed && b != focused_ && std::find(naturals_.begin(), naturals_.end(), b) == naturals_.end() &&
+        InView(*b, screenSize)) {
       Remember();
       focused_ = b;
     }
@@ -180,12 +193,12 @@ void KeyFocus::HandleKeys(Input& input, Vec2 screenSize) {
       FocusOn(candidates[press.shift ? (here + n - 1) % n : (here + 1) % n]);
       return true;
     }
-    std::vector<Vec2> centres;
-    for (Button* b : candidates) centres.push_back(ui_.Place(b->gameObject(), screenSize).centre());
+    std::vector<ScreenRect> places;
+    for (Button* b : candidates) places.push_back(ui_.Place(b->gameObject(), screenSize));
     const ScreenRect from = ui_.Place(focused_->gameObject(), screenSize);
     const Vec2 way = *Direction(press);
     const float margin = 0.25f * (way.x != 0 ? from.w : from.h);
-    if (const int next = NearestToward(from.centre(), way, centres, margin); next >= 0) FocusOn(candidates[next]);
+    if (const int next = NearestToward(from, way, places, margin); next >= 0) FocusOn(candidates[next]);
     return true;
   });
 }
@@ -197,6 +210,7 @@ void KeyFocus::PlaceRing(Vec2 screenSize) {
   if (!shown || !ring->rect) return;
   const float f = UiSystem::ScaleFactor(screenSize);
   const ScreenRect at = ui_.Place(focused_->gameObject(), screenSize);
+  if (auto* group = ring->GetComponent<CanvasGroup>()) group->alpha = UiSystem::GroupAlpha(focused_->gameObject());
   RectTransform& r = *ring->rect;
   r.anchorMin = r.anchorMax = r.pivot = {0, 0};
   r.anchoredPosition = {at.x / f - ringMargin, (screenSize.y - at.y - at.h) / f - ringMargin};

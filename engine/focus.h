@@ -6,10 +6,11 @@
 
 namespace engine {
 
-// Of `places`, the index of the one nearest `from` that lies in `direction` by more than `margin` (points and
-// margin in any one frame, such as screen pixels or world units); -1 when none does. Straight ahead counts for
-// more than off to the side, so a grid moves by rows and columns, and what lies more than twice as far to one side as ahead is not that way.
-int NearestToward(Vec2 from, Vec2 direction, const std::vector<Vec2>& places, float margin);
+// Of `places`, the index of the one nearest `from` whose centre lies in `direction` (a unit step along an axis)
+// by more than `margin`, all in one frame (screen pixels, or world units); -1 when none does. What lies level
+// with `from`, across that way, comes first, so a grid moves by rows and columns; then straight ahead counts for
+// more than off to the side, and what lies more than twice as far to one side as ahead is not that way at all.
+int NearestToward(const ScreenRect& from, Vec2 direction, const std::vector<ScreenRect>& places, float margin);
 
 // The keyboard's and the gamepad's hand on the interface: a ring over one pressable control of the topmost
 // layer, moved by the arrows and Tab, pressed by Enter, Space or A. The ring steps aside while the mouse leads.
@@ -17,7 +18,7 @@ class KeyFocus {
  public:
   KeyFocus(UiSystem& ui, GameObject& canvas) : ui_(ui), canvas_(canvas) {}
 
-  // Laid over the focused control; shown only while the keys lead.
+  // Laid over the focused control; shown only while the keys lead, and as faded as the control if it has a group.
   GameObject* ring = nullptr;
   float ringMargin = 10;  // reference units round the control
 

@@ -1,9 +1,8 @@
 #include "engine/resources.h"
 
 #include <ctime>
-#include <fstream>
-#include <sstream>
 
+#include "engine/disk.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -12,18 +11,13 @@ std::optional<std::string> FolderResources::LoadText(const std::string& path, co
   const std::filesystem::path relative = std::filesystem::path(path + extension).lexically_normal();
   if (relative.is_absolute() || relative.empty() || *relative.begin() == "..") return std::nullopt;
   const std::filesystem::path file = folder_ / relative;
-  std::error_code error;
-  const auto size = std::filesystem::file_size(file, error);
-  if (error) return std::nullopt;
-  if (size > MAX_TEXT_BYTES) {
-    Log("resource too large, not read: " + file.string());
+  PosixDisk disk;
+  std::string text;
+  if (auto error = disk.Read(file, MAX_TEXT_BYTES, text)) {
+    if (error == std::errc::file_too_large) Log("resource too large, not read: " + file.string());
     return std::nullopt;
   }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return text;
 }
 
 LocalTime SystemClock::Now() const {

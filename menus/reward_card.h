@@ -21,6 +21,7 @@ class RewardCard : public engine::Behaviour<RewardCard> {
   std::string faceSprite = "card_front";
   engine::GameObject* face = nullptr;  // what the face shows: the prize, hidden while face down
   engine::Text* prizeText = nullptr;
+  float pictureAspect = 1;  // width over height of the card pictures, which keep it inside the card's cell
 
   void Reset();
   void SelectCard();
@@ -30,5 +31,6 @@ class RewardCard : public engine::Behaviour<RewardCard> {
  private:
   engine::Sequence Pick();
   void TurnFaceUp();
+  void FitFace();
   engine::Sequence Fade();
 };

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/log.h"
+#include "engine/sdl/asset_files.h"
 
 namespace engine::sdl {
 namespace {
@@ -59,8 +60,12 @@ Mix_Chunk* MixerAudio::Clip(const std::string& name) {
     return nullptr;
   }
   const std::string file = SoundFile(name);
-  it->second = Mix_LoadWAV(file.c_str());
-  if (!it->second) Log("cannot load sound " + file + ": " + Mix_GetError());
+  std::string why;
+  if (const std::optional<std::string> bytes = ReadSound(file, why)) {
+    it->second = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
+    if (!it->second) why = Mix_GetError();
+  }
+  if (!it->second) Log("cannot load sound " + file + ": " + why);
   return it->second;
 }
 
@@ -68,8 +73,13 @@ bool MixerAudio::PlayMusic(Voice voice, const std::string& clip, float volume) {
   if (!Valid(clip)) return false;
   Mix_HaltMusic();
   if (music_) Mix_FreeMusic(music_);
+  music_ = nullptr;
   const std::string file = SoundFile(clip);
-  music_ = Mix_LoadMUS(file.c_str());
+  std::string why;
+  if (std::optional<std::string> bytes = ReadSound(file, why)) {
+    musicBytes_ = std::move(*bytes);
+    music_ = Mix_LoadMUS_RW(SDL_RWFromConstMem(musicBytes_.data(), static_cast<int>(musicBytes_.size())), 1);
+  }
   musicVoice_ = music_ ? voice : -1;
   if (!music_) return false;
   Mix_VolumeMusic(MixerVolume(volume));

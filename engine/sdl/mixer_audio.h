@@ -42,6 +42,7 @@ class MixerAudio : public AudioDevice {
   std::map<std::string, Mix_Chunk*> clips_;  // null for a clip that could not be loaded
   int voices_ = 0;
   Mix_Music* music_ = nullptr;
+  std::string musicBytes_;  // the file music_ streams from
   Voice musicVoice_ = -1;  // the voice that owns the stream
   bool paused_ = false;
 };

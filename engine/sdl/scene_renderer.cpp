@@ -13,13 +13,36 @@ constexpr size_t MAX_CHANGED_AREAS = 16;
 constexpr float MAX_CHANGED_SHARE = 0.5f;
 // Pixels around an item that rounding and smoothing may reach.
 constexpr int EDGE = 2;
+// How far, as a share of its length, a kept copy of a turned picture may reach beyond the picture turned
+// exactly: its angle is up to a step and a half of a degree off.
+constexpr float TURN_SLACK = 0.03f;
 
-// The pixels an item may touch: turned items by their circumscribed square, which holds them at any angle.
-SDL_Rect Reach(const DrawItem& i) {
-  const float r = i.angle == 0 ? 0.0f : std::max(i.w, i.h) / 2;
-  const int x0 = static_cast<int>(std::floor(i.x - r)) - EDGE, y0 = static_cast<int>(std::floor(i.y - r)) - EDGE;
-  const int x1 = static_cast<int>(std::ceil(i.x + i.w + r)) + EDGE, y1 = static_cast<int>(std::ceil(i.y + i.h + r)) + EDGE;
-  SDL_Rect reach{x0, y0, x1 - x0, y1 - y0};
+// Where a kept copy `w` by `h` pixels is drawn: centred on its item.
+SDL_Rect BakedPlace(const DrawItem& i, int w, int h) {
+  return {static_cast<int>(std::lround(i.x + i.w / 2 - w / 2.0f)), static_cast<int>(std::lround(i.y + i.h / 2 - h / 2.0f)),
+          w, h};
+}
+
+// The pixels an item may touch: drawn from a kept copy (bakedW > 0), the copy's place; else turned
+// items by the box around them, with room for a copy turned a step away and for rounding.
+SDL_Rect Reach(const DrawItem& i, int bakedW = 0, int bakedH = 0) {
+  SDL_Rect reach;
+  if (bakedW > 0) {
+    reach = BakedPlace(i, bakedW, bakedH);
+    reach = {reach.x - EDGE, reach.y - EDGE, reach.w + 2 * EDGE, reach.h + 2 * EDGE};
+  } else {
+    float halfW = i.w / 2, halfH = i.h / 2, margin = EDGE;
+    if (i.angle != 0) {
+      const float radians = i.angle * static_cast<float>(M_PI) / 180;
+      const float c = std::abs(std::cos(radians)), s = std::abs(std::sin(radians));
+      halfW = (i.w * c + i.h * s) / 2, halfH = (i.w * s + i.h * c) / 2;
+      margin += 2 + std::ceil(std::max(i.w, i.h) * TURN_SLACK);
+    }
+    const float cx = i.x + i.w / 2, cy = i.y + i.h / 2;
+    const int x0 = static_cast<int>(std::floor(cx - halfW - margin)), y0 = static_cast<int>(std::floor(cy - halfH - margin));
+    const int x1 = static_cast<int>(std::ceil(cx + halfW + margin)), y1 = static_cast<int>(std::ceil(cy + halfH + margin));
+    reach = {x0, y0, x1 - x0, y1 - y0};
+  }
   if (i.clipW >= 0) {
     const SDL_Rect clip{i.clipX, i.clipY, i.clipW, i.clipH};
     if (!SDL_IntersectRect(&reach, &clip, &reach)) return {0, 0, 0, 0};
@@ -63,7 +86,11 @@ void SceneRenderer::Render() {
   // Baking switches the render target, so it is all done before the frame is drawn.
   std::vector<Ready>& ready = ready_;
   ready.assign(items().size(), {});
-  for (size_t i = first; i < items().size(); ++i) ready[i].baked = bakes_.Bake(items()[i], ready[i].w, ready[i].h);
+  for (size_t i = 0; i < items().size(); ++i) {
+    Ready& r = ready[i];
+    if (i >= first) r.baked = bakes_.Bake(items()[i], r.w, r.h);
+    r.reach = Reach(items()[i], r.baked ? r.w : 0, r.h);
+  }
   clipped_ = false;
   SDL_RenderSetClipRect(renderer_, nullptr);
   std::vector<SDL_Rect> areas;
@@ -74,8 +101,7 @@ void SceneRenderer::Render() {
       SDL_SetRenderDrawColor(renderer_, ChannelByte(clearColour().r), ChannelByte(clearColour().g), ChannelByte(clearColour().b), 255);
       SDL_RenderFillRect(renderer_, &area);
       for (size_t i = first; i < items().size(); ++i) {
-        const SDL_Rect reach = Reach(items()[i]);
-        if (!SDL_HasIntersection(&reach, &area)) continue;
+        if (!SDL_HasIntersection(&ready[i].reach, &area)) continue;
         SetClip(items()[i], &area);
         DrawItemAt(i, ready[i].baked, ready[i].w, ready[i].h);
       }
@@ -101,8 +127,7 @@ void SceneRenderer::Render() {
 void SceneRenderer::DrawItemAt(size_t index, SDL_Texture* baked, int bakedW, int bakedH) {
   const DrawItem& item = items()[index];
   if (baked) {
-    const SDL_Rect to{static_cast<int>(std::lround(item.x + item.w / 2 - bakedW / 2.0f)),
-                      static_cast<int>(std::lround(item.y + item.h / 2 - bakedH / 2.0f)), bakedW, bakedH};
+    const SDL_Rect to = BakedPlace(item, bakedW, bakedH);
     SDL_SetTextureAlphaMod(baked, item.fade);
     // An opaque picture is copied, not mixed, when nothing makes it see-through.
     const bool solid = item.opaque && item.a == 255 && item.fade == 255;
@@ -146,8 +171,8 @@ bool SceneRenderer::ChangedAreas(std::vector<SDL_Rect>& areas) const {
   for (size_t i = 0; i < items().size(); ++i) {
     // An item now drawn from a kept copy, or no longer, may differ by an edge pixel.
     if (items()[i] == drawn_[i] && ready_[i].baked == drawnReady_[i].baked) continue;
-    add(Reach(drawn_[i]));
-    add(Reach(items()[i]));
+    add(drawnReady_[i].reach);
+    add(ready_[i].reach);
     if (areas.size() > MAX_CHANGED_AREAS) return false;
   }
   float changed = 0;

@@ -47,6 +47,7 @@ class SceneRenderer {
   struct Ready {
     SDL_Texture* baked = nullptr;  // the kept copy an item is drawn from, if any
     int w = 0, h = 0;
+    SDL_Rect reach{};  // the pixels it may touch
   };
 
   void DrawPlain(const DrawItem& item);

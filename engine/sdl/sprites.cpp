@@ -1,22 +1,30 @@
 #include "engine/sdl/sprites.h"
 
-#include <SDL_image.h>
 
 #include "engine/log.h"
+#include "engine/sdl/asset_files.h"
 
 namespace engine::sdl {
 namespace {
 
+// Read where the picture holds its pixels as whole 32-bit words, as a decoded PNG with alpha does;
+// other layouts are converted first. A picture without an alpha channel is opaque at once.
 bool Opaque(SDL_Surface* surface) {
   if (!surface->format->Amask) return true;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-  if (!rgba) return false;
+  SDL_Surface* words = surface->format->BytesPerPixel == 4 ? surface
+                                                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!words) return false;
+  const Uint32 alpha = words->format->Amask;
   bool opaque = true;
-  for (int y = 0; y < rgba->h && opaque; ++y) {
-    const Uint8* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
-    for (int x = 0; x < rgba->w && opaque; ++x) opaque = row[x * 4 + 3] == 255;
+  for (int y = 0; y < words->h && opaque; ++y) {
+    const Uint8* row = static_cast<const Uint8*>(words->pixels) + y * words->pitch;
+    for (int x = 0; x < words->w && opaque; ++x) {
+      Uint32 pixel;
+      SDL_memcpy(&pixel, row + x * 4, 4);
+      opaque = (pixel & alpha) == alpha;
+    }
   }
-  SDL_FreeSurface(rgba);
+  if (words != surface) SDL_FreeSurface(words);
   return opaque;
 }
 
@@ -47,10 +55,11 @@ const Sprites::Sprite& Sprites::Find(const std::string& name) {
     Log("sprite name leaves the images folder: " + name);
     return sprite;
   }
-  SDL_Surface* loaded = IMG_Load(file.c_str());
+  std::string why;
+  SDL_Surface* loaded = LoadPicture(file, why);
   sprite.texture = loaded ? SDL_CreateTextureFromSurface(renderer_, loaded) : nullptr;
   if (!sprite.texture) {
-    Log("no picture " + file + " (" + (loaded ? SDL_GetError() : IMG_GetError()) + "); drawing a plain rectangle");
+    Log("no picture " + file + " (" + (loaded ? SDL_GetError() : why) + "); drawing a plain rectangle");
     if (loaded) SDL_FreeSurface(loaded);
     return sprite;
   }

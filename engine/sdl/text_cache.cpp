@@ -70,6 +70,8 @@ TTF_Font* TextCache::Font(int pixelSize, bool bold) {
     return nullptr;
   }
   if (bold && !ownBoldFace) TTF_SetFontStyle(it->second, TTF_STYLE_BOLD);
+  // Light hinting snaps lines only up and down: as crisp on screen, and cheaper to render.
+  TTF_SetFontHinting(it->second, TTF_HINTING_LIGHT);
   return it->second;
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/log.h"
+#include "engine/sdl/asset_files.h"
 
 namespace engine::sdl {
 namespace {
@@ -69,10 +70,11 @@ void SetIcon(SDL_Window* window, const std::filesystem::path& assets) {
   const std::filesystem::path file = assets / "images" / "icon.png";
   std::error_code error;
   if (!std::filesystem::is_regular_file(file, error)) return;
-  if (SDL_Surface* icon = IMG_Load(file.string().c_str())) {
-    SDL_SetWindowIcon(window, icon);
-    SDL_FreeSurface(icon);
-  }
+  std::string why;
+  SDL_Surface* icon = LoadPicture(file, why);
+  if (!icon) return Log("no window icon " + file.string() + " (" + why + ")");
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
 }
 
 }  // namespace

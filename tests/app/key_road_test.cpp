@@ -32,14 +32,8 @@ class KeyRoad : public GameRun {
   }
 };
 
-void ExpectRecord(const Session& run, const json& progress, int coins) {
-  ASSERT_EQ(run.status, 0) << run.log;
-  ASSERT_TRUE(run.record.is_object()) << "record: '" << run.text << "'\n" << run.log;
-  EXPECT_EQ(Member(run, "standardPackProgress"), progress) << run.text;
-  EXPECT_EQ(Member(run, "coins"), coins) << run.text;
-  EXPECT_EQ(Member(run, "musicOn"), true) << run.text;
-  EXPECT_EQ(Member(run, "soundOn"), true) << run.text;
-}
+// Neither switch is touched on these roads.
+void ExpectRecord(const Session& run, const json& progress, int coins) { ExpectSaved(run, progress, coins, true, true); }
 
 TEST_F(KeyRoad, ANewPlayersFirstSessionWithKeysAloneLeavesItsRecordAfterEachStage) {
   const Session first = PlayTo(1);
@@ -51,14 +45,16 @@ TEST_F(KeyRoad, ANewPlayersFirstSessionWithKeysAloneLeavesItsRecordAfterEachStag
 }
 
 // Level 29 of the first pack, 2+2=7, wants two moves: the second 2's upper right stick to its upper left and its
-// lower left to its lower right make 2+5=7. The first move is counted unjudged, the second solves the level.
+// lower left to its lower right make 2+5=7. From the first 2's top, the D-pad goes right along the top row to the
+// second 2's top, down its middle and right to its upper right. The first move is counted unjudged, the second
+// solves the level.
 TEST_F(KeyRoad, ATwoMoveLevelIsSolvedWithTheGamepadAlone) {
   std::filesystem::create_directories(data());
   const std::string saved = R"({"standardPackProgress":{"0":28},"coins":20,"lastReward":"01/01/2024 12:00:00",)"
                             R"("musicOn":true,"soundOn":true})";
   std::ofstream(data() / "store.json") << json({{"Tolvermane", saved}}).dump();
   const std::string toTheLevel = "wait 3\npad start\nwait 40\npad a\nwait 40\npad a\nwait 40\n";
-  const std::string firstMove = "pad dpright\npad dpright\npad dpright\npad dpright\npad a\npad dpleft\npad a\n";
+  const std::string firstMove = "pad dpright\npad dpdown\npad dpright\npad a\npad dpleft\npad a\n";
   const std::string secondMove = "pad dpdown\npad a\npad dpright\npad a\nwait 40\n";
 
   Session run = Play(toTheLevel + firstMove + "move @RestartButton\n");

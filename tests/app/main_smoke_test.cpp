@@ -142,6 +142,41 @@ TEST_F(HeadlessRun, AGameThatCannotSaveSaysSoOnScreenAndPlaysOn) {
   ::close(held);
 }
 
+// Each file is a shipped one with a few header bytes changed, as a damaged copy would have them.
+TEST_F(HeadlessRun, APictureOrSoundDeclaringWhatNoAssetCouldIsRefusedAndTheGamePlaysOn) {
+  struct Case {
+    const char* file;
+    std::size_t at;
+    std::string bytes;
+    const char* logged;  // empty: nothing is refused
+  };
+  const Case cases[] = {
+      {"sounds/theme.wav", 22, "", ""},
+      {"sounds/theme.wav", 22, std::string(2, '\0'), "theme.wav: it declares 0 channels"},
+      {"sounds/click.wav", 24, std::string("\1\0\0\0", 4), "click.wav: it declares 1 Hz"},
+      {"images/background.png", 16, std::string("\0\0\x40\0\0\0\x40\0", 8), "it declares 16384x16384 pixels"},
+  };
+  const std::string script = "--script '" + File("start.txt", "wait 3\nclick @StartButton\nwait 5\n") + "'";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " " + c.logged);
+    const fs::path assets = folder_ / "assets";
+    fs::remove_all(assets);
+    fs::copy(STICKFIX_ASSETS, assets, fs::copy_options::recursive);
+    {
+      std::fstream damaged(assets / c.file, std::ios::in | std::ios::out | std::ios::binary);
+      damaged.seekp(static_cast<std::streamoff>(c.at));
+      damaged.write(c.bytes.data(), static_cast<std::streamsize>(c.bytes.size()));
+    }
+    EXPECT_EQ(Run("--assets '" + assets.string() + "' " + script), 0) << Stderr();
+    if (*c.logged) {
+      EXPECT_NE(Stderr().find(c.logged), std::string::npos) << Stderr();
+    } else {
+      EXPECT_EQ(Stderr().find("cannot load"), std::string::npos) << Stderr();
+      EXPECT_EQ(Stderr().find("no picture"), std::string::npos) << Stderr();
+    }
+  }
+}
+
 TEST_F(HeadlessRun, BadInputStopsWithItsOwnStatus) {
   struct Case {
     std::string flags;

@@ -11,9 +11,12 @@ using namespace engine;
 
 namespace {
 
-TEST(NearestToward, GoesByRowsAndColumnsAndNowhereWhenNothingLiesThatWay) {
-  // A 3 x 2 grid with a pitch of 10, y down, and one place off to the lower right.
-  const std::vector<Vec2> places{{0, 0}, {10, 0}, {20, 0}, {0, 10}, {10, 10}, {20, 10}, {32, 24}};
+ScreenRect At(float x, float y, float size = 4) { return {x - size / 2, y - size / 2, size, size}; }
+
+TEST(NearestToward, TakesWhatIsLevelFirstThenTheNearestThatWayAndNothingMostlyAside) {
+  // A 3 x 2 grid of 4 x 4 cells with a pitch of 10, y down, and one place off to the lower right.
+  const std::vector<ScreenRect> places{At(0, 0),   At(10, 0),  At(20, 0), At(0, 10),
+                                       At(10, 10), At(20, 10), At(32, 24)};
   struct Case {
     int from;
     Vec2 way;
@@ -27,9 +30,12 @@ TEST(NearestToward, GoesByRowsAndColumnsAndNowhereWhenNothingLiesThatWay) {
     EXPECT_EQ(NearestToward(places[c.from], c.way, places, 2), c.expected)
         << "from " << c.from << " toward " << c.way.x << "," << c.way.y;
   // Within the margin counts as level with the start, not ahead of it.
-  EXPECT_EQ(NearestToward({0, 0}, {0, 1}, {{30, 1.5f}}, 2), -1);
-  EXPECT_EQ(NearestToward({0, 0}, {0, 1}, {{5, 2.5f}}, 2), 0);
-  EXPECT_EQ(NearestToward({0, 0}, {0, 1}, {{5.1f, 2.5f}}, 2), -1) << "more than twice as far to the side as ahead";
+  EXPECT_EQ(NearestToward(At(0, 0), {0, 1}, {At(30, 1.5f)}, 2), -1);
+  EXPECT_EQ(NearestToward(At(0, 0), {0, 1}, {At(5, 2.5f)}, 2), 0);
+  EXPECT_EQ(NearestToward(At(0, 0), {0, 1}, {At(5.1f, 2.5f)}, 2), -1) << "more than twice as far aside as ahead";
+  // Something level with the start, however far, comes before something nearer but off to the side.
+  EXPECT_EQ(NearestToward(At(0, 0, 10), {1, 0}, {At(6, -9), At(40, 4)}, 2), 1);
+  EXPECT_EQ(NearestToward(At(0, 0, 10), {1, 0}, {At(6, -9), At(40, 9.5f, 2)}, 2), 0);
 }
 
 // A screen of buttons on a 1920x1080 reference screen, where a reference unit is a pixel.
@@ -124,6 +130,11 @@ TEST_F(FocusTest, TheRingFollowsTheFocusStepsAsideForTheMouseAndTheFirstKeyOnlyB
   EXPECT_EQ(pressed, (std::vector<std::string>{"A"}));
   Key({Key::RIGHT});
   EXPECT_NEAR(t.scene.ui().Place(ring, t.scene.screenSize).centre().x, 900, 1e-3);
+  // A ring with a group of its own fades with the screen under it.
+  CanvasGroup& fade = ring.AddComponent<CanvasGroup>();
+  screen.AddComponent<CanvasGroup>().alpha = 0.25f;
+  t.Frames(1);
+  EXPECT_FLOAT_EQ(fade.alpha, 0.25f);
 }
 
 TEST_F(FocusTest, ALayerOpensOnItsNaturalControlAndClosingItReturnsToWhereTheFocusWas) {

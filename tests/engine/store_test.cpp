@@ -468,6 +468,37 @@ TEST(PosixDiskTest, AWriteNeverGoesThroughAnExistingFileOrLink) {
   fs::remove_all(folder);
 }
 
+// A crash or power cut must leave the old file or the new one: the temporary's data reaches the device before
+// the rename makes it the file, and the rename itself is made durable after.
+TEST(PosixDiskTest, AReplacementSyncsTheTemporaryBeforeTheRenameAndTheFolderAfterIt) {
+  struct Synced {
+    fs::path what;
+    std::string fileHeld;  // the file's contents at that moment
+  };
+  static std::vector<Synced> synced;
+  static fs::path file;
+  synced.clear();
+  std::string pattern = (fs::temp_directory_path() / "stickfix-disk-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  const fs::path folder = pattern;
+  file = folder / "store.json";
+  std::ofstream(file) << "old";
+  PosixDisk disk([](int fd) {
+    std::ifstream in(file);
+    synced.push_back({fs::read_symlink("/proc/self/fd/" + std::to_string(fd)),
+                      std::string(std::istreambuf_iterator<char>(in), {})});
+    return ::fsync(fd);
+  });
+  const Replacement done = ReplaceFile(disk, file, "new");
+  ASSERT_FALSE(done.error) << done.step;
+  ASSERT_EQ(synced.size(), 2u);
+  EXPECT_EQ(synced[0].what, fs::canonical(folder) / done.temporary.filename());
+  EXPECT_EQ(synced[0].fileHeld, "old");
+  EXPECT_EQ(synced[1].what, fs::canonical(folder));
+  EXPECT_EQ(synced[1].fileHeld, "new");
+  fs::remove_all(folder);
+}
+
 // A device that keeps taking nothing would otherwise hold the game in the save for ever.
 TEST(PosixDiskTest, WriteAllResumesShortWritesAndFailsOnOneThatTakesNothing) {
   static std::string written;

@@ -11,6 +11,7 @@
 #include "menus/main_packs_controller.h"
 #include "menus/pack_button.h"
 #include "menus/start_controller.h"
+#include "app/ui_kit.h"
 #include "tests/menus/menu_scene.h"
 
 using engine::GameObject;
@@ -147,33 +148,37 @@ TEST(LevelsScreen, AWindowTurnedTallBetweenShowingsGetsANewGrid) {
   EXPECT_TRUE(t.IsShown("Level1"));
 }
 
+// At 1280x720 the grid area is 1689.6 x 918 units, so 6 to a row: level index p lies in row p / 6. A progress
+// at the start of a row, or at the end of one, is where a row count goes wrong.
 TEST(LevelsScreen, FocusBringsTheNextLevelsRowToTheTopAndReturningKeepsTheScroll) {
-  SaveRecord saved = WithProgress({{0, 37}, {1, 100}});
-  MenuScene t(&saved);
-  t.Start();
-  MainLevelsController& levels = *t.main->mainLevelsController;
-  t.OpenPack(1);
-  // 1280x720: the grid area is 1689.6 x 918 units, so 6 to a row and level index 37 in row 6.
-  ASSERT_EQ(levels.LEVELS_PER_ROW, 6);
-  const float pitch = levels.spaceBetweenButtons + levels.levelButtonSize;
-  EXPECT_NEAR(levels.levelsContent->rect->anchoredPosition.y, 6 * pitch, 1e-2);
-  EXPECT_TRUE(t.IsShown("Level38"));
+  for (int progress : {0, 5, 6, 11, 12, 36, 37, 78}) {
+    SCOPED_TRACE("progress " + std::to_string(progress));
+    SaveRecord saved = WithProgress({{0, progress}, {1, 100}});
+    MenuScene t(&saved);
+    t.Start();
+    MainLevelsController& levels = *t.main->mainLevelsController;
+    t.OpenPack(1);
+    ASSERT_EQ(levels.LEVELS_PER_ROW, 6);
+    const float pitch = levels.spaceBetweenButtons + levels.levelButtonSize;
+    EXPECT_NEAR(levels.levelsContent->rect->anchoredPosition.y, (progress / 6) * pitch, 1e-2);
+    EXPECT_TRUE(t.IsShown("Level" + std::to_string(progress + 1)));
 
-  // The board's back reopens the grid where the player left it.
-  levels.levelsContent->rect->anchoredPosition.y = 123;
-  t.ClickOn("Level5");
-  t.BackKey();
-  t.Frames(40);
-  EXPECT_TRUE(levels.panel->activeInHierarchy());
-  EXPECT_FLOAT_EQ(levels.levelsContent->rect->anchoredPosition.y, 123);
+    // The board's back reopens the grid where the player left it.
+    levels.levelsContent->rect->anchoredPosition.y = 123;
+    t.ClickOn("Level1");
+    t.BackKey();
+    t.Frames(40);
+    EXPECT_TRUE(levels.panel->activeInHierarchy());
+    EXPECT_FLOAT_EQ(levels.levelsContent->rect->anchoredPosition.y, 123);
 
-  // A finished pack cannot put its (missing) next row at the top: the view stops at the last row.
-  t.BackKey();
-  t.Frames(40);
-  t.ClickOn("Pack2");
-  const auto* view = levels.levelsContent->parent()->GetComponent<engine::ScrollView>();
-  EXPECT_FLOAT_EQ(view->VerticalNormalizedPosition(), 0);
-  EXPECT_LT(levels.levelsContent->rect->anchoredPosition.y, 16 * pitch);
+    // A finished pack cannot put its (missing) next row at the top: the view stops at the last row.
+    t.BackKey();
+    t.Frames(40);
+    t.ClickOn("Pack2");
+    const auto* view = levels.levelsContent->parent()->GetComponent<engine::ScrollView>();
+    EXPECT_FLOAT_EQ(view->VerticalNormalizedPosition(), 0);
+    EXPECT_LT(levels.levelsContent->rect->anchoredPosition.y, 16 * pitch);
+  }
 }
 
 TEST(LevelsScreen, TheGridLayoutFollowsTheGridAreasSize) {
@@ -198,7 +203,7 @@ TEST(LevelsScreen, TheGridLayoutFollowsTheGridAreasSize) {
     if (c.area.x > 0) t.scene.screenSize = {1920, 1080};  // a unit to a pixel
     t.Build();
     MainLevelsController& levels = *t.main->mainLevelsController;
-    if (c.area.x > 0) levels.levels->rect->anchorMax = {0.12f + c.area.x / 1920, c.area.y / 1080};
+    if (c.area.x > 0) levels.levels->rect->anchorMax = {app::kit::SIDEBAR_WIDTH + c.area.x / 1920, c.area.y / 1080};
     t.Frames(1);
     EXPECT_EQ(levels.LEVELS_PER_ROW, c.perRow);
     EXPECT_NEAR(levels.spaceBetweenButtons, c.space, 1e-3);

@@ -97,6 +97,8 @@ TEST_F(RewardTest, ThePickedCardGrowsTheOthersFadeAndTheClaimIsSavedBeforeTheRes
   EXPECT_EQ(picked.gameObject().localScale, (engine::Vec3{1.5f, 1.5f, 1}));
   EXPECT_EQ(pickedImage->sprite, "card_front");
   EXPECT_TRUE(picked.face->activeInHierarchy()) << "face up, before the result opens";
+  const engine::ScreenRect face = t.scene.ui().Place(*picked.face, t.scene.screenSize);
+  EXPECT_NEAR(face.w / face.h, picked.pictureAspect, 0.02f) << "the prize lies on the picture as drawn";
   for (int other : {1, 2, 4}) EXPECT_FALSE(Card(other).face->activeSelf());
   for (int other : {1, 2, 4}) EXPECT_EQ(Card(other).gameObject().GetComponent<engine::Image>()->color, (engine::Color{0, 0, 0, 0}));
   EXPECT_FALSE(reward->rewardedPanel->activeSelf());

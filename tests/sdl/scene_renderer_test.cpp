@@ -177,12 +177,18 @@ TEST_F(Drawing, AFrameRedrawnWhereItChangedEqualsOneDrawnWhole) {
 TEST_F(Drawing, SticksFallingAndSpinningRedrawnWhereTheyChangedEqualAWholeFrame) {
   // More moving things than a frame has changed areas for a whole menu's worth of them.
   std::vector<SpriteRenderer*> sticks;
-  for (int i = 0; i < 12; ++i) sticks.push_back(&Bar({-3.3f + i * 0.6f, 1.5f - 0.25f * i, 0}, 17.0f * i, {1, 1, 1, 0.6f}));
+  for (int i = 0; i < 12; ++i) {
+    // Each its own tint and never a quarter turn, so each is first drawn straight, then from kept copies.
+    const Color tint{1, 1, 1, 0.5f + 0.03f * static_cast<float>(i)};
+    sticks.push_back(&Bar({-3.0f + 2.0f * (i % 4), -1.2f + 1.2f * (i / 4), 0}, 7.0f + 17.0f * i, tint));
+    sticks.back()->size = {0.2f, 0.5f};  // small enough that each has an area of its own
+  }
   renderer_->Draw(t_.scene);
   for (int step = 1; step <= 10; ++step) {
     for (size_t i = 0; i < sticks.size(); ++i) {
       GameObject& o = sticks[i]->gameObject();
-      o.localPosition.y -= 0.07f;
+      o.localPosition.y -= 0.5f;  // its length, so where it was must be cleared
+      if (o.localPosition.y < -2.2f) o.localPosition.y += 4.4f;
       o.localEulerAngles.z += (i % 2 ? -1.0f : 1.0f) * (4.3f + static_cast<float>(i));
     }
     ASSERT_TRUE(renderer_->Prepare(t_.scene));

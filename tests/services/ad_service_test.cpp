@@ -62,9 +62,24 @@ TEST(AdService, ADueInterstitialThatIsNotReadyWaitsForTheNextLevelStart) {
   s.ads->enabled = true;
   AdService::instance->ShowVideoAd();  // still due: the count was kept
   EXPECT_TRUE(s.ads->showing());
-  s.t.Frames(160);
-  AdService::instance->ShowVideoAd();  // counted afresh from this one
-  EXPECT_FALSE(s.ads->showing());
+}
+
+TEST(AdService, AfterAnInterstitialTheCountStartsAgainFromNothing) {
+  InGameScene s;  // its level start was the first request
+  for (int i = 1; i < 3; ++i) AdService::instance->ShowVideoAd();
+  s.t.clock.now += 4min;
+  AdService::instance->ShowVideoAd();
+  ASSERT_TRUE(s.ads->showing());
+  s.t.Frames(240);  // the video has played and the next one is ready, so only the throttle holds it back
+  ASSERT_FALSE(s.ads->showing());
+  ASSERT_TRUE(s.ads->IsReady());
+  // Within 3 minutes of that one: ten more level starts are held back, the eleventh shows.
+  for (int i = 1; i <= 10; ++i) {
+    AdService::instance->ShowVideoAd();
+    ASSERT_FALSE(s.ads->showing()) << "request " << i;
+  }
+  AdService::instance->ShowVideoAd();
+  EXPECT_TRUE(s.ads->showing());
 }
 
 TEST(AdService, ARewardedVideoWatchedWithTheHintPanelOpenPaysThroughTheRewardBox) {

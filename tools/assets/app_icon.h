@@ -6,7 +6,8 @@ namespace assets {
 
 // The app icon, drawn for each size rather than scaled, so the small ones stay crisp.
 constexpr int ICON_SIZES[] = {16, 24, 32, 48, 64, 128, 256, 512};
-constexpr int WINDOW_ICON_SIZE = 256;
+// The window's own icon, which desktops show at 16 to 48 pixels; the themed sizes above serve the rest.
+constexpr int WINDOW_ICON_SIZE = 64;
 
 Canvas MakeIcon(int size);
 

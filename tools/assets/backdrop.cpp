@@ -6,14 +6,18 @@ namespace assets {
 
 namespace {
 
-constexpr int WIDTH = 512;
-constexpr int HEIGHT = 1024;
+// As tall as the window is by default, since the picture's height is drawn to the window's; it is stretched
+// sideways, and nothing in it changes quickly across, so a narrow picture is as good as a wide one.
+constexpr int WIDTH = 160;
+constexpr int HEIGHT = 720;
+// The ruling is laid out on a page 1024 pixels tall.
+constexpr double PAGE = 1024.0 / HEIGHT;
 constexpr double LINE_SPACING = 56.0;
 
 // Faint ruled lines, like an exercise book's page, each a little brighter along its upper edge.
 double Ruling(double y)
 {
-    const double offset = std::fmod(y - 20.0, LINE_SPACING);
+    const double offset = std::fmod(y * PAGE - 20.0, LINE_SPACING);
     const double fromLine = offset < 0.0 ? offset + LINE_SPACING : offset;
     const double core = std::exp(-std::pow(fromLine - 1.5, 2.0) / 1.2);
     const double glow = 0.25 * std::exp(-std::pow(fromLine - 1.5, 2.0) / 14.0);

@@ -26,24 +26,31 @@ Canvas::Canvas(int width, int height)
 
 bool Canvas::SavePng(const std::string& path) const
 {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    auto byte = [](double v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); };
+    // A picture with no see-through pixel is kept without an alpha channel, so the game knows at once that
+    // it covers what lies under it.
+    const bool opaque = std::all_of(pixels.begin(), pixels.end(), [&](const Colour& c) { return byte(c.a) == 255; });
+    const int channels = opaque ? 3 : 4;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, channels * 8,
+                                                          opaque ? SDL_PIXELFORMAT_RGB24 : SDL_PIXELFORMAT_RGBA32);
     if (surface == nullptr) {
         return false;
     }
-    auto byte = [](double v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); };
     for (int y = 0; y < height; ++y) {
         auto* row = static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch;
         for (int x = 0; x < width; ++x) {
             const Colour& c = pixels[static_cast<std::size_t>(y * width + x)];
-            row[x * 4 + 0] = byte(c.r);
-            row[x * 4 + 1] = byte(c.g);
-            row[x * 4 + 2] = byte(c.b);
-            row[x * 4 + 3] = byte(c.a);
+            std::uint8_t* pixel = row + x * channels;
+            pixel[0] = byte(c.r);
+            pixel[1] = byte(c.g);
+            pixel[2] = byte(c.b);
+            if (!opaque) {
+                pixel[3] = byte(c.a);
+            }
         }
     }
     const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
     SDL_FreeSurface(surface);
     return saved;
 }
-
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <vector>
 
@@ -219,33 +220,50 @@ Canvas MakeButton()
     return canvas;
 }
 
-Canvas MakeCardBack()
+namespace {
+// A reward card, 200 x 280: a rounded card shaded from `top` to `bottom`, `ground` laid over it, a gold frame,
+// `emblem` over that, and a darker rim of `rim`.
+using Paint = std::function<Colour(Vec2 p, Colour under)>;
+Canvas PaintCard(Colour top, Colour bottom, Colour rim, const Paint& ground, const Paint& emblem)
 {
     const int width = 200;
     const int height = 280;
     const Vec2 centre{width / 2.0, height / 2.0};
-    const Colour top = Rgb(0.42, 0.30, 0.86);
-    const Colour bottom = Rgb(0.24, 0.16, 0.58);
     const Colour gold = Rgb(1.0, 0.80, 0.30);
     Canvas canvas(width, height);
     canvas.Paint([&](Vec2 p) {
         const double card = RoundedBoxDistance(p, centre, {99.0, 139.0}, 22.0);
-        Colour c = Lerp(top, bottom, SmoothStep(0.0, height, p.y));
-        // A faint lattice of diamonds, then a gold frame and a medallion with a star.
-        const Vec2 q = Rotated(p - centre, 45.0);
-        const double cell = 26.0;
-        const Vec2 inCell{std::fmod(std::abs(q.x), cell) - cell / 2.0, std::fmod(std::abs(q.y), cell) - cell / 2.0};
-        c = Lerp(c, Rgb(0.55, 0.45, 0.95), 0.35 * Coverage(RoundedBoxDistance(inCell, {0.0, 0.0}, {7.0, 7.0}, 2.0), 1.5));
+        Colour c = ground(p, Lerp(top, bottom, SmoothStep(0.0, height, p.y)));
         const double frame = std::abs(RoundedBoxDistance(p, centre, {82.0, 122.0}, 12.0)) - 2.5;
-        c = Lerp(c, gold, Coverage(frame, 1.2));
-        const double medallion = CircleDistance(p, centre, 42.0);
-        c = Lerp(c, Scaled(bottom, 0.8), Coverage(medallion - 6.0, 6.0) * 0.6);
-        c = Lerp(c, gold, Coverage(medallion, 1.2));
-        c = Lerp(c, Rgb(0.98, 0.97, 1.0), Coverage(StarDistance(p, {centre.x, centre.y + 2.0}, 28.0, 0.48), 1.2));
-        c = Lerp(c, Scaled(bottom, 0.6), SmoothStep(-2.5, 0.0, card));
+        c = emblem(p, Lerp(c, gold, Coverage(frame, 1.2)));
+        c = Lerp(c, rim, SmoothStep(-2.5, 0.0, card));
         return Colour{c.r, c.g, c.b, Coverage(card)};
     });
     return canvas;
+}
+
+Colour Bare(Vec2, Colour under) { return under; }
+}
+
+Canvas MakeCardBack()
+{
+    const Vec2 centre{100.0, 140.0};
+    const Colour bottom = Rgb(0.24, 0.16, 0.58);
+    const Colour gold = Rgb(1.0, 0.80, 0.30);
+    // A faint lattice of diamonds under the frame; a medallion with a star over it.
+    const auto lattice = [&](Vec2 p, Colour c) {
+        const Vec2 q = Rotated(p - centre, 45.0);
+        const double cell = 26.0;
+        const Vec2 inCell{std::fmod(std::abs(q.x), cell) - cell / 2.0, std::fmod(std::abs(q.y), cell) - cell / 2.0};
+        return Lerp(c, Rgb(0.55, 0.45, 0.95), 0.35 * Coverage(RoundedBoxDistance(inCell, {0.0, 0.0}, {7.0, 7.0}, 2.0), 1.5));
+    };
+    const auto medallion = [&](Vec2 p, Colour c) {
+        const double disc = CircleDistance(p, centre, 42.0);
+        c = Lerp(c, Scaled(bottom, 0.8), Coverage(disc - 6.0, 6.0) * 0.6);
+        c = Lerp(c, gold, Coverage(disc, 1.2));
+        return Lerp(c, Rgb(0.98, 0.97, 1.0), Coverage(StarDistance(p, {centre.x, centre.y + 2.0}, 28.0, 0.48), 1.2));
+    };
+    return PaintCard(Rgb(0.42, 0.30, 0.86), bottom, Scaled(bottom, 0.6), lattice, medallion);
 }
 
 namespace {
@@ -273,22 +291,9 @@ Canvas MakePackIcon(char symbol)
 
 Canvas MakeCardFront()
 {
-    const int width = 200;
-    const int height = 280;
-    const Vec2 centre{width / 2.0, height / 2.0};
+    // The back's outline and gold frame on a cream face, left plain for the prize the game writes on it.
     const Colour face = Rgb(0.97, 0.95, 0.90);
-    const Colour gold = Rgb(1.0, 0.80, 0.30);
-    Canvas canvas(width, height);
-    canvas.Paint([&](Vec2 p) {
-        // The back's outline and gold frame on a cream face, left plain for the prize the game writes on it.
-        const double card = RoundedBoxDistance(p, centre, {99.0, 139.0}, 22.0);
-        Colour c = Lerp(face, Scaled(face, 0.93), SmoothStep(0.0, height, p.y));
-        const double frame = std::abs(RoundedBoxDistance(p, centre, {82.0, 122.0}, 12.0)) - 2.5;
-        c = Lerp(c, gold, Coverage(frame, 1.2));
-        c = Lerp(c, Scaled(face, 0.75), SmoothStep(-2.5, 0.0, card));
-        return Colour{c.r, c.g, c.b, Coverage(card)};
-    });
-    return canvas;
+    return PaintCard(face, Scaled(face, 0.93), Scaled(face, 0.75), Bare, Bare);
 }
 
 Canvas MakeLogo()

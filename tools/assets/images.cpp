@@ -73,8 +73,8 @@ Colour Head(Vec2 p, const StickLook& look)
     // A soft highlight where the surface faces halfway between the light and the viewer.
     const double hx = -0.45, hy = -0.6, hz = 1.66;
     const double hl = std::sqrt(hx * hx + hy * hy + hz * hz);
-    const double spec = std::pow(std::max(0.0, (n.x * hx + n.y * hy + n.z * hz) / hl), 30.0);
-    return Lerp(c, WHITE, look.shine * spec);
+    const double highlight = std::pow(std::max(0.0, (n.x * hx + n.y * hy + n.z * hz) / hl), 30.0);
+    return Lerp(c, WHITE, look.shine * highlight);
 }
 
 Canvas PaintStick(const StickLook& look)
@@ -127,6 +127,14 @@ Canvas MakeStick()
 Canvas MakeStickDark()
 {
     return PaintStick({Rgb(0.86, 0.87, 0.90), Rgb(0.72, 0.74, 0.79), Rgb(0.52, 0.51, 0.52), Rgb(0.40, 0.38, 0.38), 0.1});
+}
+
+// Under a held stick: its outline with a wide soft edge, white for the game to tint and fade.
+Canvas MakeStickShadow()
+{
+    Canvas canvas(STICK_WIDTH, STICK_HEIGHT);
+    canvas.Paint([](Vec2 p) { return WithAlpha(WHITE, SmoothStep(8.0, -8.0, StickDistance(p))); });
+    return canvas;
 }
 
 // An empty slot is a socket, not a ghost stick: a rim in the stick's outline over a faint fill,
