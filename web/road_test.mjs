@@ -1,8 +1,9 @@
 // The browser road test: the built page, served on 127.0.0.1, in headless Chromium. A new player goes
-// title -> F11 (full screen and back) -> Play -> pack 1 -> level 1, solves it by dragging a stick, goes on to the next level; the saved
-// record is read back from the page's IndexedDB, the page is reloaded, and progress and coins are still
-// there. A second tab must not save; with the network gone the page still loads. Screenshots of the board (1280x720 and a phone held upright) go to
-// <page folder>/road-test/.
+// title -> F11 (full screen and back) -> Play -> pack 1 -> level 1, solves it by dragging a stick, and goes
+// on to the next level; the saved record is read back from the page's IndexedDB, a second tab must not
+// save, the page is reloaded as a phone's and played by touch with progress and coins still there, and
+// with the network gone the page still loads. Screenshots of the board (1280x720 and a phone held
+// upright) go to <page folder>/road-test/.
 // usage: node web/road_test.mjs PAGE_FOLDER        (CHROMIUM names the browser, else chromium on PATH)
 import puppeteer from 'puppeteer-core';
 import assert from 'node:assert/strict';
