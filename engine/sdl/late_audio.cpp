@@ -1,25 +1,30 @@
 #include "engine/sdl/late_audio.h"
 
-#include <chrono>
-
 namespace engine::sdl {
 
 LateAudio::~LateAudio() {
-  if (opening_.valid()) opening_.wait();
+  if (opening_) SDL_WaitThread(opening_, nullptr);
 }
 
 void LateAudio::Open() {
-#ifndef __EMSCRIPTEN__
-  if (!attached_ && !opening_.valid())
-    opening_ = std::async(std::launch::async, [folder = folder_] { return MixerAudio::Open(folder); });
-#endif
+  if (attached_ || opening_) return;
+  opening_ = SDL_CreateThread(
+      [](void* self) {
+        auto* audio = static_cast<LateAudio*>(self);
+        audio->opened_ = MixerAudio::Open(audio->folder_);
+        audio->done_.store(true, std::memory_order_release);
+        return 0;
+      },
+      "sound", this);
 }
 
 void LateAudio::Attach() {
   if (attached_) return;
-  if (opening_.valid()) {
-    if (opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-    mixer_ = opening_.get();
+  if (opening_) {
+    if (!done_.load(std::memory_order_acquire)) return;
+    SDL_WaitThread(opening_, nullptr);
+    opening_ = nullptr;
+    mixer_ = std::move(opened_);
   } else {
     mixer_ = MixerAudio::Open(folder_);
   }
