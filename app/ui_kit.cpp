@@ -99,6 +99,7 @@ GameObject& KeepShape(GameObject& element) {
 GameObject& FocusRing(Scene& scene) {
   GameObject& ring = Element(scene.canvas(), "FocusRing", {0, 0}, {0, 0});
   AddImage(ring, FOCUS, "ring", 32).raycastTarget = false;
+  ring.AddComponent<CanvasGroup>();  // fades with the control it rings
   ring.SetActive(false);
   scene.focus().ring = &ring;
   return ring;

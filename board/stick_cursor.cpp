@@ -108,8 +108,10 @@ void StickCursor::Update() {
     if (keysHint) keysHint->gameObject().SetActive(false);
   }
   if (held() && input.pointerMoved) PutBack();  // the mouse takes over
-  const bool keysLead = scene().focus().keysLead() && at_ && OnTop();
-  if (keysLead) {
+  // The arrows and Enter reach the board only while the keys lead (the first one after the mouse brings the
+  // cursor back and goes no further); H and R work either way.
+  const bool onTop = OnBoard() && OnTop();
+  if (onTop) {
     const auto used = std::remove_if(input.keys.begin(), input.keys.end(), [&](const engine::KeyPress& press) {
       return OnBoard() && Use(press);
     });
@@ -119,7 +121,7 @@ void StickCursor::Update() {
     }
     input.keys.erase(used, input.keys.end());
   }
-  if (auto* ring = gameObject().GetComponent<engine::SpriteRenderer>()) ring->enabled = keysLead && OnBoard();
+  if (auto* ring = gameObject().GetComponent<engine::SpriteRenderer>()) ring->enabled = onTop && scene().focus().keysLead();
   Follow();
 }
 

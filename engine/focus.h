@@ -18,7 +18,7 @@ class KeyFocus {
  public:
   KeyFocus(UiSystem& ui, GameObject& canvas) : ui_(ui), canvas_(canvas) {}
 
-  // Laid over the focused control; shown only while the keys lead.
+  // Laid over the focused control; shown only while the keys lead, and as faded as the control if it has a group.
   GameObject* ring = nullptr;
   float ringMargin = 10;  // reference units round the control
 

@@ -202,7 +202,7 @@ ScriptPlayer::Frame ScriptPlayer::BeforeFrame(Scene& scene) {
       lineFrames = 2;
       if (frameInLine_ == 0)
         input.keys.push_back(line.press);
-      else if (line.press.key == Key::ESCAPE || line.press.key == Key::PAD_B)
+      else if (line.press.key == Key::ESCAPE || line.press.key == Key::PAD_B || line.press.key == Key::PAD_BACK)
         input.backReleased = true;  // the back key acts as it comes up, as on a phone
       break;
     case Verb::SCREENSHOT:

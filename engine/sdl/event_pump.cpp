@@ -149,7 +149,8 @@ WindowNews EventPump::Pump(Input& input, SDL_Window* window, SDL_Renderer* rende
         if (const auto key = PadKeyOf(e.cbutton.button)) input.keys.push_back({*key});
         break;
       case SDL_CONTROLLERBUTTONUP:
-        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_B) input.backReleased = true;
+        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_B || e.cbutton.button == SDL_CONTROLLER_BUTTON_BACK)
+          input.backReleased = true;
         break;
       case SDL_CONTROLLERAXISMOTION:
         Stick(input, e.caxis.which, e.caxis.axis, e.caxis.value);

@@ -20,7 +20,7 @@ struct WindowNews {
 bool AsksFullScreenSwitch(const Input& input);
 
 // Turns SDL's events into the scene's input: the mouse's left button or the first finger is the
-// pointer, Escape, the phone's back key or the gamepad's B the back key; keys and gamepad buttons go
+// pointer, Escape, the phone's back key or the gamepad's B or Back the back key; keys and gamepad buttons go
 // to `Input::keys`. Gamepads are opened as they are plugged in, with SDL's own mappings.
 class EventPump {
  public:

@@ -1,30 +1,31 @@
 #include "engine/sdl/late_audio.h"
 
+#include <SDL.h>
+
+#include <chrono>
+
 namespace engine::sdl {
 
 LateAudio::~LateAudio() {
-  if (opening_) SDL_WaitThread(opening_, nullptr);
+  if (opening_.valid()) opening_.wait();
 }
 
 void LateAudio::Open() {
-  if (attached_ || opening_) return;
-  opening_ = SDL_CreateThread(
-      [](void* self) {
-        auto* audio = static_cast<LateAudio*>(self);
-        audio->opened_ = MixerAudio::Open(audio->folder_);
-        audio->done_.store(true, std::memory_order_release);
-        return 0;
-      },
-      "sound", this);
+#ifndef __EMSCRIPTEN__
+  if (!attached_ && !opening_.valid())
+    opening_ = std::async(std::launch::async, [folder = folder_] {
+      auto mixer = MixerAudio::Open(folder);
+      SDL_TLSCleanup();  // SDL keeps per-thread data for a thread it did not start until told to let it go
+      return mixer;
+    });
+#endif
 }
 
 void LateAudio::Attach() {
   if (attached_) return;
-  if (opening_) {
-    if (!done_.load(std::memory_order_acquire)) return;
-    SDL_WaitThread(opening_, nullptr);
-    opening_ = nullptr;
-    mixer_ = std::move(opened_);
+  if (opening_.valid()) {
+    if (opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    mixer_ = opening_.get();
   } else {
     mixer_ = MixerAudio::Open(folder_);
   }

@@ -1,8 +1,6 @@
 #pragma once
-#include <SDL.h>
-
-#include <atomic>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,7 +22,7 @@ class LateAudio : public AudioDevice {
   LateAudio(const LateAudio&) = delete;
   LateAudio& operator=(const LateAudio&) = delete;
 
-  // Starts opening the device on a thread of its own; where there are no threads, the first Attach opens it.
+  // Starts opening the device on a thread of its own; without threads, the first Attach opens it.
   void Open();
   // Takes the device once it is open, handing it what was asked for so far; cheap once done.
   void Attach();
@@ -46,10 +44,7 @@ class LateAudio : public AudioDevice {
   bool Known(Voice voice) const { return voice >= 0 && static_cast<size_t>(voice) < waiting_.size(); }
 
   std::filesystem::path folder_;
-  // An SDL thread, so SDL's own per-thread state goes with it.
-  SDL_Thread* opening_ = nullptr;
-  std::unique_ptr<MixerAudio> opened_;  // the thread's result, once `done_`
-  std::atomic<bool> done_ = false;
+  std::future<std::unique_ptr<MixerAudio>> opening_;
   bool attached_ = false;  // the opening has ended, with a device or without
   std::unique_ptr<MixerAudio> mixer_;
   std::vector<Waiting> waiting_;  // each voice's sound until the device is there

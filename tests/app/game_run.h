@@ -23,6 +23,16 @@ inline nlohmann::json Member(const Session& run, const char* name) {
   return run.record.is_object() ? run.record.value(name, nlohmann::json()) : nlohmann::json();
 }
 
+// The run ended well and left these values in its record.
+inline void ExpectSaved(const Session& run, const nlohmann::json& progress, int coins, bool music, bool sound) {
+  ASSERT_EQ(run.status, 0) << run.log;
+  ASSERT_TRUE(run.record.is_object()) << "record: '" << run.text << "'\n" << run.log;
+  EXPECT_EQ(Member(run, "standardPackProgress"), progress) << run.text;
+  EXPECT_EQ(Member(run, "coins"), coins) << run.text;
+  EXPECT_EQ(Member(run, "musicOn"), music) << run.text;
+  EXPECT_EQ(Member(run, "soundOn"), sound) << run.text;
+}
+
 // Runs the game binary headless on a data folder of the test's own, which it removes at the end.
 class GameRun : public ::testing::Test {
  protected:

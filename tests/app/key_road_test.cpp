@@ -32,14 +32,8 @@ class KeyRoad : public GameRun {
   }
 };
 
-void ExpectRecord(const Session& run, const json& progress, int coins) {
-  ASSERT_EQ(run.status, 0) << run.log;
-  ASSERT_TRUE(run.record.is_object()) << "record: '" << run.text << "'\n" << run.log;
-  EXPECT_EQ(Member(run, "standardPackProgress"), progress) << run.text;
-  EXPECT_EQ(Member(run, "coins"), coins) << run.text;
-  EXPECT_EQ(Member(run, "musicOn"), true) << run.text;
-  EXPECT_EQ(Member(run, "soundOn"), true) << run.text;
-}
+// Neither switch is touched on these roads.
+void ExpectRecord(const Session& run, const json& progress, int coins) { ExpectSaved(run, progress, coins, true, true); }
 
 TEST_F(KeyRoad, ANewPlayersFirstSessionWithKeysAloneLeavesItsRecordAfterEachStage) {
   const Session first = PlayTo(1);

@@ -54,12 +54,8 @@ class PlayRoad : public GameRun {
 enum class Reward { NEVER_CLAIMED, CLAIMED_IN_THE_RUN };
 
 void ExpectRecord(const Session& run, const json& progress, int coins, Reward reward, bool music, bool sound) {
-  ASSERT_EQ(run.status, 0) << run.log;
-  ASSERT_TRUE(run.record.is_object()) << "record: '" << run.text << "'\n" << run.log;
-  EXPECT_EQ(Member(run, "standardPackProgress"), progress) << run.text;
-  EXPECT_EQ(Member(run, "coins"), coins) << run.text;
-  EXPECT_EQ(Member(run, "musicOn"), music) << run.text;
-  EXPECT_EQ(Member(run, "soundOn"), sound) << run.text;
+  ExpectSaved(run, progress, coins, music, sound);
+  if (::testing::Test::HasFatalFailure()) return;
   const json lastReward = Member(run, "lastReward");
   ASSERT_TRUE(lastReward.is_string()) << run.text;
   const std::time_t last = ReadLocalTime(lastReward.get<std::string>());

@@ -130,6 +130,11 @@ TEST_F(FocusTest, TheRingFollowsTheFocusStepsAsideForTheMouseAndTheFirstKeyOnlyB
   EXPECT_EQ(pressed, (std::vector<std::string>{"A"}));
   Key({Key::RIGHT});
   EXPECT_NEAR(t.scene.ui().Place(ring, t.scene.screenSize).centre().x, 900, 1e-3);
+  // A ring with a group of its own fades with the screen under it.
+  CanvasGroup& fade = ring.AddComponent<CanvasGroup>();
+  screen.AddComponent<CanvasGroup>().alpha = 0.25f;
+  t.Frames(1);
+  EXPECT_FLOAT_EQ(fade.alpha, 0.25f);
 }
 
 TEST_F(FocusTest, ALayerOpensOnItsNaturalControlAndClosingItReturnsToWhereTheFocusWas) {

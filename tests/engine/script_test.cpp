@@ -63,6 +63,7 @@ TEST(ScriptPlay, KeysAndGamepadButtonsGoDownThenUp) {
       {"key F11", {Key::F11}, false},             {"key Escape", {Key::ESCAPE}, true},
       {"pad a", {Key::PAD_A}, false},             {"pad DPUP", {Key::PAD_UP}, false},
       {"pad start", {Key::PAD_START}, false},     {"pad b", {Key::PAD_B}, true},
+      {"pad back", {Key::PAD_BACK}, true},
   };
   for (const Case& c : cases) {
     TestScene t;

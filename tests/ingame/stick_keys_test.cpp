@@ -114,6 +114,12 @@ TEST(StickKeysTest, EscapePutsAHeldStickBackAndOnlyThenLeavesAndTheMouseTakesOve
   s.Press({Key::RETURN});
   EXPECT_FALSE(stick.isTouched()) << "the first key only brings the cursor back";
   EXPECT_TRUE(s.ringShown());
+  s.t.scene.input().pointerMoved = true;
+  s.t.Frames(1);
+  s.Press({Key::H}, 20);
+  EXPECT_TRUE(s.shown("HintPanel")) << "H needs no cursor";
+  s.Back();
+  s.t.Frames(20);
 
   s.Back();
   s.t.Frames(40);

@@ -138,6 +138,9 @@ TEST_F(WindowEvents, AGamepadIsReadFromWhenItIsPluggedInAndLetGoWhenItIsPulledOu
   EXPECT_FALSE(input_.backReleased);
   read([&] { SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_B, 0); });
   EXPECT_TRUE(input_.backReleased) << "B is the back key, as it comes up";
+  read([&] { SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_BACK, 1); });
+  read([&] { SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_BACK, 0); });
+  EXPECT_TRUE(input_.backReleased) << "and so is Back";
 
   ASSERT_EQ(SDL_JoystickDetachVirtual(device), 0) << SDL_GetError();
   Pump({});
