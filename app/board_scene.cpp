@@ -35,9 +35,10 @@ void RegisterBoardTemplates(Scene& scene) {
   movable.boxCollider = &stick.AddComponent<Collider2D>(Collider2D::Box({0.26f, 0.66f}));
   movable.circleCollider = &stick.AddComponent<Collider2D>(Collider2D::Circle(0.12f));
   movable.circleCollider->enabled = false;
-  // Shown under the stick while it is held, over the interface like the stick itself.
+  // Shown under the stick while it is held, over the interface like the stick itself; wider, so its soft
+  // edge shows round a thin stick.
   GameObject& shadow = stick.AddChild("Shadow");
-  kit::Sprite(shadow, "stick", STICK_SIZE, {0, 0, 0.08f, 0.4f}, 4).overInterface = true;
+  kit::Sprite(shadow, "stick_shadow", STICK_SIZE * Vec2{1.8f, 1.06f}, {0, 0, 0.05f, 0.7f}, 4).overInterface = true;
   shadow.SetActive(false);
 
   GameObject& fixed = scene.CreateTemplate("Prefabs/Stick Dark");

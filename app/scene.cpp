@@ -49,7 +49,7 @@ void SetSounds(AudioManager& audio) {
 
 }  // namespace
 
-void BuildScene(Scene& scene, std::optional<LevelChoice> openLevel) {
+void BuildScene(Scene& scene, const std::optional<LevelChoice>& openLevel) {
   scene.camera().backgroundColor = GameBoardController::MENU_COLOUR;
   GameObject& managers = scene.world().AddChild("Managers");
   PreloadManager& preload = Service<PreloadManager>(managers, "Preload");

@@ -14,6 +14,6 @@ struct LevelChoice {
 };
 
 // Builds every panel, object and template of the game into an empty scene and wires them.
-void BuildScene(engine::Scene& scene, std::optional<LevelChoice> openLevel);
+void BuildScene(engine::Scene& scene, const std::optional<LevelChoice>& openLevel);
 
 }  // namespace app

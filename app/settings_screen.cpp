@@ -21,8 +21,8 @@ void BuildSettingsPanel(Scene& scene, MainManager& main) {
                                     [&settings] { settings.SoundButtonClicked(); }).check;
   GameObject& rate = MakeButton(box, "RateButton", "", {0.08f, 0.25f}, {0.92f, 0.4f}, BUTTON,
                                 [&settings] { settings.RateButtonClicked(); }).gameObject();
-  Icon(rate, "Icon", "star", {0.06f, 0.2f}, {0.2f, 0.86f});
-  Label(rate, "Caption", "Rate the game", TEXT_BUTTON, WHITE, {0.22f, 0.08f}, {0.95f, 1}, Text::Align::LEFT).bold = true;
+  Icon(rate, "Icon", "star", {0.06f, 0.2f}, {0.2f, 0.86f}, INK);  // ink, as the kit gives the pale yellow
+  Label(rate, "Caption", "Rate the game", TEXT_BUTTON, INK, {0.22f, 0.08f}, {0.95f, 1}, Text::Align::LEFT).bold = true;
   MakeButton(box, "SettingsBackButton", "Back", {0.25f, 0.06f}, {0.75f, 0.2f}, BUTTON_BLUE,
              [&settings] { settings.BackButtonClicked(); });
 }

@@ -14,7 +14,7 @@ namespace {
 constexpr int RESTING_ORDER = 2, DRAGGED_ORDER = 5;
 // A held stick is lifted off the board: a little larger, over a soft shadow that falls down and to the right.
 constexpr float LIFTED_SCALE = 1.15f;
-constexpr engine::Vec2 SHADOW_OFFSET{0.05f, -0.08f};
+constexpr engine::Vec2 SHADOW_OFFSET{0.06f, -0.1f};
 constexpr float GRAB_WIDTH = 0.26f;
 }  // namespace
 

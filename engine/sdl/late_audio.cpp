@@ -1,5 +1,7 @@
 #include "engine/sdl/late_audio.h"
 
+#include <SDL.h>
+
 #include <chrono>
 
 namespace engine::sdl {
@@ -11,7 +13,11 @@ LateAudio::~LateAudio() {
 void LateAudio::Open() {
 #ifndef __EMSCRIPTEN__
   if (!attached_ && !opening_.valid())
-    opening_ = std::async(std::launch::async, [folder = folder_] { return MixerAudio::Open(folder); });
+    opening_ = std::async(std::launch::async, [folder = folder_] {
+      auto mixer = MixerAudio::Open(folder);
+      SDL_TLSCleanup();  // SDL keeps per-thread data for a thread it did not start until told to let it go
+      return mixer;
+    });
 #endif
 }
 

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/ui_kit.h"
+#include "tests/ingame/in_game_scene.h"
 #include "tests/support/test_scene.h"
 
 using namespace engine;
@@ -92,6 +96,44 @@ TEST(UiKit, AKeptShapeIsNotStretchedByTheWindow) {
     EXPECT_FLOAT_EQ(r.centre().x, 0.25f * screen.x);
     EXPECT_FLOAT_EQ(r.centre().y, 0.25f * screen.y);
   }
+}
+
+}  // namespace
+
+namespace {
+
+double Luminance(engine::Color c) {
+  const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+}
+
+double Contrast(engine::Color a, engine::Color b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+void ExpectLegibleCaptions(const engine::GameObject& o) {
+  const auto* button = o.GetComponent<engine::Button>();
+  const auto* face = o.GetComponent<engine::Image>();
+  const engine::GameObject* caption = o.Find("Caption");
+  // A caption on the face, not a label beside the button.
+  const bool onFace = caption && caption->rect && caption->rect->anchorMin.x >= 0 && caption->rect->anchorMin.y >= 0 &&
+                      caption->rect->anchorMax.x <= 1 && caption->rect->anchorMax.y <= 1;
+  if (button && face && onFace && caption->GetComponent<engine::Text>()) {
+    const engine::Text& text = *caption->GetComponent<engine::Text>();
+    // A face seen through would put the caption on whatever lies under it.
+    EXPECT_EQ(face->color.a, 1) << o.name << " has a see-through face";
+    // A lone glyph (the close cross) is a graphic: 3:1; words need 4.5:1.
+    const double needed = text.text.size() <= 2 ? 3.0 : 4.5;
+    EXPECT_GE(Contrast(text.color, face->color), needed) << o.name << " \"" << text.text << "\"";
+  }
+  for (const auto& child : o.children()) ExpectLegibleCaptions(*child);
+}
+
+TEST(UiKit, EveryCaptionedButtonInTheGameReadsAgainstItsFace) {
+  InGameScene s;
+  ExpectLegibleCaptions(s.t.scene.canvas());
+  EXPECT_NE(s.t.scene.canvas().Find("AdPanel/AdCloseButton"), nullptr);
 }
 
 }  // namespace

@@ -129,6 +129,14 @@ Canvas MakeStickDark()
     return PaintStick({Rgb(0.86, 0.87, 0.90), Rgb(0.72, 0.74, 0.79), Rgb(0.52, 0.51, 0.52), Rgb(0.40, 0.38, 0.38), 0.1});
 }
 
+// Under a held stick: its outline with a wide soft edge, white for the game to tint and fade.
+Canvas MakeStickShadow()
+{
+    Canvas canvas(STICK_WIDTH, STICK_HEIGHT);
+    canvas.Paint([](Vec2 p) { return WithAlpha(WHITE, SmoothStep(8.0, -8.0, StickDistance(p))); });
+    return canvas;
+}
+
 // An empty slot is a socket, not a ghost stick: a rim in the stick's outline over a faint fill,
 // so a digit's empty segments never read as lit ones.
 Canvas MakeSlot()

@@ -7,6 +7,7 @@ namespace assets {
 Canvas MakeStick();
 Canvas MakeStickDark();
 Canvas MakeSlot();
+Canvas MakeStickShadow();
 Canvas MakeStar();
 Canvas MakePanel();
 Canvas MakeRing();

@@ -51,7 +51,7 @@ int main(int argc, char** argv)
     };
     const ImageFile images[] = {
         {"stick.png", assets::MakeStick},   {"stick_dark.png", assets::MakeStickDark},
-        {"slot.png", assets::MakeSlot},     {"star.png", assets::MakeStar},
+        {"slot.png", assets::MakeSlot},     {"stick_shadow.png", assets::MakeStickShadow},     {"star.png", assets::MakeStar},
         {"panel.png", assets::MakePanel},   {"circle.png", assets::MakeCircle},
         {"ring.png", assets::MakeRing},
         {"coin.png", assets::MakeCoin},     {"background.png", assets::MakeBackground},
