@@ -18,7 +18,18 @@ void Sequences::Resume(Running& running) {
   Sequences* outer = std::exchange(CurrentSequences(), this);
   const Running* outerRunning = std::exchange(current_, &running);
   ++depth_;
-  Sequence::Innermost(running.handle).resume();
+  for (Sequence::Handle step = Sequence::Innermost(running.handle);;) {
+    step.resume();
+    auto& promise = step.promise();
+    if (promise.awaited) {  // it began awaiting another sequence, whose first step comes now
+      step = promise.awaited;
+    } else if (step.done() && promise.awaiting) {  // it ended, and the one awaiting it goes on
+      step = std::exchange(promise.awaiting, {});
+      step.promise().awaited = {};
+    } else {
+      break;
+    }
+  }
   --depth_;
   current_ = outerRunning;
   CurrentSequences() = outer;

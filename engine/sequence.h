@@ -20,19 +20,10 @@ class Sequence {
     long wakeFrame = 0;   // first frame on which a NextFrame wait ends
     Handle awaited;       // the sequence this one waits on
     Handle awaiting;      // the sequence waiting on this one
-    struct Finish {
-      bool await_ready() const noexcept { return false; }
-      std::coroutine_handle<> await_suspend(Handle h) const noexcept {
-        Handle caller = h.promise().awaiting;
-        if (!caller) return std::noop_coroutine();
-        caller.promise().awaited = {};
-        return caller;
-      }
-      void await_resume() const noexcept {}
-    };
     Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
-    Finish final_suspend() noexcept { return {}; }
+    // Sequences::Resume goes on with the awaiting sequence, if any, in the same step.
+    std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { throw; }
   };
@@ -116,14 +107,14 @@ struct SecondsAwaiter {
   }
   void await_resume() const noexcept {}
 };
-// Awaiting a sequence runs its first step at once; the awaiting one goes on once it ends.
+// Awaiting a sequence runs its first step at once; the awaiting one goes on once it ends. Sequences::Resume
+// makes both hand-overs, not the awaiters, so no coroutine resumes another from inside its own step.
 struct SequenceAwaiter {
   Sequence inner;
   bool await_ready() const noexcept { return false; }
-  std::coroutine_handle<> await_suspend(Sequence::Handle caller) const noexcept {
+  void await_suspend(Sequence::Handle caller) const noexcept {
     inner.handle().promise().awaiting = caller;
     caller.promise().awaited = inner.handle();
-    return inner.handle();
   }
   void await_resume() const noexcept {}
 };

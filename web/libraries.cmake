@@ -25,6 +25,5 @@ target_include_directories(nlohmann_json::nlohmann_json INTERFACE "${CMAKE_BINAR
 
 # The browser's C++ library has coroutines only under std::experimental.
 include_directories(BEFORE SYSTEM "${CMAKE_SOURCE_DIR}/engine/web/include")
-# Coroutines hand over to each other by tail calls, which every current browser runs.
-add_compile_options(-fexceptions -mtail-call -Wno-deprecated-experimental-coroutine)
-add_link_options(-fexceptions -mtail-call)
+add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
+add_link_options(-fexceptions)

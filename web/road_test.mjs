@@ -71,19 +71,40 @@ async function find(page, name, timeout = 20000) {
     const found = await page.evaluate((n) => (window.Module && Module.calledRun ? Module.stickfixFind(n) : null), name);
     if (found && last && Math.abs(found.x - last.x) < 0.5 && Math.abs(found.y - last.y) < 0.5) return found;
     last = found;
-    await sleep(150);
+    await sleep(300);
   }
   throw new Error(`${name} did not show`);
 }
 
+// The same, once its text is `text` (texts such as coin counts run up to their value).
+async function findText(page, name, text, timeout = 10000) {
+  const deadline = Date.now() + timeout;
+  let found;
+  do {
+    found = await find(page, name);
+    if (found.text === text) return found;
+    await sleep(150);
+  } while (Date.now() < deadline);
+  throw new Error(`${name} says "${found.text}", not "${text}"`);
+}
+
+// Pressed for a tenth of a second, as a hand does.
 async function click(page, name) {
   const at = await find(page, name);
-  await page.mouse.click(at.x, at.y);
+  await page.mouse.click(at.x, at.y, { delay: 100 });
 }
 
 async function tap(page, name) {
   const at = await find(page, name);
   await page.touchscreen.tap(at.x, at.y);
+}
+
+async function workPerSecond(page) {
+  await sleep(1500);
+  const before = await page.metrics();
+  await sleep(3000);
+  const after = await page.metrics();
+  return Math.round((after.TaskDuration - before.TaskDuration) * 1000 / 3);
 }
 
 // The record as IndexedDB holds it, once every save so far has reached it.
@@ -112,6 +133,7 @@ try {
   const firstFrame = await page.evaluate(() => Module.stickfixFirstFrame);
   console.log(`first frame ${Math.round(firstFrame)} ms after the page was asked for (${Date.now() - started} ms to a still title)`);
 
+  console.log(`work a second: the title ${await workPerSecond(page)} ms`);
   await click(page, 'StartButton');
   const audio = await page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
   console.log(`sound after the first click: ${audio}`);
@@ -124,16 +146,16 @@ try {
   await page.mouse.move(to.x, to.y, { steps: 12 });
   await page.mouse.up();
   await click(page, 'NextButton');
-  const level = (await find(page, 'BoardLevelText')).text;
-  const coins = (await find(page, 'BoardCoinText')).text;
-  console.log(`after the drag and Next: "${level}", coins "${coins}"`);
-  await sleep(1000);
+  const level = (await findText(page, 'BoardLevelText', 'Level 2')).text;
+  // A still board draws nothing: the page's work over three seconds of it, against the title's, where
+  // sticks keep falling (figures for the notes, not a test).
+  console.log(`work a second: a still board ${await workPerSecond(page)} ms`);
   await page.screenshot({ path: path.join(shots, 'board-1280x720.png') });
 
   const record = await savedRecord(page);
   console.log(`saved record: ${JSON.stringify(record)}`);
   assert.equal(record.standardPackProgress['0'], 1, 'level 1 solved is not in the saved record');
-  assert.equal(String(record.coins), coins.replace(/\D/g, ''), 'the saved coins differ from the board\'s');
+  await findText(page, 'BoardCoinText', String(record.coins));
 
   // The page turned into a phone's, held upright: the board follows.
   await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 2 });
@@ -155,10 +177,17 @@ try {
   await find(page, 'StartButton');
   assert.deepEqual(await savedRecord(page), record, 'the record changed over a reload');
   await tap(page, 'StartButton');
-  assert.equal((await find(page, 'CoinText')).text.replace(/\D/g, ''), String(record.coins), 'coins lost on reload');
+  await findText(page, 'CoinText', String(record.coins));
+  await tap(page, 'Pack1');
+  // The phone's back key (the page's history going back) is the game's back key: levels to packs.
+  await find(page, 'Level2');
+  await page.evaluate(() => history.back());
+  await find(page, 'PacksList');
+  await sleep(1000);
+  assert.equal(await page.evaluate(() => Module.stickfixFind('LevelsPanel')), null, 'the back key did not leave the levels');
   await tap(page, 'Pack1');
   await tap(page, 'Level2');
-  assert.equal((await find(page, 'BoardLevelText')).text, level, 'level 2 is not open after the reload');
+  await findText(page, 'BoardLevelText', level);
   console.log('after the reload: progress and coins kept');
 
   // Installed by the service worker on the first visit, the page plays with the network gone.
