@@ -209,7 +209,7 @@ void KeyFocus::PlaceRing(Vec2 screenSize) {
   ring->SetActive(shown);
   if (!shown || !ring->rect) return;
   const float f = UiSystem::ScaleFactor(screenSize);
-  const ScreenRect at = ui_.Place(focused_->gameObject(), screenSize);
+  const ScreenRect at = ui_.PlaceAtRest(focused_->gameObject(), screenSize);
   if (auto* group = ring->GetComponent<CanvasGroup>()) group->alpha = UiSystem::GroupAlpha(focused_->gameObject());
   RectTransform& r = *ring->rect;
   r.anchorMin = r.anchorMax = r.pivot = {0, 0};

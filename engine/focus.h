@@ -20,7 +20,7 @@ class KeyFocus {
 
   // Laid over the focused control; shown only while the keys lead, and as faded as the control if it has a group.
   GameObject* ring = nullptr;
-  float ringMargin = 10;  // reference units round the control
+  float ringMargin = 16;  // reference units round the control, room for a pulse
 
   // Runs once a frame after the pointer: takes out of `input.keys` the keys it acts on.
   void HandleKeys(Input& input, Vec2 screenSize);

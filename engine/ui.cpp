@@ -19,13 +19,13 @@ Frame CanvasFrame(Vec2 screenSize) {
   return {{0, 0}, {screenSize.x / f, screenSize.y / f}, {0, screenSize.y}, {f, -f}};
 }
 
-Frame ChildFrame(const Frame& parent, const GameObject& child) {
+Frame ChildFrame(const Frame& parent, const GameObject& child, bool ownScale = true) {
   const RectTransform& r = *child.rect;
   const Vec2 anchorLow = parent.min + r.anchorMin * parent.size;
   const Vec2 anchorHigh = parent.min + r.anchorMax * parent.size;
   const Vec2 size = (anchorHigh - anchorLow) + r.sizeDelta;
   const Vec2 pivotAt = anchorLow + (anchorHigh - anchorLow) * r.pivot + r.anchoredPosition;
-  const Vec2 scale{child.localScale.x, child.localScale.y};
+  const Vec2 scale = ownScale ? Vec2{child.localScale.x, child.localScale.y} : Vec2{1, 1};
   Frame f;
   f.size = size;
   f.min = pivotAt - size * r.pivot;
@@ -121,6 +121,12 @@ ScreenRect UiSystem::Place(const GameObject& element, Vec2 screenSize, Vec2* sca
   const Frame f = FrameOf(element, screenSize);
   if (scale) *scale = {std::abs(f.scale.x), std::abs(f.scale.y)};
   return ToScreen(f);
+}
+
+ScreenRect UiSystem::PlaceAtRest(const GameObject& element, Vec2 screenSize) const {
+  const Frame parent =
+      element.parent() && element.parent()->rect ? FrameOf(*element.parent(), screenSize) : CanvasFrame(screenSize);
+  return ToScreen(ChildFrame(parent, element, false));
 }
 
 UiSystem::Layout UiSystem::CanvasLayout(Vec2 screenSize) { return CanvasFrame(screenSize); }

@@ -83,6 +83,8 @@ class UiSystem {
   static float ScaleFactor(Vec2 screenSize);
   // Where an element lies on the screen, and how much it is scaled there.
   ScreenRect Place(const GameObject& element, Vec2 screenSize, Vec2* scale = nullptr) const;
+  // The same without the element's own scale, as if it were not pulsing: a frame round it keeps still.
+  ScreenRect PlaceAtRest(const GameObject& element, Vec2 screenSize) const;
   // Opacity of an element: its groups' alphas multiplied.
   static float GroupAlpha(const GameObject& element);
 

@@ -130,6 +130,10 @@ TEST_F(FocusTest, TheRingFollowsTheFocusStepsAsideForTheMouseAndTheFirstKeyOnlyB
   EXPECT_EQ(pressed, (std::vector<std::string>{"A"}));
   Key({Key::RIGHT});
   EXPECT_NEAR(t.scene.ui().Place(ring, t.scene.screenSize).centre().x, 900, 1e-3);
+  // A pulse of the control leaves its ring still.
+  t.scene.focus().focused()->gameObject().localScale = {1.07f, 1.07f, 1};
+  t.Frames(1);
+  EXPECT_NEAR(t.scene.ui().Place(ring, t.scene.screenSize).w, 100 + 2 * t.scene.focus().ringMargin, 1e-3);
   // A ring with a group of its own fades with the screen under it.
   CanvasGroup& fade = ring.AddComponent<CanvasGroup>();
   screen.AddComponent<CanvasGroup>().alpha = 0.25f;
