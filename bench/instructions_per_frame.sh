@@ -9,6 +9,9 @@ build=${1:-build}
 game=${2:-$build/stickfix}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# A save with every level solved, so `--level` may open any of them.
+mkdir -p "$work/data"
+printf '{"Tolvermane":"{\\"standardPackProgress\\":{\\"0\\":100,\\"1\\":100,\\"2\\":100,\\"3\\":100,\\"4\\":100}}"}' >"$work/data/store.json"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=none
 short=30 long=90
 

@@ -3,17 +3,21 @@
 # median of RUNS interleaved runs (game, loop, game, loop, ...), headless with SDL's software renderer:
 #   still   CPU seconds per second of a still screen, left alone for SECONDS (the title, and the board
 #           of the longest question)
-#   start   wall seconds from launch to the first presented frame and exit
+#   start   wall seconds from launch to the first presented frame (the first_present module ends each run there)
 #   memory  peak resident memory (MiB) of the still runs
 # usage: bench/whole_process.sh [BUILD_DIR] [GAME_BINARY]   (env: RUNS=5 SECONDS_STILL=6)
 set -eu
 build=${1:-build}
 game=${2:-$build/stickfix}
 naive=$build/bench/frame/stickfix-naive-loop
+first=$(realpath "$build/bench/frame/libstickfix_first_present.so")
 runs=${RUNS:-5}
 still=${SECONDS_STILL:-6}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# A save with every level solved, so `--level` may open any of them.
+mkdir -p "$work/data"
+printf '{"Tolvermane":"{\\"standardPackProgress\\":{\\"0\\":100,\\"1\\":100,\\"2\\":100,\\"3\\":100,\\"4\\":100}}"}' >"$work/data/store.json"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 theme=$(dirname "$0")/../assets/sounds/theme.wav
 board=$("$build/bench/frame/stickfix-frame-dump" --print-longest)
@@ -37,8 +41,8 @@ for i in $(seq "$runs"); do
     measure "game-still-$screen" timeout -s INT "$still" "$game" $level --data-dir "$work/data"
     measure "naive-still-$screen" timeout -s INT "$still" "$naive" "$work/$screen.frame" --music "$theme"
     # shellcheck disable=SC2086
-    measure "game-start-$screen" "$game" $level --frames 1 --data-dir "$work/data"
-    measure "naive-start-$screen" "$naive" "$work/$screen.frame" --frames 1 --music "$theme"
+    measure "game-start-$screen" env LD_PRELOAD="$first" "$game" $level --data-dir "$work/data"
+    measure "naive-start-$screen" env LD_PRELOAD="$first" "$naive" "$work/$screen.frame" --music "$theme"
   done
 done
 for screen in title board; do

@@ -16,8 +16,8 @@ constexpr long KEEP_BAKED_FRAMES = 120;
 static_assert(KEEP_BAKED_FRAMES + 30 < TextCache::KEEP_FRAMES);
 
 // A turning picture is kept at whole steps of this many degrees, which divide a quarter turn.
-constexpr float TURN_STEP = 3;
-constexpr int STEPS_PER_QUARTER = 30, STEPS_PER_TURN = 4 * STEPS_PER_QUARTER;
+constexpr float TURN_STEP = 4.5f;
+constexpr int STEPS_PER_QUARTER = 20, STEPS_PER_TURN = 4 * STEPS_PER_QUARTER;
 static_assert(TURN_STEP * STEPS_PER_QUARTER == 90);
 constexpr int NO_TURN = -1;
 

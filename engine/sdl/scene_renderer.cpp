@@ -14,7 +14,7 @@ constexpr float MAX_CHANGED_SHARE = 0.5f;
 // Pixels around an item that rounding and smoothing may reach.
 constexpr int EDGE = 2;
 // How far, as a share of its length, a kept copy of a turned picture may reach beyond the picture turned
-// exactly: its angle is up to a step and a half of a degree off.
+// exactly: its angle is up to half a step (2.25 degrees) off.
 constexpr float TURN_SLACK = 0.03f;
 
 // Where a kept copy `w` by `h` pixels is drawn: centred on its item.

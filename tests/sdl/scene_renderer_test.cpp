@@ -129,7 +129,7 @@ TEST_F(Drawing, KeptPicturesLookLikeOnesDrawnStraight) {
 }
 
 TEST_F(Drawing, FreelyTurnedKeptPicturesLookLikeOnesDrawnStraightWithinAPixel) {
-  // Kept at a few angles only, so off by a degree or two, and placed to the nearest pixel.
+  // Kept at a few angles only, so off by up to two degrees, and placed to the nearest pixel.
   Bar({-2.1f, 0, 0}, 31, {1, 1, 1, 1});
   Bar({0, 0, 0}, -44, {1, 1, 1, 0.7f});
   Bar({2.1f, 0, 0}, 200, {0.5f, 1, 1, 1}).size.x = -0.4f;
