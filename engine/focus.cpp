@@ -138,10 +138,13 @@ void KeyFocus::Refocus(Vec2 screenSize) {
 }
 
 bool KeyFocus::InView(const Button& button, Vec2 screenSize) const {
-  const GameObject* hit = ui_.Raycast(ui_.Place(button.gameObject(), screenSize).centre(), screenSize);
-  for (; hit; hit = hit->parent())
-    if (hit == &button.gameObject()) return true;
-  return false;
+  const ScreenRect shown = ui_.Place(button.gameObject(), screenSize);
+  for (const GameObject* o = button.gameObject().parent(); o; o = o->parent()) {
+    if (!o->GetComponent<ScrollView>()) continue;
+    const ScreenRect view = ui_.Place(*o, screenSize);
+    if (shown.y < view.y || shown.y + shown.h > view.y + view.h) return false;
+  }
+  return true;
 }
 
 // A screen that opens over part of another, or takes presses only once it has slid in, takes the focus to
