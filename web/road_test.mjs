@@ -1,9 +1,9 @@
 // The browser road test: the built page, served on 127.0.0.1, in headless Chromium. A new player goes
 // title -> F11 (full screen and back) -> Play -> pack 1 -> level 1, solves it by dragging a stick, and goes
 // on to the next level; the saved record is read back from the page's IndexedDB, a second tab must not
-// save, the page is reloaded as a phone's and played by touch with progress and coins still there, and
-// with the network gone the page still loads. Screenshots of the board (1280x720 and a phone held
-// upright) go to <page folder>/road-test/.
+// save, the page is reloaded as a phone's and played by touch with progress and coins still there, with
+// the network gone the page still loads, and a new version's worker replaces the kept files. Screenshots
+// of the board (1280x720 and a phone held upright) go to <page folder>/road-test/.
 // usage: node web/road_test.mjs PAGE_FOLDER        (CHROMIUM names the browser, else chromium on PATH)
 import puppeteer from 'puppeteer-core';
 import assert from 'node:assert/strict';
@@ -18,6 +18,8 @@ const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png',
                 '.data': 'application/octet-stream', '.webmanifest': 'application/manifest+json' };
+// Set to stand in for a new build: the service worker then comes with this version instead of its own.
+let newVersion = null;
 function serve() {
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
@@ -27,6 +29,10 @@ function serve() {
       return;
     }
     response.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' });
+    if (newVersion && name === '/sw.js') {
+      response.end(fs.readFileSync(file, 'utf8').replace(/const VERSION = '[^']*'/, `const VERSION = '${newVersion}'`));
+      return;
+    }
     fs.createReadStream(file).pipe(response);
   });
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
@@ -205,6 +211,18 @@ try {
   await find(page, 'StartButton');
   assert.deepEqual(await savedRecord(page), record, 'the record changed offline');
   console.log('offline: the page loads from its cache');
+
+  // A new version replaces the kept one: its worker installs, and only its cache is left.
+  await page.setOfflineMode(false);
+  newVersion = 'stickfix-road-test';
+  const caches = await page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.ready;
+    await registration.update();
+    for (let i = 0; i < 100 && !(await caches.keys()).every((name) => name === 'stickfix-road-test'); i++)
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    return caches.keys();
+  });
+  assert.deepEqual(caches, ['stickfix-road-test'], 'the new version did not replace the old cache');
 } catch (error) {
   failed = true;
   console.error(`road test: ${error.message}`);
