@@ -1,8 +1,9 @@
 // The browser road test: the built page, served on 127.0.0.1, in headless Chromium. A new player goes
-// title -> Play -> pack 1 -> level 1, solves it by dragging a stick, goes on to the next level; the saved
-// record is read back from the page's IndexedDB, the page is reloaded, and progress and coins are still
-// there. A second tab must not save; with the network gone the page still loads. Screenshots of the board (1280x720 and a phone held upright) go to
-// <page folder>/road-test/.
+// title -> F11 (full screen and back) -> Play -> pack 1 -> level 1, solves it by dragging a stick, and goes
+// on to the next level; the saved record is read back from the page's IndexedDB, a second tab must not
+// save, the page is reloaded as a phone's and played by touch with progress and coins still there, and
+// with the network gone the page still loads. Screenshots of the board (1280x720 and a phone held
+// upright) go to <page folder>/road-test/.
 // usage: node web/road_test.mjs PAGE_FOLDER        (CHROMIUM names the browser, else chromium on PATH)
 import puppeteer from 'puppeteer-core';
 import assert from 'node:assert/strict';
@@ -137,6 +138,13 @@ try {
   await click(page, 'StartButton');
   const audio = await page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
   console.log(`sound after the first click: ${audio}`);
+  // F11 asks for full screen, which a page may have only from the player's own key or touch.
+  await page.keyboard.press('F11');
+  await sleep(500);
+  assert.equal(await page.evaluate(() => document.fullscreenElement?.id), 'canvas', 'F11 did not fill the screen');
+  await page.keyboard.press('F11');
+  await sleep(500);
+  assert.equal(await page.evaluate(() => document.fullscreenElement), null, 'F11 did not leave full screen');
   await click(page, 'Pack1');
   await click(page, 'Level1');
   // Level 1 is 1+0=7: the 0's upper right stick to its middle makes 1+6=7.
