@@ -25,5 +25,6 @@ target_include_directories(nlohmann_json::nlohmann_json INTERFACE "${CMAKE_BINAR
 
 # The browser's C++ library has coroutines only under std::experimental.
 include_directories(BEFORE SYSTEM "${CMAKE_SOURCE_DIR}/engine/web/include")
-add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
+# EM_ASM names its arguments $0, $1...
+add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine -Wno-dollar-in-identifier-extension)
 add_link_options(-fexceptions)
