@@ -45,6 +45,11 @@ void SortInReadingOrder(std::vector<Button*>& buttons, const std::vector<ScreenR
   buttons = std::move(sorted);
 }
 
+Button* Natural(const std::vector<Button*>& candidates) {
+  auto natural = std::find_if(candidates.begin(), candidates.end(), [](Button* b) { return b->startsFocused; });
+  return natural != candidates.end() ? *natural : nullptr;
+}
+
 bool Navigates(const KeyPress& press) {
   return Direction(press) || press.key == Key::TAB || press.key == Key::PAD_START || Confirms(press);
 }
@@ -125,23 +130,26 @@ void KeyFocus::Refocus(Vec2 screenSize) {
   }
   // A list scrolled by the player stays where it is, if any of its controls is in view.
   auto inView = [&](Button* b) { return InView(*b, screenSize); };
-  auto natural = std::find_if(candidates.begin(), candidates.end(), [](Button* b) { return b->startsFocused; });
-  if (natural != candidates.end() && inView(*natural)) {
-    focused_ = *natural;
+  Button* natural = Natural(candidates);
+  if (natural && inView(natural)) {
+    focused_ = natural;
     return;
   }
   if (auto first = std::find_if(candidates.begin(), candidates.end(), inView); first != candidates.end()) {
     focused_ = *first;
     return;
   }
-  FocusOn(natural != candidates.end() ? *natural : candidates.front());
+  FocusOn(natural ? natural : candidates.front());
 }
 
 bool KeyFocus::InView(const Button& button, Vec2 screenSize) const {
-  const GameObject* hit = ui_.Raycast(ui_.Place(button.gameObject(), screenSize).centre(), screenSize);
-  for (; hit; hit = hit->parent())
-    if (hit == &button.gameObject()) return true;
-  return false;
+  const ScreenRect shown = ui_.Place(button.gameObject(), screenSize);
+  for (const GameObject* o = button.gameObject().parent(); o; o = o->parent()) {
+    if (!o->GetComponent<ScrollView>()) continue;
+    const ScreenRect view = ui_.Place(*o, screenSize);
+    if (shown.y < view.y || shown.y + shown.h > view.y + view.h) return false;
+  }
+  return true;
 }
 
 // A screen that opens over part of another, or takes presses only once it has slid in, takes the focus to
@@ -184,8 +192,7 @@ void KeyFocus::HandleKeys(Input& input, Vec2 screenSize) {
     const auto at = std::find(candidates.begin(), candidates.end(), focused_);
     if (at == candidates.end()) return true;
     if (press.key == Key::PAD_START) {
-      auto natural = std::find_if(candidates.begin(), candidates.end(), [](Button* b) { return b->startsFocused; });
-      if (natural != candidates.end() && (*natural)->onClick) (*natural)->onClick();
+      if (Button* natural = Natural(candidates); natural && natural->onClick) natural->onClick();
       return true;
     }
     const size_t here = static_cast<size_t>(at - candidates.begin()), n = candidates.size();

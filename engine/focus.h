@@ -37,7 +37,7 @@ class KeyFocus {
   void Refocus(Vec2 screenSize);
   void Remember();
   void FollowNewScreens(Vec2 screenSize);
-  bool InView(const Button& button, Vec2 screenSize) const;  // not clipped away by a list
+  bool InView(const Button& button, Vec2 screenSize) const;  // not clipped, even in part, by a list
   void FocusOn(Button* button);
 
   UiSystem& ui_;

@@ -82,3 +82,14 @@ Module.stickfixFind = function (name) {
     text: parts.slice(2).join(' ')
   };
 };
+
+// F11 or Alt+Enter: the page full screen, asked for while the key is down, as browsers require (the game's
+// own switch, which acts a frame later, would be refused).
+window.addEventListener('keydown', function (event) {
+  if (event.key !== 'F11' && !(event.key === 'Enter' && event.altKey)) return;
+  event.preventDefault();
+  event.stopImmediatePropagation();
+  if (event.repeat) return;
+  if (document.fullscreenElement) document.exitFullscreen();
+  else Module.canvas.requestFullscreen();
+}, { capture: true });

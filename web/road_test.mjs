@@ -1,8 +1,9 @@
 // The browser road test: the built page, served on 127.0.0.1, in headless Chromium. A new player goes
-// title -> Play -> pack 1 -> level 1, solves it by dragging a stick, goes on to the next level; the saved
-// record is read back from the page's IndexedDB, the page is reloaded, and progress and coins are still
-// there. A second tab must not save; with the network gone the page still loads. Screenshots of the board (1280x720 and a phone held upright) go to
-// <page folder>/road-test/.
+// title -> F11 (full screen and back) -> Play -> pack 1 -> level 1, solves it by dragging a stick, and goes
+// on to the next level; the saved record is read back from the page's IndexedDB, a second tab must not
+// save, the page is reloaded as a phone's and played by touch with progress and coins still there, with
+// the network gone the page still loads, and a new version's worker replaces the kept files. Screenshots
+// of the board (1280x720 and a phone held upright) go to <page folder>/road-test/.
 // usage: node web/road_test.mjs PAGE_FOLDER        (CHROMIUM names the browser, else chromium on PATH)
 import puppeteer from 'puppeteer-core';
 import assert from 'node:assert/strict';
@@ -17,6 +18,8 @@ const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png',
                 '.data': 'application/octet-stream', '.webmanifest': 'application/manifest+json' };
+// Set to stand in for a new build: the service worker then comes with this version instead of its own.
+let newVersion = null;
 function serve() {
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
@@ -26,6 +29,10 @@ function serve() {
       return;
     }
     response.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream' });
+    if (newVersion && name === '/sw.js') {
+      response.end(fs.readFileSync(file, 'utf8').replace(/const VERSION = '[^']*'/, `const VERSION = '${newVersion}'`));
+      return;
+    }
     fs.createReadStream(file).pipe(response);
   });
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
@@ -137,6 +144,13 @@ try {
   await click(page, 'StartButton');
   const audio = await page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
   console.log(`sound after the first click: ${audio}`);
+  // F11 asks for full screen, which a page may have only from the player's own key or touch.
+  await page.keyboard.press('F11');
+  await sleep(500);
+  assert.equal(await page.evaluate(() => document.fullscreenElement?.id), 'canvas', 'F11 did not fill the screen');
+  await page.keyboard.press('F11');
+  await sleep(500);
+  assert.equal(await page.evaluate(() => document.fullscreenElement), null, 'F11 did not leave full screen');
   await click(page, 'Pack1');
   await click(page, 'Level1');
   // Level 1 is 1+0=7: the 0's upper right stick to its middle makes 1+6=7.
@@ -197,6 +211,18 @@ try {
   await find(page, 'StartButton');
   assert.deepEqual(await savedRecord(page), record, 'the record changed offline');
   console.log('offline: the page loads from its cache');
+
+  // A new version replaces the kept one: its worker installs, and only its cache is left.
+  await page.setOfflineMode(false);
+  newVersion = 'stickfix-road-test';
+  const caches = await page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.ready;
+    await registration.update();
+    for (let i = 0; i < 100 && !(await caches.keys()).every((name) => name === 'stickfix-road-test'); i++)
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    return caches.keys();
+  });
+  assert.deepEqual(caches, ['stickfix-road-test'], 'the new version did not replace the old cache');
 } catch (error) {
   failed = true;
   console.error(`road test: ${error.message}`);

@@ -70,6 +70,21 @@ struct FocusTest : testing::Test {
     t.scene.input().keys.push_back(press);
     t.Frames(1);
   }
+  // A 400 x 300 list at the top left holding eight rows 100 high, 120 apart; its content is returned.
+  RectTransform& List() {
+    GameObject& screen = Panel(t.scene.canvas(), "Screen");
+    GameObject& list = screen.AddChild("List");
+    RectTransform& r = list.rect.emplace();
+    r.anchorMin = r.anchorMax = {0, 1}, r.pivot = {0, 1}, r.sizeDelta = {400, 300};
+    list.AddComponent<Image>();
+    ScrollView& view = list.AddComponent<ScrollView>();
+    GameObject& content = list.AddChild("Content");
+    RectTransform& c = content.rect.emplace();
+    c.anchorMin = {0, 1}, c.anchorMax = {1, 1}, c.pivot = {0.5f, 1}, c.sizeDelta = {0, 1000};
+    view.content = &content;
+    for (int i = 0; i < 8; ++i) Add(content, "Row" + std::to_string(i + 1), 200, 60 + 120.0f * i);
+    return c;
+  }
   std::string Focused() const {
     const Button* b = t.scene.focus().focused();
     return b ? b->gameObject().name : "";
@@ -174,17 +189,7 @@ TEST_F(FocusTest, ALayerOpensOnItsNaturalControlAndClosingItReturnsToWhereTheFoc
 }
 
 TEST_F(FocusTest, MovingIntoAListScrollsItJustEnoughToShowTheFocus) {
-  GameObject& screen = Panel(t.scene.canvas(), "Screen");
-  GameObject& list = screen.AddChild("List");
-  RectTransform& r = list.rect.emplace();
-  r.anchorMin = r.anchorMax = {0, 1}, r.pivot = {0, 1}, r.sizeDelta = {400, 300};
-  list.AddComponent<Image>();
-  ScrollView& view = list.AddComponent<ScrollView>();
-  GameObject& content = list.AddChild("Content");
-  RectTransform& c = content.rect.emplace();
-  c.anchorMin = {0, 1}, c.anchorMax = {1, 1}, c.pivot = {0.5f, 1}, c.sizeDelta = {0, 1000};
-  view.content = &content;
-  for (int i = 0; i < 8; ++i) Add(content, "Row" + std::to_string(i + 1), 200, 60 + 120.0f * i);
+  RectTransform& c = List();
   t.Frames(1);
   EXPECT_EQ(Focused(), "Row1");
   for (int i = 0; i < 3; ++i) Key({Key::DOWN});
@@ -196,6 +201,15 @@ TEST_F(FocusTest, MovingIntoAListScrollsItJustEnoughToShowTheFocus) {
   Key({Key::UP});
   Key({Key::UP});
   EXPECT_NEAR(c.anchoredPosition.y, 10, 1e-3);
+}
+
+TEST_F(FocusTest, AListThePlayerScrolledStaysWhereItIsAndTheFocusStartsOnWhatItShowsWhole) {
+  RectTransform& c = List();
+  c.anchoredPosition.y = 50;  // the first row, the natural one, is cut at the top
+  t.scene.FindVisible("Row1")->GetComponent<Button>()->startsFocused = true;
+  t.Frames(1);
+  EXPECT_EQ(Focused(), "Row2");
+  EXPECT_NEAR(c.anchoredPosition.y, 50, 1e-3);
 }
 
 }  // namespace
