@@ -56,6 +56,15 @@ class Drawing : public ::testing::Test {
     s.color = tint;
     return s;
   }
+  // Draws the changed frame where it changed, then whole, and asks for the same picture.
+  void PartsRedrawnEqualWhole(int step) {
+    ASSERT_TRUE(renderer_->Prepare(t_.scene)) << "step " << step;
+    renderer_->Render();
+    const std::vector<Uint32> part = Pixels();
+    renderer_->Invalidate();
+    renderer_->Draw(t_.scene);
+    ASSERT_EQ(part, Pixels()) << "step " << step;
+  }
   Uint32 Pixel(int x, int y) const {
     return static_cast<const Uint32*>(surface_->pixels)[y * surface_->pitch / 4 + x] & 0xffffff;
   }
@@ -165,17 +174,12 @@ TEST_F(Drawing, AFrameRedrawnWhereItChangedEqualsOneDrawnWhole) {
   renderer_->Draw(t_.scene);
   for (int step = 1; step <= 8; ++step) {
     dragged.gameObject().localPosition = {-2 + step * 0.55f, -1 + step * 0.3f, 0};
-    ASSERT_TRUE(renderer_->Prepare(t_.scene));
-    renderer_->Render();
-    const std::vector<Uint32> part = Pixels();
-    renderer_->Invalidate();
-    renderer_->Draw(t_.scene);
-    ASSERT_EQ(part, Pixels()) << "step " << step;
+    ASSERT_NO_FATAL_FAILURE(PartsRedrawnEqualWhole(step));
   }
 }
 
 TEST_F(Drawing, SticksFallingAndSpinningRedrawnWhereTheyChangedEqualAWholeFrame) {
-  // More moving things than a frame has changed areas for a whole menu's worth of them.
+  // Twelve moving things, more than the eight changed areas a frame once had room for.
   std::vector<SpriteRenderer*> sticks;
   for (int i = 0; i < 12; ++i) {
     // Each its own tint and never a quarter turn, so each is first drawn straight, then from kept copies.
@@ -191,12 +195,7 @@ TEST_F(Drawing, SticksFallingAndSpinningRedrawnWhereTheyChangedEqualAWholeFrame)
       if (o.localPosition.y < -2.2f) o.localPosition.y += 4.4f;
       o.localEulerAngles.z += (i % 2 ? -1.0f : 1.0f) * (4.3f + static_cast<float>(i));
     }
-    ASSERT_TRUE(renderer_->Prepare(t_.scene));
-    renderer_->Render();
-    const std::vector<Uint32> part = Pixels();
-    renderer_->Invalidate();
-    renderer_->Draw(t_.scene);
-    ASSERT_EQ(part, Pixels()) << "step " << step;
+    ASSERT_NO_FATAL_FAILURE(PartsRedrawnEqualWhole(step));
   }
 }
 
