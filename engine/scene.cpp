@@ -134,7 +134,7 @@ void Scene::Step(float dt) {
   RunComponents();
   sequences_.Tick();
   focus_.PlaceRing(screenSize);
-  physics_.Advance(dt, *root_);
+  physics_.Advance(dt, *world_);  // colliders live in the world; the interface has none
   FreeDestroyed();
   input_.EndFrame();
 }
