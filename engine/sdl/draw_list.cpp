@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/scene.h"
 #include "engine/sdl/sprites.h"
@@ -10,19 +11,23 @@
 namespace engine::sdl {
 namespace {
 
+// The object's first component of exactly type T, when it is enabled. Kinds made as Behaviour<T> are never
+// subclassed (a copy would lose the subclass), so the exact type is enough, and comparing it is much cheaper
+// than a dynamic_cast of every component for every kind on every frame.
+template <class T>
+const T* Shown(const GameObject& o) {
+  for (const auto& c : o.components())
+    if (typeid(*c) == typeid(T)) return c->enabled ? static_cast<const T*>(c.get()) : nullptr;
+  return nullptr;
+}
+
 // A pressed button darkens its picture; one that cannot be pressed fades.
 Color ButtonLook(const GameObject& o, Color c) {
-  const Button* button = o.GetComponent<Button>();
-  if (!button || !button->enabled) return c;
+  const Button* button = Shown<Button>(o);
+  if (!button) return c;
   if (button->pressed()) c.r *= 0.78f, c.g *= 0.78f, c.b *= 0.78f;
   if (!button->interactable) c.a *= 0.5f;
   return c;
-}
-
-template <class T>
-const T* Shown(const GameObject& o) {
-  const T* t = o.GetComponent<T>();
-  return t && t->enabled ? t : nullptr;
 }
 
 SDL_Rect ToPixels(const ScreenRect& r) {
