@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -50,18 +51,27 @@ class Component {
   bool enabled = true;
 
  private:
+  template <class T>
+  friend class Behaviour;
   friend class GameObject;
   friend class Scene;
+  const void* kind_ = nullptr;  // one address per kind of component, set by Behaviour<T>
   GameObject* owner_ = nullptr;
   bool awoken_ = false;
   bool started_ = false;
 };
 
-// Gives a component its copy operation from its copy constructor.
+// Gives a component its copy operation from its copy constructor, and its kind. A kind is never subclassed
+// (a copy would lose the subclass), so finding one by its exact kind finds what a cast would.
 template <class T>
 class Behaviour : public Component {
  public:
+  Behaviour() { kind_ = Kind(); }
   std::unique_ptr<Component> Clone() const override { return std::make_unique<T>(static_cast<const T&>(*this)); }
+  static const void* Kind() {
+    static constexpr char tag = 0;
+    return &tag;
+  }
 };
 
 // Placement of a UI element: anchors are fractions of the parent (y up), sizes and positions
@@ -118,10 +128,12 @@ class GameObject {
     Attach(std::move(component));
     return ref;
   }
+  // The first component of kind T. Compares one address per component: it runs for every element on every frame.
   template <class T>
   T* GetComponent() const {
+    static_assert(std::is_base_of_v<Behaviour<T>, T>, "components are found by the kind Behaviour<T> gives them");
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (c->kind_ == Behaviour<T>::Kind()) return static_cast<T*>(c.get());
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }

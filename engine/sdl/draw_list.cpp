@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <typeinfo>
 
 #include "engine/scene.h"
 #include "engine/sdl/sprites.h"
@@ -11,14 +10,11 @@
 namespace engine::sdl {
 namespace {
 
-// The object's first component of exactly type T, when it is enabled. Kinds made as Behaviour<T> are never
-// subclassed (a copy would lose the subclass), so the exact type is enough, and comparing it is much cheaper
-// than a dynamic_cast of every component for every kind on every frame.
+// The object's first component of kind T, when it is enabled.
 template <class T>
 const T* Shown(const GameObject& o) {
-  for (const auto& c : o.components())
-    if (typeid(*c) == typeid(T)) return c->enabled ? static_cast<const T*>(c.get()) : nullptr;
-  return nullptr;
+  const T* c = o.GetComponent<T>();
+  return c && c->enabled ? c : nullptr;
 }
 
 // A pressed button darkens its picture; one that cannot be pressed fades.
