@@ -211,30 +211,28 @@ TEST(Links, OnlyWebAndStoreAddressesAreOpened) {
   for (auto [url, openable] : cases) EXPECT_EQ(LinkUtils::IsOpenable(url), openable) << url;
 }
 
-TEST(Links, AnAddressOfAnotherKindFromTheSettingsIsLoggedAndNotOpened) {
-  MenuScene t;
-  t.resources.files["settings.json"] = R"({"privacyPolicyUrl": "file:///etc/passwd"})";
-  std::vector<std::string> log;
-  const auto previous = engine::SetLogSink([&](std::string_view line) { log.emplace_back(line); });
-  t.Start();
-  t.ClickOn("PrivacyButton");
-  engine::SetLogSink(previous);
-  EXPECT_TRUE(t.platform.opened.empty());
-  ASSERT_FALSE(log.empty());
-  EXPECT_NE(log.back().find("file:///etc/passwd"), std::string::npos);
-}
-
-TEST(Links, ARefusedAddressWithLineBreaksOrANulStaysOnItsOwnLogLine) {
-  MenuScene t;
-  t.resources.files["settings.json"] = R"({"privacyPolicyUrl": "https://example.org/\nstickfix: saved\u0000!"})";
-  std::vector<std::string> log;
-  const auto previous = engine::SetLogSink([&](std::string_view line) { log.emplace_back(line); });
-  t.Start();
-  t.ClickOn("PrivacyButton");
-  engine::SetLogSink(previous);
-  EXPECT_TRUE(t.platform.opened.empty());
-  ASSERT_FALSE(log.empty());
-  EXPECT_NE(log.back().find("https://example.org/\\nstickfix: saved\\x00!"), std::string::npos) << log.back();
+// A refused address is named in the log, on a line of its own whatever it holds.
+TEST(Links, ARefusedAddressFromTheSettingsIsLoggedOnItsOwnLineAndNotOpened) {
+  const struct {
+    const char* settings;
+    const char* logged;
+  } cases[] = {
+      {R"({"privacyPolicyUrl": "file:///etc/passwd"})", "file:///etc/passwd"},
+      {R"({"privacyPolicyUrl": "https://example.org/\nstickfix: saved\u0000!"})",
+       "https://example.org/\\nstickfix: saved\\x00!"},
+  };
+  for (const auto& c : cases) {
+    MenuScene t;
+    t.resources.files["settings.json"] = c.settings;
+    std::vector<std::string> log;
+    const auto previous = engine::SetLogSink([&](std::string_view line) { log.emplace_back(line); });
+    t.Start();
+    t.ClickOn("PrivacyButton");
+    engine::SetLogSink(previous);
+    EXPECT_TRUE(t.platform.opened.empty()) << c.settings;
+    ASSERT_FALSE(log.empty()) << c.settings;
+    EXPECT_NE(log.back().find(c.logged), std::string::npos) << log.back();
+  }
 }
 
 }  // namespace
