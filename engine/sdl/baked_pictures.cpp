@@ -35,8 +35,12 @@ bool QuarterTurn(float angle) {
 }  // namespace
 
 BakedPictures::~BakedPictures() {
-  for (auto& [key, baked] : baked_)
-    if (baked.texture) SDL_DestroyTexture(baked.texture);
+  for (auto& [key, baked] : baked_) Free(baked);
+}
+
+void BakedPictures::Free(const Baked& baked) {
+  if (baked.texture) SDL_DestroyTexture(baked.texture);
+  SDL_FreeSurface(baked.surface);
 }
 
 void BakedPictures::StartListing() {
@@ -44,7 +48,7 @@ void BakedPictures::StartListing() {
   if (listedFrames_ % 30 != 0) return;
   std::erase_if(baked_, [&](auto& entry) {
     if (listedFrames_ - entry.second.lastUsed <= KEEP_BAKED_FRAMES) return false;
-    if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
+    Free(entry.second);
     return true;
   });
 }
@@ -58,12 +62,13 @@ BakedPictures::Baked& BakedPictures::Touch(const Key& key, bool& steady) {
   return entry;
 }
 
-SDL_Texture* BakedPictures::Bake(const DrawItem& item, int& w, int& h) {
-  if (!item.texture) return nullptr;
+Kept BakedPictures::Bake(const DrawItem& item) {
+  if (!item.texture) return {};
+  int w = 0, h = 0;
   const bool quarter = QuarterTurn(item.angle);
   const int drawnW = static_cast<int>(std::lround(item.w)), drawnH = static_cast<int>(std::lround(item.h));
   const int turn = TurnSteps(item.angle);
-  if (item.border > 0 && (!quarter || turn != 0)) return nullptr;
+  if (item.border > 0 && (!quarter || turn != 0)) return {};
   const double degrees = turn * static_cast<double>(TURN_STEP);
   if (quarter) {
     w = turn / STEPS_PER_QUARTER % 2 ? drawnH : drawnW;
@@ -76,7 +81,7 @@ SDL_Texture* BakedPictures::Bake(const DrawItem& item, int& w, int& h) {
     h = static_cast<int>(std::ceil(drawnW * s + drawnH * c)) + 2;
     w += (w - drawnW) % 2, h += (h - drawnH) % 2;
   }
-  if (w <= 0 || h <= 0 || w > MAX_BAKED_SIDE || h > MAX_BAKED_SIDE) return nullptr;
+  if (w <= 0 || h <= 0 || w > MAX_BAKED_SIDE || h > MAX_BAKED_SIDE) return {};
   const Key key{item.texture, item.sx, item.sy, item.sw, item.sh, item.border, item.borderScale, w, h,
                 turn, item.flip, item.r, item.g, item.b, item.a};
   bool steady = false;
@@ -87,15 +92,15 @@ SDL_Texture* BakedPictures::Bake(const DrawItem& item, int& w, int& h) {
     look.w = drawnW, look.h = drawnH, look.turn = NO_TURN;
     Touch(look, steady);
   }
-  if (entry.texture) return entry.texture;
-  if (!steady) return nullptr;
+  if (entry.texture || entry.surface) return {entry.texture, entry.surface, w, h};
+  if (!steady) return {};
 
   SDL_Texture* baked = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-  if (!baked) return nullptr;
+  if (!baked) return {};
   SDL_Texture* target = SDL_GetRenderTarget(renderer_);
   if (SDL_SetRenderTarget(renderer_, baked) != 0) {
     SDL_DestroyTexture(baked);
-    return nullptr;
+    return {};
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
@@ -114,10 +119,28 @@ SDL_Texture* BakedPictures::Bake(const DrawItem& item, int& w, int& h) {
                       static_cast<SDL_RendererFlip>(item.flip));
   }
   SDL_SetTextureBlendMode(item.texture, SDL_BLENDMODE_BLEND);
+  if (screenFormat_) entry.surface = ToSurface(w, h, item.opaque && item.a == 255);
   SDL_SetRenderTarget(renderer_, target);
-  SDL_SetTextureBlendMode(baked, SDL_BLENDMODE_BLEND);
-  entry.texture = baked;
-  return baked;
+  if (entry.surface) {
+    SDL_DestroyTexture(baked);
+  } else {
+    SDL_SetTextureBlendMode(baked, SDL_BLENDMODE_BLEND);
+    entry.texture = baked;
+  }
+  return {entry.texture, entry.surface, w, h};
+}
+
+SDL_Surface* BakedPictures::ToSurface(int w, int h, bool opaque) const {
+  // An opaque copy in the screen's own format is blitted as a plain copy of rows.
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, opaque ? screenFormat_ : Uint32{SDL_PIXELFORMAT_ARGB8888});
+  if (!surface) return nullptr;
+  if (SDL_RenderReadPixels(renderer_, nullptr, surface->format->format, surface->pixels, surface->pitch) != 0) {
+    SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_BLEND);
+  if (!opaque) SDL_SetSurfaceRLE(surface, 1);
+  return surface;
 }
 
 }  // namespace engine::sdl

@@ -7,11 +7,22 @@
 
 namespace engine::sdl {
 
+// A kept copy of a picture: a texture the renderer copies or, for a software screen, pixels blitted straight
+// onto it, where the see-through stretches cost next to nothing.
+struct Kept {
+  SDL_Texture* texture = nullptr;
+  SDL_Surface* surface = nullptr;
+  int w = 0, h = 0;
+  explicit operator bool() const { return texture || surface; }
+  bool operator==(const Kept& o) const { return texture == o.texture && surface == o.surface; }
+};
+
 // Pictures kept scaled, turned and tinted as items show them, so drawing one mostly copies pixels.
 // A picture turned by other than quarter turns is kept at whole steps of a few degrees.
 class BakedPictures {
  public:
-  explicit BakedPictures(SDL_Renderer* renderer) : renderer_(renderer) {}
+  // `screenFormat`: the pixel format of a software screen the copies are blitted onto, or 0 for textures.
+  BakedPictures(SDL_Renderer* renderer, Uint32 screenFormat) : renderer_(renderer), screenFormat_(screenFormat) {}
   ~BakedPictures();
   BakedPictures(const BakedPictures&) = delete;
   BakedPictures& operator=(const BakedPictures&) = delete;
@@ -20,9 +31,9 @@ class BakedPictures {
   void StartListing();
   // A new frame is being drawn.
   void StartDrawing() { ++drawnFrames_; }
-  // The kept copy of an item, `w` by `h` pixels and centred on the item, or null when it is drawn
-  // straight from its texture. Switches the render target while it bakes.
-  SDL_Texture* Bake(const DrawItem& item, int& w, int& h);
+  // The kept copy of an item, centred on the item, or none when it is drawn straight from its texture.
+  // Switches the render target while it bakes.
+  Kept Bake(const DrawItem& item);
 
  private:
   // A picture as one frame shows it.
@@ -38,6 +49,7 @@ class BakedPictures {
   };
   struct Baked {
     SDL_Texture* texture = nullptr;
+    SDL_Surface* surface = nullptr;
     long lastUsed = 0;   // the frame it was last listed in
     long lastDrawn = 0;  // the frame it was last drawn in
   };
@@ -47,7 +59,12 @@ class BakedPictures {
   // fading colour) is drawn straight.
   Baked& Touch(const Key& key, bool& steady);
 
+  // The render target's pixels as a surface to blit, see-through runs encoded so a blit skips them.
+  SDL_Surface* ToSurface(int w, int h, bool opaque) const;
+  static void Free(const Baked& baked);
+
   SDL_Renderer* renderer_;
+  Uint32 screenFormat_;
   std::map<Key, Baked> baked_;
   long listedFrames_ = 0, drawnFrames_ = 0;
 };

@@ -50,6 +50,11 @@ SDL_Rect Reach(const DrawItem& i, int bakedW = 0, int bakedH = 0) {
   return reach;
 }
 
+bool IsSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 bool Overlap(const DrawItem& a, const DrawItem& b) {
   const SDL_Rect ra = Reach(a), rb = Reach(b);
   return SDL_HasIntersection(&ra, &rb);
@@ -57,10 +62,19 @@ bool Overlap(const DrawItem& a, const DrawItem& b) {
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const std::filesystem::path& assets)
-    : renderer_(renderer), sprites_(renderer, assets / "images"), texts_(renderer, FindFonts(assets)) {
-  SDL_RendererInfo info;
-  keepsPicture_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const std::filesystem::path& assets, SDL_Surface* screen)
+    : renderer_(renderer),
+      keepsPicture_(IsSoftware(renderer)),
+      givenScreen_(screen),
+      sprites_(renderer, assets / "images"),
+      texts_(renderer, FindFonts(assets)),
+      bakes_(renderer, Screen() ? Screen()->format->format : 0) {}
+
+SDL_Surface* SceneRenderer::Screen() const {
+  if (!keepsPicture_) return nullptr;
+  if (givenScreen_) return givenScreen_;
+  SDL_Window* window = SDL_RenderGetWindow(renderer_);
+  return window ? SDL_GetWindowSurface(window) : nullptr;
 }
 
 bool SceneRenderer::Prepare(const Scene& scene) {
@@ -88,8 +102,8 @@ void SceneRenderer::Render() {
   ready.assign(items().size(), {});
   for (size_t i = 0; i < items().size(); ++i) {
     Ready& r = ready[i];
-    if (i >= first) r.baked = bakes_.Bake(items()[i], r.w, r.h);
-    r.reach = Reach(items()[i], r.baked ? r.w : 0, r.h);
+    if (i >= first) r.kept = bakes_.Bake(items()[i]);
+    r.reach = Reach(items()[i], r.kept ? r.kept.w : 0, r.kept.h);
   }
   clipped_ = false;
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -102,8 +116,7 @@ void SceneRenderer::Render() {
       SDL_RenderFillRect(renderer_, &area);
       for (size_t i = first; i < items().size(); ++i) {
         if (!SDL_HasIntersection(&ready[i].reach, &area)) continue;
-        SetClip(items()[i], &area);
-        DrawItemAt(i, ready[i].baked, ready[i].w, ready[i].h);
+        DrawItemAt(i, ready[i].kept, &area);
       }
     }
   } else {
@@ -111,10 +124,7 @@ void SceneRenderer::Render() {
       SDL_SetRenderDrawColor(renderer_, ChannelByte(clearColour().r), ChannelByte(clearColour().g), ChannelByte(clearColour().b), 255);
       SDL_RenderClear(renderer_);
     }
-    for (size_t i = first; i < items().size(); ++i) {
-      SetClip(items()[i]);
-      DrawItemAt(i, ready[i].baked, ready[i].w, ready[i].h);
-    }
+    for (size_t i = first; i < items().size(); ++i) DrawItemAt(i, ready[i].kept);
   }
   if (clipped_) SDL_RenderSetClipRect(renderer_, nullptr);
   clipped_ = false;
@@ -124,15 +134,17 @@ void SceneRenderer::Render() {
   drawnW_ = outputW_, drawnH_ = outputH_;
 }
 
-void SceneRenderer::DrawItemAt(size_t index, SDL_Texture* baked, int bakedW, int bakedH) {
+void SceneRenderer::DrawItemAt(size_t index, const Kept& kept, const SDL_Rect* area) {
   const DrawItem& item = items()[index];
-  if (baked) {
-    const SDL_Rect to = BakedPlace(item, bakedW, bakedH);
-    SDL_SetTextureAlphaMod(baked, item.fade);
-    // An opaque picture is copied, not mixed, when nothing makes it see-through.
-    const bool solid = item.opaque && item.a == 255 && item.fade == 255;
-    SDL_SetTextureBlendMode(baked, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderCopy(renderer_, baked, nullptr, &to);
+  if (kept.surface) return Blit(item, kept, area);
+  SetClip(item, area);
+  // An opaque picture is copied, not mixed, when nothing makes it see-through.
+  const bool solid = item.opaque && item.a == 255 && item.fade == 255;
+  if (kept.texture) {
+    const SDL_Rect to = BakedPlace(item, kept.w, kept.h);
+    SDL_SetTextureAlphaMod(kept.texture, item.fade);
+    SDL_SetTextureBlendMode(kept.texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopy(renderer_, kept.texture, nullptr, &to);
   } else if (!item.texture) {
     Uint8 alpha = item.opacity();
     Uint8 r = item.r, g = item.g, b = item.b;
@@ -149,6 +161,26 @@ void SceneRenderer::DrawItemAt(size_t index, SDL_Texture* baked, int bakedW, int
   } else {
     DrawPlain(item);
   }
+}
+
+void SceneRenderer::Blit(const DrawItem& item, const Kept& kept, const SDL_Rect* area) {
+  SDL_Surface* screen = Screen();
+  if (!screen) return;
+  SDL_Rect clip{0, 0, screen->w, screen->h};
+  if (area && !SDL_IntersectRect(&clip, area, &clip)) return;
+  const SDL_Rect own{item.clipX, item.clipY, item.clipW, item.clipH};
+  if (item.clipW >= 0 && !SDL_IntersectRect(&clip, &own, &clip)) return;
+  // What the renderer queued lands first, and the renderer's own clip is put back after.
+  SDL_RenderFlush(renderer_);
+  SDL_Rect rendererClip;
+  SDL_GetClipRect(screen, &rendererClip);
+  SDL_SetClipRect(screen, &clip);
+  const bool solid = item.opaque && item.a == 255 && item.fade == 255;
+  SDL_SetSurfaceAlphaMod(kept.surface, item.fade);
+  SDL_SetSurfaceBlendMode(kept.surface, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_Rect to = BakedPlace(item, kept.w, kept.h);
+  SDL_BlitSurface(kept.surface, nullptr, screen, &to);
+  SDL_SetClipRect(screen, &rendererClip);
 }
 
 bool SceneRenderer::ChangedAreas(std::vector<SDL_Rect>& areas) const {
@@ -170,7 +202,7 @@ bool SceneRenderer::ChangedAreas(std::vector<SDL_Rect>& areas) const {
   };
   for (size_t i = 0; i < items().size(); ++i) {
     // An item now drawn from a kept copy, or no longer, may differ by an edge pixel.
-    if (items()[i] == drawn_[i] && ready_[i].baked == drawnReady_[i].baked) continue;
+    if (items()[i] == drawn_[i] && ready_[i].kept == drawnReady_[i].kept) continue;
     add(drawnReady_[i].reach);
     add(ready_[i].reach);
     if (areas.size() > MAX_CHANGED_AREAS) return false;

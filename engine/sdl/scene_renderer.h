@@ -21,8 +21,9 @@ namespace engine::sdl {
 // Pictures are kept scaled, turned and tinted as they are shown, so a frame mostly copies pixels.
 class SceneRenderer {
  public:
-  // Pictures come from <assets>/images, fonts from FindFonts(assets).
-  SceneRenderer(SDL_Renderer* renderer, const std::filesystem::path& assets);
+  // Pictures come from <assets>/images, fonts from FindFonts(assets). `screen`: the surface a software
+  // renderer made for a surface draws on (a window's is found by itself), so kept copies are blitted onto it.
+  SceneRenderer(SDL_Renderer* renderer, const std::filesystem::path& assets, SDL_Surface* screen = nullptr);
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
@@ -45,25 +46,29 @@ class SceneRenderer {
 
  private:
   struct Ready {
-    SDL_Texture* baked = nullptr;  // the kept copy an item is drawn from, if any
-    int w = 0, h = 0;
+    Kept kept;         // the kept copy an item is drawn from, if any
     SDL_Rect reach{};  // the pixels it may touch
   };
+
+  // The surface a software renderer draws on, when there is one to blit onto.
+  SDL_Surface* Screen() const;
 
   void DrawPlain(const DrawItem& item);
   // True when a see-through fill covers only the cleared background, so it can be mixed in advance.
   bool OverBackgroundOnly(size_t index) const;
   void SetClip(const DrawItem& item, const SDL_Rect* area = nullptr);
-  void DrawItemAt(size_t index, SDL_Texture* baked, int bakedW, int bakedH);
+  void DrawItemAt(size_t index, const Kept& kept, const SDL_Rect* area = nullptr);
+  void Blit(const DrawItem& item, const Kept& kept, const SDL_Rect* area);
   // The parts of the screen that differ from the picture last drawn; false when that is most of it.
   bool ChangedAreas(std::vector<SDL_Rect>& areas) const;
 
   SDL_Renderer* renderer_;
   bool keepsPicture_ = false;
+  SDL_Surface* givenScreen_;
   Sprites sprites_;
   TextCache texts_;
   DrawList list_{sprites_, texts_};
-  BakedPictures bakes_{renderer_};
+  BakedPictures bakes_;
 
   std::vector<DrawItem> drawn_;
   std::vector<Ready> ready_, drawnReady_;
