@@ -11,6 +11,10 @@ namespace {
 // More changed areas than this, or more than this share of the screen, and the frame is drawn whole.
 constexpr size_t MAX_CHANGED_AREAS = 16;
 constexpr float MAX_CHANGED_SHARE = 0.5f;
+// Items drawn unchanged for this many frames running, this many or more in a row, are kept as one flat
+// layer; fewer are cheaper drawn one by one.
+constexpr int FLAT_AFTER_FRAMES = 15;
+constexpr size_t FLAT_LEAST_ITEMS = 8;
 // Pixels around an item that rounding and smoothing may reach.
 constexpr int EDGE = 2;
 // How far, as a share of its length, a kept copy of a turned picture may reach beyond the picture turned
@@ -97,34 +101,31 @@ void SceneRenderer::Render() {
       break;
     }
   }
+  SDL_Surface* screen = Screen();
+  const bool sameList = items().size() == drawn_.size();
+  stillFrames_.resize(items().size());
+  for (size_t i = 0; i < items().size(); ++i)
+    stillFrames_[i] = sameList && items()[i] == drawn_[i] ? stillFrames_[i] + 1 : 0;
+  if (flat_ && !(flatW_ == outputW_ && flatH_ == outputH_ && first <= flat_->start() && flat_->Holds(items())))
+    flat_.reset(), Invalidate();
   // Baking switches the render target, so it is all done before the frame is drawn.
   std::vector<Ready>& ready = ready_;
   ready.assign(items().size(), {});
-  for (size_t i = 0; i < items().size(); ++i) {
+  for (size_t i = first; i < items().size(); ++i) {
+    if (flat_ && i == flat_->start()) i = flat_->end();
+    if (i >= items().size()) break;
     Ready& r = ready[i];
-    if (i >= first) r.kept = bakes_.Bake(items()[i]);
+    r.kept = bakes_.Bake(items()[i]);
     r.reach = Reach(items()[i], r.kept ? r.kept.w : 0, r.kept.h);
   }
   clipped_ = false;
   SDL_RenderSetClipRect(renderer_, nullptr);
+  if (KeepStillItemsFlat(first, screen)) Invalidate();
   std::vector<SDL_Rect> areas;
   if (keepsPicture_ && ChangedAreas(areas)) {
-    for (const SDL_Rect& area : areas) {
-      SetClip({}, &area);
-      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-      SDL_SetRenderDrawColor(renderer_, ChannelByte(clearColour().r), ChannelByte(clearColour().g), ChannelByte(clearColour().b), 255);
-      SDL_RenderFillRect(renderer_, &area);
-      for (size_t i = first; i < items().size(); ++i) {
-        if (!SDL_HasIntersection(&ready[i].reach, &area)) continue;
-        DrawItemAt(i, ready[i].kept, &area);
-      }
-    }
+    for (const SDL_Rect& area : areas) DrawFrom(first, screen, &area);
   } else {
-    if (first == 0) {
-      SDL_SetRenderDrawColor(renderer_, ChannelByte(clearColour().r), ChannelByte(clearColour().g), ChannelByte(clearColour().b), 255);
-      SDL_RenderClear(renderer_);
-    }
-    for (size_t i = first; i < items().size(); ++i) DrawItemAt(i, ready[i].kept);
+    DrawFrom(first, screen, nullptr);
   }
   if (clipped_) SDL_RenderSetClipRect(renderer_, nullptr);
   clipped_ = false;
@@ -132,6 +133,64 @@ void SceneRenderer::Render() {
   std::swap(drawnReady_, ready_);
   drawnClear_ = clearColour();
   drawnW_ = outputW_, drawnH_ = outputH_;
+}
+
+bool SceneRenderer::KeepStillItemsFlat(size_t first, SDL_Surface* screen) {
+  if (flat_ || !FlatLayer::Suits(screen) || SDL_GetRenderTarget(renderer_)) return false;
+  // The longest run of items still long enough.
+  size_t best = 0, bestLength = 0;
+  for (size_t i = first; i < items().size();) {
+    size_t j = i;
+    while (j < items().size() && stillFrames_[j] >= FLAT_AFTER_FRAMES) ++j;
+    if (j - i > bestLength) best = i, bestLength = j - i;
+    i = j + 1;
+  }
+  if (bestLength < FLAT_LEAST_ITEMS) return false;
+  SDL_Rect box{0, 0, 0, 0};
+  for (size_t i = best; i < best + bestLength; ++i) SDL_UnionRect(&box, &ready_[i].reach, &box);
+  const SDL_Rect whole{0, 0, screen->w, screen->h};
+  if (!SDL_IntersectRect(&box, &whole, &box)) return false;
+  // Drawn on the screen itself, over black and over white; the frame is then drawn whole over it.
+  std::vector<Uint32> shots[2];
+  for (int white = 0; white < 2; ++white) {
+    SetClip({}, &box);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    const Uint8 v = white ? 255 : 0;
+    SDL_SetRenderDrawColor(renderer_, v, v, v, 255);
+    SDL_RenderFillRect(renderer_, &box);
+    for (size_t i = best; i < best + bestLength; ++i) DrawItemAt(i, ready_[i].kept, &box);
+    SDL_RenderFlush(renderer_);
+    shots[white] = ReadBox(screen, box);
+  }
+  flat_.emplace(best, std::vector<DrawItem>(items().begin() + static_cast<long>(best),
+                                            items().begin() + static_cast<long>(best + bestLength)),
+                box, shots[0], shots[1]);
+  flatW_ = outputW_, flatH_ = outputH_;
+  for (size_t i = best; i < best + bestLength; ++i) ready_[i] = {};
+  return true;
+}
+
+void SceneRenderer::DrawFrom(size_t first, SDL_Surface* screen, const SDL_Rect* area) {
+  if (area) {
+    SetClip({}, area);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, ChannelByte(clearColour().r), ChannelByte(clearColour().g), ChannelByte(clearColour().b), 255);
+    SDL_RenderFillRect(renderer_, area);
+  } else if (first == 0) {
+    SetClip({});
+    SDL_SetRenderDrawColor(renderer_, ChannelByte(clearColour().r), ChannelByte(clearColour().g), ChannelByte(clearColour().b), 255);
+    SDL_RenderClear(renderer_);
+  }
+  for (size_t i = first; i < items().size(); ++i) {
+    if (flat_ && i == flat_->start()) {
+      SDL_RenderFlush(renderer_);
+      flat_->MixOnto(screen, area ? *area : SDL_Rect{0, 0, screen->w, screen->h});
+      i = flat_->end() - 1;
+      continue;
+    }
+    if (area && !SDL_HasIntersection(&ready_[i].reach, area)) continue;
+    DrawItemAt(i, ready_[i].kept, area);
+  }
 }
 
 void SceneRenderer::DrawItemAt(size_t index, const Kept& kept, const SDL_Rect* area) {

@@ -35,7 +35,7 @@ class Drawing : public ::testing::Test {
     SDL_FreeSurface(bar);
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_RGB888);
     target_ = SDL_CreateSoftwareRenderer(surface_);
-    renderer_.emplace(target_, assets_);
+    renderer_.emplace(target_, assets_, surface_);
     t_.scene.screenSize = {W, H};
     t_.scene.camera().orthographicSize = 2;
   }
@@ -197,6 +197,50 @@ TEST_F(Drawing, SticksFallingAndSpinningRedrawnWhereTheyChangedEqualAWholeFrame)
     }
     ASSERT_NO_FATAL_FAILURE(PartsRedrawnEqualWhole(step));
   }
+}
+
+TEST_F(Drawing, AStillPanelOfManyPartsIsKeptFlatUnderWhatMovesAndLooksAsDrawnPartByPart) {
+  std::vector<Image*> tiles;
+  for (int i = 0; i < 12; ++i) {
+    GameObject& tile = t_.scene.canvas().AddChild("Tile");
+    RectTransform& r = tile.rect.emplace();
+    r.anchorMin = {0.07f * static_cast<float>(i), 0.2f};
+    r.anchorMax = {0.07f * static_cast<float>(i) + 0.15f, 0.8f};  // each overlaps the next
+    tiles.push_back(&tile.AddComponent<Image>());
+    tiles.back()->color = {0.2f + 0.05f * static_cast<float>(i), 0.5f, 0.9f - 0.05f * static_cast<float>(i),
+                           i == 5 ? 1 : 0.25f + 0.04f * static_cast<float>(i)};
+  }
+  SpriteRenderer& stick = Bar({-3, 0, 0}, 20, {1, 1, 1, 0.8f});
+  GameObject& o = stick.gameObject();
+  renderer_->Draw(t_.scene);
+  for (int step = 1; step <= 30; ++step) {
+    o.localPosition.x += 0.2f, o.localEulerAngles.z += 7.3f;  // never a quarter turn
+    ASSERT_NO_FATAL_FAILURE(PartsRedrawnEqualWhole(step));
+  }
+  EXPECT_TRUE(renderer_->keepsFlatLayer()) << "the tiles, still for 30 frames";
+  // As a renderer new to the scene draws it, part by part, to within rounding.
+  auto drawnPartByPart = [&] {
+    sdl::SceneRenderer fresh(target_, assets_, surface_);
+    fresh.Draw(t_.scene);
+    return Pixels();
+  };
+  auto expectClose = [](const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
+    int worst = 0;
+    for (size_t p = 0; p < a.size(); ++p)
+      for (int shift : {0, 8, 16}) worst = std::max(worst, std::abs(int((a[p] >> shift) & 255) - int((b[p] >> shift) & 255)));
+    EXPECT_LE(worst, 2);
+  };
+  o.localPosition.x = 40;  // out of sight, so nothing but the tiles differs in how it is drawn
+  renderer_->Draw(t_.scene);
+  const std::vector<Uint32> flat = Pixels();
+  expectClose(flat, drawnPartByPart());
+
+  tiles[7]->color = {1, 0, 0, 0.6f};
+  renderer_->Draw(t_.scene);
+  EXPECT_FALSE(renderer_->keepsFlatLayer()) << "a tile changed";
+  const std::vector<Uint32> changed = Pixels();
+  EXPECT_NE(changed, flat);
+  expectClose(changed, drawnPartByPart());
 }
 
 TEST_F(Drawing, ASeeThroughBarOverTheBackgroundAloneMixesTheSameColour) {
