@@ -14,7 +14,7 @@ constexpr float MAX_CHANGED_SHARE = 0.5f;
 // Items drawn unchanged for this many frames running, this many or more in a row, are kept as one flat
 // layer; fewer are cheaper drawn one by one.
 constexpr int FLAT_AFTER_FRAMES = 15;
-constexpr size_t FLAT_LEAST_ITEMS = 8;
+constexpr size_t FLAT_LEAST_ITEMS = 3;
 // Pixels around an item that rounding and smoothing may reach.
 constexpr int EDGE = 2;
 // How far, as a share of its length, a kept copy of a turned picture may reach beyond the picture turned
@@ -106,14 +106,19 @@ void SceneRenderer::Render() {
   stillFrames_.resize(items().size());
   for (size_t i = 0; i < items().size(); ++i)
     stillFrames_[i] = sameList && items()[i] == drawn_[i] ? stillFrames_[i] + 1 : 0;
-  if (flat_ && !(flatW_ == outputW_ && flatH_ == outputH_ && first <= flat_->start() && flat_->Holds(items())))
-    flat_.reset(), Invalidate();
+  const size_t flats = flats_.size();
+  std::erase_if(flats_, [&](const FlatLayer& flat) {
+    return flatW_ != outputW_ || flatH_ != outputH_ || flat.start() < first || !flat.Holds(items());
+  });
+  if (flats_.size() != flats) Invalidate();
   // Baking switches the render target, so it is all done before the frame is drawn.
   std::vector<Ready>& ready = ready_;
   ready.assign(items().size(), {});
-  for (size_t i = first; i < items().size(); ++i) {
-    if (flat_ && i == flat_->start()) i = flat_->end();
-    if (i >= items().size()) break;
+  for (size_t i = first, next = 0; i < items().size(); ++i) {
+    if (next < flats_.size() && i == flats_[next].start()) {
+      i = flats_[next++].end() - 1;
+      continue;
+    }
     Ready& r = ready[i];
     r.kept = bakes_.Bake(items()[i]);
     r.reach = Reach(items()[i], r.kept ? r.kept.w : 0, r.kept.h);
@@ -136,18 +141,25 @@ void SceneRenderer::Render() {
 }
 
 bool SceneRenderer::KeepStillItemsFlat(size_t first, SDL_Surface* screen) {
-  if (flat_ || !FlatLayer::Suits(screen) || SDL_GetRenderTarget(renderer_)) return false;
-  // The longest run of items still long enough.
-  size_t best = 0, bestLength = 0;
-  for (size_t i = first; i < items().size();) {
+  if (!FlatLayer::Suits(screen) || SDL_GetRenderTarget(renderer_)) return false;
+  bool made = false;
+  for (size_t i = first, next = 0; i < items().size();) {
+    if (next < flats_.size() && i == flats_[next].start()) {
+      i = flats_[next++].end();
+      continue;
+    }
+    const size_t stop = next < flats_.size() ? flats_[next].start() : items().size();
     size_t j = i;
-    while (j < items().size() && stillFrames_[j] >= FLAT_AFTER_FRAMES) ++j;
-    if (j - i > bestLength) best = i, bestLength = j - i;
-    i = j + 1;
+    while (j < stop && stillFrames_[j] >= FLAT_AFTER_FRAMES) ++j;
+    if (j - i >= FLAT_LEAST_ITEMS && Flatten(i, j, next, screen)) made = true, ++next;
+    i = std::max(j, i + 1);
   }
-  if (bestLength < FLAT_LEAST_ITEMS) return false;
+  return made;
+}
+
+bool SceneRenderer::Flatten(size_t begin, size_t end, size_t place, SDL_Surface* screen) {
   SDL_Rect box{0, 0, 0, 0};
-  for (size_t i = best; i < best + bestLength; ++i) SDL_UnionRect(&box, &ready_[i].reach, &box);
+  for (size_t i = begin; i < end; ++i) SDL_UnionRect(&box, &ready_[i].reach, &box);
   const SDL_Rect whole{0, 0, screen->w, screen->h};
   if (!SDL_IntersectRect(&box, &whole, &box)) return false;
   // Drawn on the screen itself, over black and over white; the frame is then drawn whole over it.
@@ -158,15 +170,15 @@ bool SceneRenderer::KeepStillItemsFlat(size_t first, SDL_Surface* screen) {
     const Uint8 v = white ? 255 : 0;
     SDL_SetRenderDrawColor(renderer_, v, v, v, 255);
     SDL_RenderFillRect(renderer_, &box);
-    for (size_t i = best; i < best + bestLength; ++i) DrawItemAt(i, ready_[i].kept, &box);
+    for (size_t i = begin; i < end; ++i) DrawItemAt(i, ready_[i].kept, &box);
     SDL_RenderFlush(renderer_);
     shots[white] = ReadBox(screen, box);
   }
-  flat_.emplace(best, std::vector<DrawItem>(items().begin() + static_cast<long>(best),
-                                            items().begin() + static_cast<long>(best + bestLength)),
-                box, shots[0], shots[1]);
+  flats_.emplace(flats_.begin() + static_cast<long>(place), begin,
+                 std::vector<DrawItem>(items().begin() + static_cast<long>(begin), items().begin() + static_cast<long>(end)),
+                 box, shots[0], shots[1]);
   flatW_ = outputW_, flatH_ = outputH_;
-  for (size_t i = best; i < best + bestLength; ++i) ready_[i] = {};
+  for (size_t i = begin; i < end; ++i) ready_[i] = {};
   return true;
 }
 
@@ -181,11 +193,11 @@ void SceneRenderer::DrawFrom(size_t first, SDL_Surface* screen, const SDL_Rect* 
     SDL_SetRenderDrawColor(renderer_, ChannelByte(clearColour().r), ChannelByte(clearColour().g), ChannelByte(clearColour().b), 255);
     SDL_RenderClear(renderer_);
   }
-  for (size_t i = first; i < items().size(); ++i) {
-    if (flat_ && i == flat_->start()) {
+  for (size_t i = first, next = 0; i < items().size(); ++i) {
+    if (next < flats_.size() && i == flats_[next].start()) {
       SDL_RenderFlush(renderer_);
-      flat_->MixOnto(screen, area ? *area : SDL_Rect{0, 0, screen->w, screen->h});
-      i = flat_->end() - 1;
+      flats_[next].MixOnto(screen, area ? *area : SDL_Rect{0, 0, screen->w, screen->h});
+      i = flats_[next++].end() - 1;
       continue;
     }
     if (area && !SDL_HasIntersection(&ready_[i].reach, area)) continue;

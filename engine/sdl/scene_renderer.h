@@ -2,7 +2,6 @@
 #include <SDL.h>
 
 #include <filesystem>
-#include <optional>
 #include <vector>
 
 #include "engine/math.h"
@@ -42,7 +41,7 @@ class SceneRenderer {
   }
 
   const std::vector<DrawItem>& items() const { return list_.items(); }
-  bool keepsFlatLayer() const { return flat_.has_value(); }
+  size_t flatLayers() const { return flats_.size(); }
   Color clearColour() const { return list_.clearColour(); }
   const Sprites& sprites() const { return sprites_; }
   const TextCache& texts() const { return texts_; }
@@ -62,9 +61,10 @@ class SceneRenderer {
   void SetClip(const DrawItem& item, const SDL_Rect* area = nullptr);
   void DrawItemAt(size_t index, const Kept& kept, const SDL_Rect* area = nullptr);
   void Blit(const DrawItem& item, const Kept& kept, const SDL_Rect* area);
-  // Items still long enough are kept flat; one no longer as kept is let go. True when the kept layer
-  // changed, so the frame is drawn whole.
+  // Runs of items still long enough are kept flat. True when a layer was made, so the frame is drawn whole.
   bool KeepStillItemsFlat(size_t first, SDL_Surface* screen);
+  // Keeps items [begin, end) as one layer, placed at `place` among the layers.
+  bool Flatten(size_t begin, size_t end, size_t place, SDL_Surface* screen);
   // Draws the items from `first` on, within `area` when given; the flat layer in place of its items.
   void DrawFrom(size_t first, SDL_Surface* screen, const SDL_Rect* area);
   // The parts of the screen that differ from the picture last drawn; false when that is most of it.
@@ -80,8 +80,8 @@ class SceneRenderer {
 
   std::vector<DrawItem> drawn_;
   std::vector<int> stillFrames_;  // how many frames running each item has been drawn unchanged
-  std::optional<FlatLayer> flat_;
-  int flatW_ = 0, flatH_ = 0;  // the screen it was made for
+  std::vector<FlatLayer> flats_;  // in the order of their items
+  int flatW_ = 0, flatH_ = 0;     // the screen they were made for
   std::vector<Ready> ready_, drawnReady_;
   Color drawnClear_{};
   int outputW_ = 0, outputH_ = 0, drawnW_ = -1, drawnH_ = -1;

@@ -217,7 +217,7 @@ TEST_F(Drawing, AStillPanelOfManyPartsIsKeptFlatUnderWhatMovesAndLooksAsDrawnPar
     o.localPosition.x += 0.2f, o.localEulerAngles.z += 7.3f;  // never a quarter turn
     ASSERT_NO_FATAL_FAILURE(PartsRedrawnEqualWhole(step));
   }
-  EXPECT_TRUE(renderer_->keepsFlatLayer()) << "the tiles, still for 30 frames";
+  EXPECT_EQ(renderer_->flatLayers(), 1u) << "the tiles, still for 30 frames";
   // As a renderer new to the scene draws it, part by part, to within rounding.
   auto drawnPartByPart = [&] {
     sdl::SceneRenderer fresh(target_, assets_, surface_);
@@ -237,7 +237,7 @@ TEST_F(Drawing, AStillPanelOfManyPartsIsKeptFlatUnderWhatMovesAndLooksAsDrawnPar
 
   tiles[7]->color = {1, 0, 0, 0.6f};
   renderer_->Draw(t_.scene);
-  EXPECT_FALSE(renderer_->keepsFlatLayer()) << "a tile changed";
+  EXPECT_EQ(renderer_->flatLayers(), 2u) << "the tiles before and after the changed one";
   const std::vector<Uint32> changed = Pixels();
   EXPECT_NE(changed, flat);
   expectClose(changed, drawnPartByPart());
