@@ -35,12 +35,8 @@ bool QuarterTurn(float angle) {
 }  // namespace
 
 BakedPictures::~BakedPictures() {
-  for (auto& [key, baked] : baked_) Free(baked);
-}
-
-void BakedPictures::Free(const Baked& baked) {
-  if (baked.texture) SDL_DestroyTexture(baked.texture);
-  SDL_FreeSurface(baked.surface);
+  for (auto& [key, baked] : baked_)
+    if (baked.texture) SDL_DestroyTexture(baked.texture);
 }
 
 void BakedPictures::StartListing() {
@@ -48,7 +44,7 @@ void BakedPictures::StartListing() {
   if (listedFrames_ % 30 != 0) return;
   std::erase_if(baked_, [&](auto& entry) {
     if (listedFrames_ - entry.second.lastUsed <= KEEP_BAKED_FRAMES) return false;
-    Free(entry.second);
+    if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
     return true;
   });
 }
@@ -92,7 +88,7 @@ Kept BakedPictures::Bake(const DrawItem& item) {
     look.w = drawnW, look.h = drawnH, look.turn = NO_TURN;
     Touch(look, steady);
   }
-  if (entry.texture || entry.surface) return {entry.texture, entry.surface, w, h};
+  if (entry.texture || entry.picture) return {entry.texture, entry.picture.get(), w, h};
   if (!steady) return {};
 
   SDL_Texture* baked = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
@@ -119,28 +115,21 @@ Kept BakedPictures::Bake(const DrawItem& item) {
                       static_cast<SDL_RendererFlip>(item.flip));
   }
   SDL_SetTextureBlendMode(item.texture, SDL_BLENDMODE_BLEND);
-  if (screenFormat_) entry.surface = ToSurface(w, h, item.opaque && item.a == 255);
+  if (mixFormat_) entry.picture = ToPicture(w, h);
   SDL_SetRenderTarget(renderer_, target);
-  if (entry.surface) {
+  if (entry.picture) {
     SDL_DestroyTexture(baked);
   } else {
     SDL_SetTextureBlendMode(baked, SDL_BLENDMODE_BLEND);
     entry.texture = baked;
   }
-  return {entry.texture, entry.surface, w, h};
+  return {entry.texture, entry.picture.get(), w, h};
 }
 
-SDL_Surface* BakedPictures::ToSurface(int w, int h, bool opaque) const {
-  // An opaque copy in the screen's own format is blitted as a plain copy of rows.
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, opaque ? screenFormat_ : Uint32{SDL_PIXELFORMAT_ARGB8888});
-  if (!surface) return nullptr;
-  if (SDL_RenderReadPixels(renderer_, nullptr, surface->format->format, surface->pixels, surface->pitch) != 0) {
-    SDL_FreeSurface(surface);
-    return nullptr;
-  }
-  SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_BLEND);
-  if (!opaque) SDL_SetSurfaceRLE(surface, 1);
-  return surface;
+std::unique_ptr<MixPicture> BakedPictures::ToPicture(int w, int h) const {
+  std::vector<Uint32> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
+  if (SDL_RenderReadPixels(renderer_, nullptr, mixFormat_, pixels.data(), w * 4) != 0) return nullptr;
+  return std::make_unique<MixPicture>(MixPicture::FromAlpha(w, h, pixels));
 }
 
 }  // namespace engine::sdl

@@ -2,27 +2,30 @@
 #include <SDL.h>
 
 #include <map>
+#include <memory>
 
 #include "engine/sdl/draw_item.h"
+#include "engine/sdl/mix_picture.h"
 
 namespace engine::sdl {
 
-// A kept copy of a picture: a texture the renderer copies or, for a software screen, pixels blitted straight
-// onto it, where the see-through stretches cost next to nothing.
+// A kept copy of a picture: a texture the renderer copies or, for a software screen, a picture mixed
+// straight onto its pixels.
 struct Kept {
   SDL_Texture* texture = nullptr;
-  SDL_Surface* surface = nullptr;
+  const MixPicture* picture = nullptr;
   int w = 0, h = 0;
-  explicit operator bool() const { return texture || surface; }
-  bool operator==(const Kept& o) const { return texture == o.texture && surface == o.surface; }
+  explicit operator bool() const { return texture || picture; }
+  bool operator==(const Kept& o) const { return texture == o.texture && picture == o.picture; }
 };
 
 // Pictures kept scaled, turned and tinted as items show them, so drawing one mostly copies pixels.
 // A picture turned by other than quarter turns is kept at whole steps of a few degrees.
 class BakedPictures {
  public:
-  // `screenFormat`: the pixel format of a software screen the copies are blitted onto, or 0 for textures.
-  BakedPictures(SDL_Renderer* renderer, Uint32 screenFormat) : renderer_(renderer), screenFormat_(screenFormat) {}
+  // `mixFormat`: for copies mixed onto a software screen, the format they are read in (MixPicture's
+  // FormatWithAlpha); 0 for textures.
+  BakedPictures(SDL_Renderer* renderer, Uint32 mixFormat) : renderer_(renderer), mixFormat_(mixFormat) {}
   ~BakedPictures();
   BakedPictures(const BakedPictures&) = delete;
   BakedPictures& operator=(const BakedPictures&) = delete;
@@ -49,7 +52,7 @@ class BakedPictures {
   };
   struct Baked {
     SDL_Texture* texture = nullptr;
-    SDL_Surface* surface = nullptr;
+    std::unique_ptr<MixPicture> picture;
     long lastUsed = 0;   // the frame it was last listed in
     long lastDrawn = 0;  // the frame it was last drawn in
   };
@@ -59,12 +62,11 @@ class BakedPictures {
   // fading colour) is drawn straight.
   Baked& Touch(const Key& key, bool& steady);
 
-  // The render target's pixels as a surface to blit, see-through runs encoded so a blit skips them.
-  SDL_Surface* ToSurface(int w, int h, bool opaque) const;
-  static void Free(const Baked& baked);
+  // The render target's pixels as a picture to mix.
+  std::unique_ptr<MixPicture> ToPicture(int w, int h) const;
 
   SDL_Renderer* renderer_;
-  Uint32 screenFormat_;
+  Uint32 mixFormat_;
   std::map<Key, Baked> baked_;
   long listedFrames_ = 0, drawnFrames_ = 0;
 };

@@ -72,7 +72,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const std::filesystem::path
       givenScreen_(screen),
       sprites_(renderer, assets / "images"),
       texts_(renderer, FindFonts(assets)),
-      bakes_(renderer, Screen() ? Screen()->format->format : 0) {}
+      bakes_(renderer, MixPicture::Suits(Screen()) ? MixPicture::FormatWithAlpha(Screen()) : 0) {}
 
 SDL_Surface* SceneRenderer::Screen() const {
   if (!keepsPicture_) return nullptr;
@@ -141,7 +141,7 @@ void SceneRenderer::Render() {
 }
 
 bool SceneRenderer::KeepStillItemsFlat(size_t first, SDL_Surface* screen) {
-  if (!FlatLayer::Suits(screen) || SDL_GetRenderTarget(renderer_)) return false;
+  if (!MixPicture::Suits(screen) || SDL_GetRenderTarget(renderer_)) return false;
   bool made = false;
   for (size_t i = first, next = 0; i < items().size();) {
     if (next < flats_.size() && i == flats_[next].start()) {
@@ -176,7 +176,7 @@ bool SceneRenderer::Flatten(size_t begin, size_t end, size_t place, SDL_Surface*
   }
   flats_.emplace(flats_.begin() + static_cast<long>(place), begin,
                  std::vector<DrawItem>(items().begin() + static_cast<long>(begin), items().begin() + static_cast<long>(end)),
-                 box, shots[0], shots[1]);
+                 box, MixPicture::FromBlackAndWhite(box.w, box.h, shots[0], shots[1]));
   flatW_ = outputW_, flatH_ = outputH_;
   for (size_t i = begin; i < end; ++i) ready_[i] = {};
   return true;
@@ -207,7 +207,7 @@ void SceneRenderer::DrawFrom(size_t first, SDL_Surface* screen, const SDL_Rect* 
 
 void SceneRenderer::DrawItemAt(size_t index, const Kept& kept, const SDL_Rect* area) {
   const DrawItem& item = items()[index];
-  if (kept.surface) return Blit(item, kept, area);
+  if (kept.picture) return Mix(item, kept, area);
   SetClip(item, area);
   // An opaque picture is copied, not mixed, when nothing makes it see-through.
   const bool solid = item.opaque && item.a == 255 && item.fade == 255;
@@ -234,24 +234,16 @@ void SceneRenderer::DrawItemAt(size_t index, const Kept& kept, const SDL_Rect* a
   }
 }
 
-void SceneRenderer::Blit(const DrawItem& item, const Kept& kept, const SDL_Rect* area) {
+void SceneRenderer::Mix(const DrawItem& item, const Kept& kept, const SDL_Rect* area) {
   SDL_Surface* screen = Screen();
   if (!screen) return;
   SDL_Rect clip{0, 0, screen->w, screen->h};
   if (area && !SDL_IntersectRect(&clip, area, &clip)) return;
   const SDL_Rect own{item.clipX, item.clipY, item.clipW, item.clipH};
   if (item.clipW >= 0 && !SDL_IntersectRect(&clip, &own, &clip)) return;
-  // What the renderer queued lands first, and the renderer's own clip is put back after.
-  SDL_RenderFlush(renderer_);
-  SDL_Rect rendererClip;
-  SDL_GetClipRect(screen, &rendererClip);
-  SDL_SetClipRect(screen, &clip);
-  const bool solid = item.opaque && item.a == 255 && item.fade == 255;
-  SDL_SetSurfaceAlphaMod(kept.surface, item.fade);
-  SDL_SetSurfaceBlendMode(kept.surface, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_Rect to = BakedPlace(item, kept.w, kept.h);
-  SDL_BlitSurface(kept.surface, nullptr, screen, &to);
-  SDL_SetClipRect(screen, &rendererClip);
+  SDL_RenderFlush(renderer_);  // what the renderer queued lies under it
+  const SDL_Rect to = BakedPlace(item, kept.w, kept.h);
+  kept.picture->MixOnto(screen, {to.x, to.y}, clip, item.fade);
 }
 
 bool SceneRenderer::ChangedAreas(std::vector<SDL_Rect>& areas) const {

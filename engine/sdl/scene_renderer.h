@@ -60,7 +60,7 @@ class SceneRenderer {
   bool OverBackgroundOnly(size_t index) const;
   void SetClip(const DrawItem& item, const SDL_Rect* area = nullptr);
   void DrawItemAt(size_t index, const Kept& kept, const SDL_Rect* area = nullptr);
-  void Blit(const DrawItem& item, const Kept& kept, const SDL_Rect* area);
+  void Mix(const DrawItem& item, const Kept& kept, const SDL_Rect* area);
   // Runs of items still long enough are kept flat. True when a layer was made, so the frame is drawn whole.
   bool KeepStillItemsFlat(size_t first, SDL_Surface* screen);
   // Keeps items [begin, end) as one layer, placed at `place` among the layers.

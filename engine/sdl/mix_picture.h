@@ -1,0 +1,42 @@
+#pragma once
+#include <SDL.h>
+
+#include <utility>
+#include <vector>
+
+namespace engine::sdl {
+
+// A picture kept for a software screen as the colour it adds over each pixel and how much of what lies under
+// shows through, so mixing it is a few operations a pixel and its clear ends are skipped.
+class MixPicture {
+ public:
+  // Whether this screen's pixels can be mixed: 32 bits, colour in the low three bytes.
+  static bool Suits(const SDL_Surface* screen);
+  // The pixel format, alpha on top, whose colour bytes lie as the screen's do.
+  static Uint32 FormatWithAlpha(const SDL_Surface* screen);
+
+  // From pixels with their own alpha, in FormatWithAlpha's layout.
+  static MixPicture FromAlpha(int w, int h, const std::vector<Uint32>& pixels);
+  // From the same picture drawn over black and over white (parts over parts, each see-through its own way).
+  static MixPicture FromBlackAndWhite(int w, int h, const std::vector<Uint32>& onBlack,
+                                      const std::vector<Uint32>& onWhite);
+
+  int width() const { return w_; }
+  int height() const { return h_; }
+  // Mixes the picture, its top left at `at`, onto the screen within `clip`, at `fade` of its strength.
+  void MixOnto(SDL_Surface* screen, SDL_Point at, const SDL_Rect& clip, Uint8 fade = 255) const;
+
+ private:
+  MixPicture(int w, int h, std::vector<Uint32> pixels);
+
+  int w_, h_;
+  std::vector<Uint32> pixels_;  // low bytes: the colour added; top byte: how much of the under shows, of 255
+  using Span = std::pair<int, int>;
+  std::vector<Span> spans_;  // each row's first and past-last pixel with something over it
+  bool opaque_ = true;       // nothing under shows anywhere
+};
+
+// The pixels of a box of a 32-bit screen, row after row.
+std::vector<Uint32> ReadBox(const SDL_Surface* screen, const SDL_Rect& box);
+
+}  // namespace engine::sdl
