@@ -110,7 +110,7 @@ class GameObject {
 
   bool activeSelf() const { return active_; }
   bool activeInHierarchy() const;
-  void SetActive(bool active) { active_ = active; }
+  void SetActive(bool active);
   bool destroyed() const { return destroyed_; }
 
   Vec3 WorldPosition() const;
