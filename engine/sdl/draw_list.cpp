@@ -36,6 +36,8 @@ SDL_Rect ToPixels(const ScreenRect& r) {
 
 void DrawList::List(const Scene& scene) {
   items_.clear();
+  sprites_.StartListing();
+  texts_.StartListing();
   clear_ = scene.camera().backgroundColor;
   if (scene.world().activeSelf()) ListWorld(scene);
   const GameObject& canvas = scene.canvas();
