@@ -97,7 +97,7 @@ void Scene::Destroy(GameObject& object) {
 void Scene::CollectLive(const GameObject& o) {
   if (!o.activeSelf()) return;  // nothing under it is shown either
   for (auto& c : o.components())
-    if (c->enabled) live_.push_back(c.get());
+    if (c->enabled && (c->updates_ || !c->started_)) live_.push_back(c.get());  // the rest have nothing to do
   for (auto& child : o.children()) CollectLive(*child);
 }
 

@@ -93,7 +93,7 @@ class Scene {
   Input input_;
   std::map<std::string, std::unique_ptr<GameObject>> templates_;
   std::vector<std::unique_ptr<GameObject>> destroyed_;
-  std::vector<Component*> live_;  // this frame's enabled components of shown objects
+  std::vector<Component*> live_;  // this frame's enabled components of shown objects that have work to do
   long hierarchyChanges_ = 0;  // objects shown, hidden or moved to another parent: what is shown may have changed
   float deltaTime_ = 0;
   double time_ = 0;
