@@ -126,6 +126,10 @@ void DrawList::ListUi(const GameObject& element, const UiSystem::Layout& layout,
 }
 
 void DrawList::Add(DrawItem item, Color tint, float fade, Clip clip) {
+  // An upright item wholly outside its clip shows nothing, as the rows of a long list out of view.
+  if (clip.w >= 0 && item.angle == 0 &&
+      (item.x + item.w <= clip.x || item.x >= clip.x + clip.w || item.y + item.h <= clip.y || item.y >= clip.y + clip.h))
+    return;
   item.r = ChannelByte(tint.r), item.g = ChannelByte(tint.g), item.b = ChannelByte(tint.b);
   item.a = ChannelByte(tint.a);
   item.fade = ChannelByte(fade);
