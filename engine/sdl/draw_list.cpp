@@ -127,9 +127,7 @@ void DrawList::ListUi(const GameObject& element, const UiSystem::Layout& layout,
 
 void DrawList::Add(DrawItem item, Color tint, float fade, Clip clip) {
   // An upright item wholly outside its clip shows nothing, as the rows of a long list out of view.
-  if (clip.w >= 0 && item.angle == 0 &&
-      (item.x + item.w <= clip.x || item.x >= clip.x + clip.w || item.y + item.h <= clip.y || item.y >= clip.y + clip.h))
-    return;
+  if (item.angle == 0 && clip.Hides(item.x, item.y, item.w, item.h)) return;
   item.r = ChannelByte(tint.r), item.g = ChannelByte(tint.g), item.b = ChannelByte(tint.b);
   item.a = ChannelByte(tint.a);
   item.fade = ChannelByte(fade);
@@ -139,6 +137,7 @@ void DrawList::Add(DrawItem item, Color tint, float fade, Clip clip) {
 }
 
 void DrawList::ListImage(const Image& image, const ScreenRect& rect, Vec2 scale, float alpha, Clip clip) {
+  if (clip.Hides(rect.x, rect.y, rect.w, rect.h)) return;  // what it shows lies inside its rectangle
   const Color c = ButtonLook(image.gameObject(), image.color);
   const Sprites::Sprite* sprite = image.sprite.empty() ? nullptr : &sprites_.Find(image.sprite);
   DrawItem item;
