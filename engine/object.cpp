@@ -14,8 +14,15 @@ GameObject& GameObject::AddChild(std::string childName) {
   return *children_.back();
 }
 
+void GameObject::SetActive(bool active) {
+  if (active_ == active) return;
+  active_ = active;
+  ++scene_->hierarchyChanges_;
+}
+
 std::unique_ptr<GameObject> GameObject::Detach() {
   if (!parent_) return nullptr;
+  ++scene_->hierarchyChanges_;
   auto& siblings = parent_->children_;
   auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == this; });
   std::unique_ptr<GameObject> self = std::move(*it);
@@ -25,6 +32,7 @@ std::unique_ptr<GameObject> GameObject::Detach() {
 }
 
 GameObject& GameObject::Adopt(std::unique_ptr<GameObject> child) {
+  ++scene_->hierarchyChanges_;
   child->parent_ = this;
   children_.push_back(std::move(child));
   return *children_.back();

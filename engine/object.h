@@ -56,6 +56,7 @@ class Component {
   friend class GameObject;
   friend class Scene;
   const void* kind_ = nullptr;  // one address per kind of component, set by Behaviour<T>
+  bool updates_ = true;         // its kind has an Update of its own
   GameObject* owner_ = nullptr;
   bool awoken_ = false;
   bool started_ = false;
@@ -66,7 +67,10 @@ class Component {
 template <class T>
 class Behaviour : public Component {
  public:
-  Behaviour() { kind_ = Kind(); }
+  Behaviour() {
+    kind_ = Kind();
+    updates_ = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+  }
   std::unique_ptr<Component> Clone() const override { return std::make_unique<T>(static_cast<const T&>(*this)); }
   static const void* Kind() {
     static constexpr char tag = 0;
@@ -110,7 +114,7 @@ class GameObject {
 
   bool activeSelf() const { return active_; }
   bool activeInHierarchy() const;
-  void SetActive(bool active) { active_ = active; }
+  void SetActive(bool active);
   bool destroyed() const { return destroyed_; }
 
   Vec3 WorldPosition() const;

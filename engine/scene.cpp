@@ -94,25 +94,32 @@ void Scene::Destroy(GameObject& object) {
   if (auto detached = object.Detach()) destroyed_.push_back(std::move(detached));
 }
 
+void Scene::CollectLive(const GameObject& o) {
+  if (!o.activeSelf()) return;  // nothing under it is shown either
+  for (auto& c : o.components())
+    if (c->enabled && (c->updates_ || !c->started_)) live_.push_back(c.get());  // the rest have nothing to do
+  for (auto& child : o.children()) CollectLive(*child);
+}
+
 void Scene::RunComponents() {
-  std::vector<Component*> live;
-  ForEach(*root_, [&](GameObject& o) {
-    if (!o.activeInHierarchy()) return;
-    for (auto& c : o.components())
-      if (c->enabled) live.push_back(c.get());
-  });
-  for (Component* c : live) {
+  live_.clear();
+  CollectLive(*root_);
+  const long hierarchy = hierarchyChanges_;
+  for (Component* c : live_) {
     if (c->awoken_ || c->gameObject().destroyed_) continue;
     c->awoken_ = true;
     c->Awake();
   }
-  for (Component* c : live) {
+  for (Component* c : live_) {
     if (c->started_ || c->gameObject().destroyed_) continue;
     c->started_ = true;
     c->Start();
   }
-  for (Component* c : live)
-    if (!c->gameObject().destroyed_ && c->gameObject().activeInHierarchy()) c->Update();
+  for (Component* c : live_) {
+    // An earlier one may have hidden this one's object; while nothing was hidden or moved, it is shown.
+    const GameObject& o = c->gameObject();
+    if (!o.destroyed_ && (hierarchyChanges_ == hierarchy || o.activeInHierarchy())) c->Update();
+  }
 }
 
 void Scene::FreeDestroyed() {

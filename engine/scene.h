@@ -75,7 +75,9 @@ class Scene {
   bool IsUi(const GameObject& object) const;
 
  private:
+  friend class GameObject;
   std::unique_ptr<GameObject> CopyTree(const GameObject& original, CloneMap& map);
+  void CollectLive(const GameObject& o);
   void RunComponents();
   void FreeDestroyed();
 
@@ -91,6 +93,8 @@ class Scene {
   Input input_;
   std::map<std::string, std::unique_ptr<GameObject>> templates_;
   std::vector<std::unique_ptr<GameObject>> destroyed_;
+  std::vector<Component*> live_;  // this frame's enabled components of shown objects that have work to do
+  long hierarchyChanges_ = 0;  // objects shown, hidden or moved to another parent: what is shown may have changed
   float deltaTime_ = 0;
   double time_ = 0;
   long frame_ = 0;

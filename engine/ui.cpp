@@ -166,9 +166,21 @@ bool UiSystem::Reachable(const GameObject& element, Vec2 screenSize) const {
   return hit && Within(hit, *probe);
 }
 
+bool UiSystem::pointerOverUi() const {
+  if (!pointerOverUi_) pointerOverUi_ = Raycast(pointer_, screen_) != nullptr;
+  return *pointerOverUi_;
+}
+
 void UiSystem::HandlePointer(const Input& input, Vec2 screenSize) {
-  GameObject* hit = Raycast(input.pointerPosition, screenSize);
-  pointerOverUi_ = hit != nullptr;
+  pointer_ = input.pointerPosition, screen_ = screenSize;
+  // Only a press, a release or a wheel needs what lies under the pointer.
+  GameObject* hit = nullptr;
+  if (input.pointerWentDown || input.pointerWentUp || input.wheel != 0) {
+    hit = Raycast(pointer_, screen_);
+    pointerOverUi_ = hit != nullptr;
+  } else {
+    pointerOverUi_.reset();
+  }
   const float f = ScaleFactor(screenSize);
 
   if (input.pointerWentDown) {

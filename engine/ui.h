@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/input.h"
@@ -101,7 +102,8 @@ class UiSystem {
 
   // The topmost shown element under a point that takes the pointer, if any.
   GameObject* Raycast(Vec2 point, Vec2 screenSize) const;
-  bool pointerOverUi() const { return pointerOverUi_; }
+  // Whether the pointer lies over the interface this frame; worked out when first asked, as most frames never do.
+  bool pointerOverUi() const;
   // Whether a press on the element would reach it, so nothing lies over it: tested at its centre or, inside
   // a scrolling list, at the list's centre, since the list can bring the element into view.
   bool Reachable(const GameObject& element, Vec2 screenSize) const;
@@ -113,7 +115,8 @@ class UiSystem {
 
  private:
   GameObject& canvas_;
-  bool pointerOverUi_ = false;
+  Vec2 pointer_, screen_;  // this frame's
+  mutable std::optional<bool> pointerOverUi_ = false;  // empty until asked this frame
   Button* pressed_ = nullptr;
   Button* refused_ = nullptr;  // pressed while it could not be
   ScrollView* dragging_ = nullptr;

@@ -27,8 +27,14 @@ struct DrawItem {
   Uint8 opacity() const { return static_cast<Uint8>((a * fade + 127) / 255); }
 };
 
-// A share from 0 to 1 as a colour channel.
-inline Uint8 ChannelByte(float unit) { return static_cast<Uint8>(std::lround(Clamp01(unit) * 255)); }
+// A share from 0 to 1 as a colour channel, rounded half up as std::lround would, without its library call:
+// every listed item takes five of them every frame.
+inline Uint8 ChannelByte(float unit) {
+  const float scaled = Clamp01(unit) * 255;
+  if (!(scaled > 0)) return 0;  // a NaN too
+  const int whole = static_cast<int>(scaled);
+  return static_cast<Uint8>(whole + (scaled - whole >= 0.5f));  // the difference is exact
+}
 
 // The nine pieces of a sliced picture: where each comes from and where it goes.
 struct SlicePiece {

@@ -36,6 +36,8 @@ SDL_Rect ToPixels(const ScreenRect& r) {
 
 void DrawList::List(const Scene& scene) {
   items_.clear();
+  sprites_.StartListing();
+  texts_.StartListing();
   clear_ = scene.camera().backgroundColor;
   if (scene.world().activeSelf()) ListWorld(scene);
   const GameObject& canvas = scene.canvas();
@@ -124,6 +126,8 @@ void DrawList::ListUi(const GameObject& element, const UiSystem::Layout& layout,
 }
 
 void DrawList::Add(DrawItem item, Color tint, float fade, Clip clip) {
+  // An upright item wholly outside its clip shows nothing, as the rows of a long list out of view.
+  if (item.angle == 0 && clip.Hides(item.x, item.y, item.w, item.h)) return;
   item.r = ChannelByte(tint.r), item.g = ChannelByte(tint.g), item.b = ChannelByte(tint.b);
   item.a = ChannelByte(tint.a);
   item.fade = ChannelByte(fade);
@@ -133,6 +137,7 @@ void DrawList::Add(DrawItem item, Color tint, float fade, Clip clip) {
 }
 
 void DrawList::ListImage(const Image& image, const ScreenRect& rect, Vec2 scale, float alpha, Clip clip) {
+  if (clip.Hides(rect.x, rect.y, rect.w, rect.h)) return;  // what it shows lies inside its rectangle
   const Color c = ButtonLook(image.gameObject(), image.color);
   const Sprites::Sprite* sprite = image.sprite.empty() ? nullptr : &sprites_.Find(image.sprite);
   DrawItem item;

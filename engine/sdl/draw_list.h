@@ -34,6 +34,10 @@ class DrawList {
  private:
   struct Clip {
     int x = 0, y = 0, w = -1, h = -1;
+    // Whether a box lies wholly outside the clip, so none of it shows.
+    bool Hides(float boxX, float boxY, float boxW, float boxH) const {
+      return w >= 0 && (boxX + boxW <= x || boxX >= x + w || boxY + boxH <= y || boxY >= y + h);
+    }
   };
   struct WorldSprite {
     const SpriteRenderer* sprite;

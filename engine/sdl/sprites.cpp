@@ -47,7 +47,11 @@ Sprites::~Sprites() {
 }
 
 const Sprites::Sprite& Sprites::Find(const std::string& name) {
+  const size_t turn = asked_++;
+  if (turn < lastFound_.size() && lastFound_[turn]->first == name) return lastFound_[turn]->second;
   auto [it, inserted] = loaded_.try_emplace(name);
+  if (turn >= lastFound_.size()) lastFound_.resize(turn + 1);
+  lastFound_[turn] = &*it;
   if (!inserted) return it->second;
   const std::string file = (folder_ / (name + ".png")).string();
   Sprite& sprite = it->second;

@@ -80,13 +80,18 @@ const TextCache::Rendered* TextCache::Get(const std::string& text, int pixelSize
   if (text.empty() || fontMissing_) return nullptr;
   pixelSize = std::clamp(pixelSize, 1, MAX_PIXEL_SIZE);
   wrapWidth = std::max(0, wrapWidth);
-  Key key{text, pixelSize, bold, wrapWidth, align};
-  if (auto it = rendered_.find(key); it != rendered_.end()) {
-    it->second.lastUsed = frame_;
-    return it->second.texture ? &it->second : nullptr;
+  const size_t turn = asked_++;
+  if (turn < lastFound_.size() && lastFound_[turn]->first == std::tie(text, pixelSize, bold, wrapWidth, align)) {
+    Rendered& r = lastFound_[turn]->second;
+    r.lastUsed = frame_;
+    return r.texture ? &r : nullptr;
   }
-  Rendered& r = rendered_[std::move(key)];
+  auto [it, inserted] = rendered_.try_emplace(Key{text, pixelSize, bold, wrapWidth, align});
+  if (turn >= lastFound_.size()) lastFound_.resize(turn + 1);
+  lastFound_[turn] = it;
+  Rendered& r = it->second;
   r.lastUsed = frame_;
+  if (!inserted) return r.texture ? &r : nullptr;
   TTF_Font* font = Font(pixelSize, bold);
   if (!font) return nullptr;
   TTF_SetFontWrappedAlign(font, align == LineAlign::LEFT     ? TTF_WRAPPED_ALIGN_LEFT
@@ -117,11 +122,12 @@ const TextCache::Key* TextCache::Describe(SDL_Texture* texture) const {
 void TextCache::EndFrame() {
   ++frame_;
   if (frame_ % 60 != 0) return;
-  std::erase_if(rendered_, [&](auto& entry) {
+  const size_t dropped = std::erase_if(rendered_, [&](auto& entry) {
     if (frame_ - entry.second.lastUsed <= KEEP_FRAMES) return false;
     if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
     return true;
   });
+  if (dropped > 0) lastFound_.clear();  // some may have gone
 }
 
 }  // namespace engine::sdl

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/test_scene.h"
@@ -85,6 +87,36 @@ TEST(Scene, TemplateCopiesAreDeepAndPointAtTheirOwnParts) {
   t.Frames(1);
   EXPECT_EQ(counter.updates, 0);
   EXPECT_EQ(b.GetComponent<Counter>()->updates, 1);
+}
+
+// An update that hides an object, or moves it under a hidden one, stops it from updating in that same frame.
+TEST(Scene, AnUpdateThatHidesAnObjectLaterInTheFrameStopsItsUpdate) {
+  struct Act : Behaviour<Act> {
+    std::function<void()> once;
+    void Update() override { std::exchange(once, nullptr)(); }
+  };
+  struct Case {
+    const char* what;
+    std::function<void(GameObject& parent, GameObject& shelf)> act;
+    int updates;
+  };
+  const Case cases[] = {
+      {"nothing", [](GameObject&, GameObject&) {}, 1},
+      {"its parent hidden", [](GameObject& parent, GameObject&) { parent.SetActive(false); }, 0},
+      {"moved under a hidden one", [](GameObject& parent, GameObject& shelf) { parent.SetParent(shelf); }, 0},
+      {"hidden and shown again", [](GameObject& parent, GameObject&) { parent.SetActive(false), parent.SetActive(true); }, 1},
+  };
+  for (const Case& c : cases) {
+    TestScene t;
+    Act& act = t.scene.world().AddChild("Actor").AddComponent<Act>();
+    GameObject& shelf = t.scene.world().AddChild("Shelf");
+    shelf.SetActive(false);
+    GameObject& parent = t.scene.world().AddChild("Parent");
+    Counter& counter = parent.AddChild("Child").AddComponent<Counter>();
+    act.once = [&] { c.act(parent, shelf); };
+    t.Frames(1);
+    EXPECT_EQ(counter.updates, c.updates) << c.what;
+  }
 }
 
 TEST(Scene, DestroyedObjectLeavesItsParentAtOnceAndStopsRunning) {

@@ -132,6 +132,36 @@ TEST(UiRouting, PressesOffTheInterfaceReachWorldCollidersOnly) {
   EXPECT_EQ(grabber.grabs, 2);
 }
 
+// What a world object sees of the interface when it updates, as a stick does.
+struct PointerWatcher : Behaviour<PointerWatcher> {
+  bool over = false;
+  void Update() override { over = scene().ui().pointerOverUi(); }
+};
+
+TEST(UiRouting, APanelSlidingUnderAStillPointerCoversItTheFrameItArrives) {
+  TestScene t;
+  t.scene.screenSize = {1920, 1080};
+  PointerWatcher& watcher = t.scene.world().AddChild("Watcher").AddComponent<PointerWatcher>();
+  GameObject& panel = Element(t.scene.canvas(), "Panel", {0, 0}, {1, 0.2f});
+  panel.AddComponent<Image>();
+  panel.rect->anchoredPosition.y = -400;  // below the screen
+  t.MoveTo({960, 1000});
+  EXPECT_FALSE(watcher.over);
+  for (float y : {-300.0f, -200.0f, -150.0f}) {  // still short of the pointer
+    panel.rect->anchoredPosition.y = y;
+    t.Frames(1);
+    EXPECT_FALSE(watcher.over) << y;
+  }
+  panel.rect->anchoredPosition.y = 0;
+  t.Frames(1);
+  EXPECT_TRUE(watcher.over);
+  EXPECT_TRUE(t.scene.ui().pointerOverUi());
+  panel.SetActive(false);
+  t.Frames(1);
+  EXPECT_FALSE(watcher.over);
+  EXPECT_FALSE(t.scene.ui().pointerOverUi());
+}
+
 }  // namespace
 
 namespace {

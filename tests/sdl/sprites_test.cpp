@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -62,6 +63,20 @@ TEST_F(SpritesTest, APictureIsOpaqueExactlyWhenNoPixelLetsAnythingThrough) {
     ASSERT_NE(sprite.texture, nullptr) << c.name;
     EXPECT_EQ(sprite.width, 9) << c.name;
     EXPECT_EQ(sprite.opaque, c.opaque) << c.name;
+  }
+}
+
+TEST_F(SpritesTest, EachListingFindsThePicturesItAsksForWhateverTheLastOneAskedInTheirPlace) {
+  Write("a", SDL_PIXELFORMAT_RGBA32, 255, 255);
+  Write("b", SDL_PIXELFORMAT_RGBA32, 128, 128);
+  engine::sdl::Sprites sprites(renderer_, folder_);
+  SDL_Texture* a = sprites.Find("a").texture;
+  SDL_Texture* b = sprites.Find("b").texture;
+  ASSERT_NE(a, b);
+  const std::vector<std::vector<std::string>> listings = {{"b", "a"}, {"b", "a", "a"}, {"a"}, {"a", "b", "b"}};
+  for (const auto& asks : listings) {
+    sprites.StartListing();
+    for (const std::string& name : asks) EXPECT_EQ(sprites.Find(name).texture, name == "a" ? a : b) << name;
   }
 }
 
