@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -17,7 +18,9 @@ class FlatLayer {
       : start_(start), items_(std::move(items)), box_(box), picture_(std::move(picture)) {}
 
   // The frame still shows these items, in the same place in its list.
-  bool Holds(const std::vector<DrawItem>& frame) const;
+  bool Holds(const std::vector<DrawItem>& frame) const {
+    return end() <= frame.size() && std::equal(items_.begin(), items_.end(), frame.begin() + static_cast<long>(start_));
+  }
   size_t start() const { return start_; }
   size_t end() const { return start_ + items_.size(); }
   // Mixes the picture onto the screen within `area`.

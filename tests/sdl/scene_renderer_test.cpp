@@ -123,6 +123,15 @@ TEST_F(Drawing, KeptPicturesLookLikeOnesDrawnStraight) {
   Bar({0, 0, 0}, 180, {0.5f, 1, 1, 1});
   Bar({1.4f, 0, 0}, -90, {1, 1, 1, 0.6f});
   Bar({2.8f, 0, 0}, 0, {1, 1, 1, 1}).size.y = -1.2f;
+  // And on a panel half faded in, over the bars.
+  GameObject& panel = t_.scene.canvas().AddChild("Panel");
+  panel.rect.emplace().Stretch();
+  panel.AddComponent<CanvasGroup>().alpha = 0.5f;
+  GameObject& shown = panel.AddChild("Shown");
+  shown.rect.emplace().sizeDelta = {48, 192};  // the picture's own 8 by 32 pixels, on whole pixels
+  Image& picture = shown.AddComponent<Image>();
+  picture.sprite = "bar";
+  picture.color = {1, 1, 1, 1};
   renderer_->Draw(t_.scene);  // first sight: drawn straight
   const std::vector<Uint32> straight = Pixels();
   renderer_->Draw(t_.scene);  // seen again: drawn from kept copies
