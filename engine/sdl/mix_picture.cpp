@@ -125,6 +125,20 @@ void MixPicture::MixOnto(SDL_Surface* screen, SDL_Point at, const SDL_Rect& clip
   if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
 }
 
+void MixColour(SDL_Surface* screen, const SDL_Rect& rect, Uint32 colour, Uint8 alpha) {
+  const SDL_Rect whole{0, 0, screen->w, screen->h};
+  SDL_Rect part;
+  if (!SDL_IntersectRect(&rect, &whole, &part)) return;
+  Uint32 over = static_cast<Uint32>(255 - alpha) << 24;
+  for (int shift = 0; shift < 24; shift += 8) over |= (((colour >> shift) & 0xFF) * alpha + 127) / 255 << shift;
+  const std::vector<Uint32> row(static_cast<size_t>(part.w), over);
+  if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return;
+  for (int y = part.y; y < part.y + part.h; ++y)
+    MixRow(reinterpret_cast<Uint32*>(static_cast<Uint8*>(screen->pixels) + static_cast<long>(y) * screen->pitch) + part.x,
+           row.data(), part.w);
+  if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
+}
+
 std::vector<Uint32> ReadBox(const SDL_Surface* screen, const SDL_Rect& box) {
   std::vector<Uint32> pixels(static_cast<size_t>(box.w) * static_cast<size_t>(box.h));
   for (int y = 0; y < box.h; ++y)

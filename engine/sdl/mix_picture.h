@@ -36,6 +36,9 @@ class MixPicture {
   bool opaque_ = true;       // nothing under shows anywhere
 };
 
+// Mixes one colour (in the screen's format), `alpha` of 255 strong, onto the screen over `rect`.
+void MixColour(SDL_Surface* screen, const SDL_Rect& rect, Uint32 colour, Uint8 alpha);
+
 // The pixels of a box of a 32-bit screen, row after row.
 std::vector<Uint32> ReadBox(const SDL_Surface* screen, const SDL_Rect& box);
 
