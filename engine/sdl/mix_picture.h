@@ -16,10 +16,9 @@ class MixPicture {
   static Uint32 FormatWithAlpha(const SDL_Surface* screen);
 
   // From pixels with their own alpha, in FormatWithAlpha's layout.
-  static MixPicture FromAlpha(int w, int h, const std::vector<Uint32>& pixels);
+  static MixPicture FromAlpha(int w, int h, std::vector<Uint32> pixels);
   // From the same picture drawn over black and over white (parts over parts, each see-through its own way).
-  static MixPicture FromBlackAndWhite(int w, int h, const std::vector<Uint32>& onBlack,
-                                      const std::vector<Uint32>& onWhite);
+  static MixPicture FromBlackAndWhite(int w, int h, std::vector<Uint32> onBlack, const std::vector<Uint32>& onWhite);
 
   int width() const { return w_; }
   int height() const { return h_; }

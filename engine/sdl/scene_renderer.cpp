@@ -177,7 +177,7 @@ bool SceneRenderer::Flatten(size_t begin, size_t end, size_t place, SDL_Surface*
   }
   flats_.emplace(flats_.begin() + static_cast<long>(place), begin,
                  std::vector<DrawItem>(items().begin() + static_cast<long>(begin), items().begin() + static_cast<long>(end)),
-                 box, MixPicture::FromBlackAndWhite(box.w, box.h, shots[0], shots[1]));
+                 box, MixPicture::FromBlackAndWhite(box.w, box.h, std::move(shots[0]), shots[1]));
   flatW_ = outputW_, flatH_ = outputH_;
   for (size_t i = begin; i < end; ++i) ready_[i] = {};
   return true;
