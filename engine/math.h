@@ -35,6 +35,7 @@ inline Color Lerp(Color a, Color b, float t) {
 inline constexpr float DEG_TO_RAD = 3.14159265358979f / 180.0f;
 
 inline Vec2 Rotate(Vec2 v, float degrees) {
+  if (degrees == 0) return v;  // most objects are not turned: spares the sine and cosine
   const float c = std::cos(degrees * DEG_TO_RAD), s = std::sin(degrees * DEG_TO_RAD);
   return {v.x * c - v.y * s, v.x * s + v.y * c};
 }

@@ -30,11 +30,20 @@ class CloneMap {
   std::unordered_map<const void*, void*> map_;
 };
 
+template <class T>
+class Behaviour;
+
 class Component {
  public:
   virtual ~Component() = default;
   GameObject& gameObject() const { return *owner_; }
   Scene& scene() const;
+  // This component as a T, or null when it is of another kind. Compares one address: no cast.
+  template <class T>
+  T* As() const {
+    static_assert(std::is_base_of_v<Behaviour<T>, T>, "components are found by the kind Behaviour<T> gives them");
+    return kind_ == Behaviour<T>::Kind() ? static_cast<T*>(const_cast<Component*>(this)) : nullptr;
+  }
 
   // Called once, when the scene first runs it (or at once for a copy made at run time).
   virtual void Awake() {}
@@ -135,9 +144,8 @@ class GameObject {
   // The first component of kind T. Compares one address per component: it runs for every element on every frame.
   template <class T>
   T* GetComponent() const {
-    static_assert(std::is_base_of_v<Behaviour<T>, T>, "components are found by the kind Behaviour<T> gives them");
     for (auto& c : components_)
-      if (c->kind_ == Behaviour<T>::Kind()) return static_cast<T*>(c.get());
+      if (T* t = c->As<T>()) return t;
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }

@@ -59,9 +59,8 @@ bool Overlap(const WorldShape& a, const WorldShape& b) {
 
 void Collect(GameObject& o, std::vector<Collider2D*>& out) {
   if (!o.activeSelf()) return;
-  if (o.GetComponent<Collider2D>())  // most objects have none, and finding out so is cheaper than a cast
-    for (auto& component : o.components())
-      if (auto* c = dynamic_cast<Collider2D*>(component.get()); c && c->enabled) out.push_back(c);
+  for (auto& component : o.components())
+    if (auto* c = component->As<Collider2D>(); c && c->enabled) out.push_back(c);
   for (auto& child : o.children()) Collect(*child, out);
 }
 
