@@ -19,11 +19,13 @@ class Scene;
 namespace engine::sdl {
 
 // Draws a scene. Each frame is first listed; a list equal to the last one drawn needs no drawing.
-// Pictures are kept scaled, turned and tinted as they are shown, so a frame mostly copies pixels.
+// Pictures are kept scaled, turned and tinted as they are shown, so a frame mostly copies pixels. On a
+// software screen they are mixed straight onto its pixels, and a run of items that stays still is kept as
+// one flat layer, so what moves under a busy panel costs one mix a pixel.
 class SceneRenderer {
  public:
   // Pictures come from <assets>/images, fonts from FindFonts(assets). `screen`: the surface a software
-  // renderer made for a surface draws on (a window's is found by itself), so kept copies are blitted onto it.
+  // renderer made for a surface draws on (a window's is found by itself), so kept copies are mixed onto it.
   SceneRenderer(SDL_Renderer* renderer, const std::filesystem::path& assets, SDL_Surface* screen = nullptr);
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;

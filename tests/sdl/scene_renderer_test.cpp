@@ -18,8 +18,9 @@ using namespace engine;
 
 constexpr int W = 320, H = 180;
 
-// A software renderer drawing into a surface, with a picture of its own in an assets folder.
-class Drawing : public ::testing::Test {
+// A software renderer drawing into a surface, with a picture of its own in an assets folder. Its kept copies
+// are mixed straight onto the surface, or, when the renderer is not told of it, kept as textures.
+class Drawing : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
     ASSERT_EQ(SDL_Init(0), 0);
@@ -35,7 +36,7 @@ class Drawing : public ::testing::Test {
     SDL_FreeSurface(bar);
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_RGB888);
     target_ = SDL_CreateSoftwareRenderer(surface_);
-    renderer_.emplace(target_, assets_, surface_);
+    renderer_.emplace(target_, assets_, Screen());
     t_.scene.screenSize = {W, H};
     t_.scene.camera().orthographicSize = 2;
   }
@@ -65,6 +66,7 @@ class Drawing : public ::testing::Test {
     renderer_->Draw(t_.scene);
     ASSERT_EQ(part, Pixels()) << "step " << step;
   }
+  SDL_Surface* Screen() const { return GetParam() ? surface_ : nullptr; }
   Uint32 Pixel(int x, int y) const {
     return static_cast<const Uint32*>(surface_->pixels)[y * surface_->pitch / 4 + x] & 0xffffff;
   }
@@ -82,7 +84,10 @@ class Drawing : public ::testing::Test {
   std::optional<sdl::SceneRenderer> renderer_;
 };
 
-TEST_F(Drawing, AStillSceneNeedsNoNewFrameAndEveryKindOfChangeDoes) {
+INSTANTIATE_TEST_SUITE_P(KeptCopies, Drawing, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "MixedOntoTheScreen" : "Textures"; });
+
+TEST_P(Drawing, AStillSceneNeedsNoNewFrameAndEveryKindOfChangeDoes) {
   SpriteRenderer& bar = Bar({0, 0, 0}, 0, {1, 1, 1, 1});
   GameObject& label = t_.scene.canvas().AddChild("Label");
   label.rect.emplace();
@@ -115,7 +120,7 @@ TEST_F(Drawing, AStillSceneNeedsNoNewFrameAndEveryKindOfChangeDoes) {
   }
 }
 
-TEST_F(Drawing, KeptPicturesLookLikeOnesDrawnStraight) {
+TEST_P(Drawing, KeptPicturesLookLikeOnesDrawnStraight) {
   // Upright, turned by quarters, flipped, tinted and see-through, each on a clear patch, with
   // edges on whole pixels.
   Bar({-2.8f, 0, 0}, 0, {1, 1, 1, 1});
@@ -146,7 +151,7 @@ TEST_F(Drawing, KeptPicturesLookLikeOnesDrawnStraight) {
   EXPECT_LT(far, 20) << "of " << straight.size();
 }
 
-TEST_F(Drawing, FreelyTurnedKeptPicturesLookLikeOnesDrawnStraightWithinAPixel) {
+TEST_P(Drawing, FreelyTurnedKeptPicturesLookLikeOnesDrawnStraightWithinAPixel) {
   // Kept at a few angles only, so off by up to two degrees, and placed to the nearest pixel.
   Bar({-2.1f, 0, 0}, 31, {1, 1, 1, 1});
   Bar({0, 0, 0}, -44, {1, 1, 1, 0.7f});
@@ -174,7 +179,7 @@ TEST_F(Drawing, FreelyTurnedKeptPicturesLookLikeOnesDrawnStraightWithinAPixel) {
   EXPECT_LT(far, 20);
 }
 
-TEST_F(Drawing, AFrameRedrawnWhereItChangedEqualsOneDrawnWhole) {
+TEST_P(Drawing, AFrameRedrawnWhereItChangedEqualsOneDrawnWhole) {
   for (int i = 0; i < 6; ++i) Bar({-3.0f + i * 1.2f, 0.5f * (i % 2), 0}, 90.0f * i, {1, 1, 1, 0.7f + 0.05f * i});
   GameObject& shade = t_.scene.canvas().AddChild("Shade");
   shade.rect.emplace().anchorMax = {0.5f, 0.5f};
@@ -187,7 +192,7 @@ TEST_F(Drawing, AFrameRedrawnWhereItChangedEqualsOneDrawnWhole) {
   }
 }
 
-TEST_F(Drawing, SticksFallingAndSpinningRedrawnWhereTheyChangedEqualAWholeFrame) {
+TEST_P(Drawing, SticksFallingAndSpinningRedrawnWhereTheyChangedEqualAWholeFrame) {
   // Twelve moving things, more than the eight changed areas a frame once had room for.
   std::vector<SpriteRenderer*> sticks;
   for (int i = 0; i < 12; ++i) {
@@ -208,7 +213,8 @@ TEST_F(Drawing, SticksFallingAndSpinningRedrawnWhereTheyChangedEqualAWholeFrame)
   }
 }
 
-TEST_F(Drawing, AStillPanelOfManyPartsIsKeptFlatUnderWhatMovesAndLooksAsDrawnPartByPart) {
+TEST_P(Drawing, AStillPanelOfManyPartsIsKeptFlatUnderWhatMovesAndLooksAsDrawnPartByPart) {
+  if (!GetParam()) GTEST_SKIP() << "only what is mixed onto the screen is kept flat";
   std::vector<Image*> tiles;
   for (int i = 0; i < 20; ++i) {
     GameObject& tile = t_.scene.canvas().AddChild("Tile");
@@ -230,7 +236,7 @@ TEST_F(Drawing, AStillPanelOfManyPartsIsKeptFlatUnderWhatMovesAndLooksAsDrawnPar
   EXPECT_EQ(renderer_->flatLayers(), 1u) << "the tiles, still for 30 frames";
   // As a renderer new to the scene draws it, part by part, to within rounding.
   auto drawnPartByPart = [&] {
-    sdl::SceneRenderer fresh(target_, assets_, surface_);
+    sdl::SceneRenderer fresh(target_, assets_, Screen());
     fresh.Draw(t_.scene);
     return Pixels();
   };
@@ -253,7 +259,7 @@ TEST_F(Drawing, AStillPanelOfManyPartsIsKeptFlatUnderWhatMovesAndLooksAsDrawnPar
   expectClose(changed, drawnPartByPart());
 }
 
-TEST_F(Drawing, ASeeThroughBarMixesItsColourOverWhatLiesUnder) {
+TEST_P(Drawing, ASeeThroughBarMixesItsColourOverWhatLiesUnder) {
   t_.scene.camera().backgroundColor = {0, 0, 1, 1};
   GameObject& bar = t_.scene.canvas().AddChild("Bar");
   bar.rect.emplace().Stretch();
@@ -276,7 +282,7 @@ TEST_F(Drawing, ASeeThroughBarMixesItsColourOverWhatLiesUnder) {
 }  // namespace
 
 // A held stick lies over the board's labels and bars: a sprite over the interface is drawn after it.
-TEST_F(Drawing, ASpriteOverTheInterfaceIsDrawnAfterEveryPanel) {
+TEST_P(Drawing, ASpriteOverTheInterfaceIsDrawnAfterEveryPanel) {
   SpriteRenderer& bar = Bar({0, 0, 0}, 0, {1, 1, 1, 1});
   SpriteRenderer& under = Bar({1, 0, 0}, 0, {1, 1, 1, 1});
   GameObject& panel = t_.scene.canvas().AddChild("Panel");
