@@ -34,6 +34,13 @@ bool QuarterTurn(float angle) {
 
 }  // namespace
 
+BakedPictures::BakedPictures(SDL_Renderer* renderer, Uint32 mixFormat) : renderer_(renderer), mixFormat_(mixFormat) {
+  int bits = 0;
+  Uint32 r = 0, g = 0, b = 0, a = 0;
+  if (mixFormat_ && SDL_PixelFormatEnumToMasks(mixFormat_, &bits, &r, &g, &b, &a))
+    opaqueFormat_ = SDL_MasksToPixelFormatEnum(bits, r, g, b, 0);
+}
+
 BakedPictures::~BakedPictures() {
   for (auto& [key, baked] : baked_)
     if (baked.texture) SDL_DestroyTexture(baked.texture);
@@ -91,7 +98,11 @@ Kept BakedPictures::Bake(const DrawItem& item) {
   if (entry.texture || entry.picture) return {entry.texture, entry.picture.get(), w, h};
   if (!steady) return {};
 
-  SDL_Texture* baked = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  // For a software screen an opaque copy stays a texture in the screen's own format, so drawing it copies
+  // rows; one with see-through pixels is read back as a picture to mix.
+  const bool opaque = item.opaque && item.a == 255 && quarter;
+  const Uint32 format = mixFormat_ && opaque ? opaqueFormat_ : Uint32{SDL_PIXELFORMAT_ARGB8888};
+  SDL_Texture* baked = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
   if (!baked) return {};
   SDL_Texture* target = SDL_GetRenderTarget(renderer_);
   if (SDL_SetRenderTarget(renderer_, baked) != 0) {
@@ -115,7 +126,7 @@ Kept BakedPictures::Bake(const DrawItem& item) {
                       static_cast<SDL_RendererFlip>(item.flip));
   }
   SDL_SetTextureBlendMode(item.texture, SDL_BLENDMODE_BLEND);
-  if (mixFormat_) entry.picture = ToPicture(w, h);
+  if (mixFormat_ && !opaque) entry.picture = ToPicture(w, h);
   SDL_SetRenderTarget(renderer_, target);
   if (entry.picture) {
     SDL_DestroyTexture(baked);
@@ -129,7 +140,7 @@ Kept BakedPictures::Bake(const DrawItem& item) {
 std::unique_ptr<MixPicture> BakedPictures::ToPicture(int w, int h) const {
   std::vector<Uint32> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
   if (SDL_RenderReadPixels(renderer_, nullptr, mixFormat_, pixels.data(), w * 4) != 0) return nullptr;
-  return std::make_unique<MixPicture>(MixPicture::FromAlpha(w, h, pixels));
+  return std::make_unique<MixPicture>(MixPicture::FromAlpha(w, h, std::move(pixels)));
 }
 
 }  // namespace engine::sdl

@@ -25,7 +25,7 @@ class BakedPictures {
  public:
   // `mixFormat`: for copies mixed onto a software screen, the format they are read in (MixPicture's
   // FormatWithAlpha); 0 for textures.
-  BakedPictures(SDL_Renderer* renderer, Uint32 mixFormat) : renderer_(renderer), mixFormat_(mixFormat) {}
+  BakedPictures(SDL_Renderer* renderer, Uint32 mixFormat);
   ~BakedPictures();
   BakedPictures(const BakedPictures&) = delete;
   BakedPictures& operator=(const BakedPictures&) = delete;
@@ -66,7 +66,7 @@ class BakedPictures {
   std::unique_ptr<MixPicture> ToPicture(int w, int h) const;
 
   SDL_Renderer* renderer_;
-  Uint32 mixFormat_;
+  Uint32 mixFormat_, opaqueFormat_ = 0;  // the latter: the same without alpha
   std::map<Key, Baked> baked_;
   long listedFrames_ = 0, drawnFrames_ = 0;
 };

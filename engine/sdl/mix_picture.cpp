@@ -73,30 +73,27 @@ MixPicture::MixPicture(int w, int h, std::vector<Uint32> pixels) : w_(w), h_(h),
   opaque_ = std::all_of(pixels_.begin(), pixels_.end(), [](Uint32 p) { return (p & TOP) == 0; });
 }
 
-MixPicture MixPicture::FromAlpha(int w, int h, const std::vector<Uint32>& pixels) {
-  std::vector<Uint32> mix(pixels.size());
-  for (size_t p = 0; p < pixels.size(); ++p) {
-    const Uint32 alpha = pixels[p] >> 24;
+MixPicture MixPicture::FromAlpha(int w, int h, std::vector<Uint32> pixels) {
+  for (Uint32& pixel : pixels) {
+    const Uint32 alpha = pixel >> 24;
     Uint32 out = (255 - alpha) << 24;
-    for (int shift = 0; shift < 24; shift += 8) out |= (((pixels[p] >> shift) & 0xFF) * alpha + 127) / 255 << shift;
-    mix[p] = out;
+    for (int shift = 0; shift < 24; shift += 8) out |= (((pixel >> shift) & 0xFF) * alpha + 127) / 255 << shift;
+    pixel = out;
   }
-  return MixPicture(w, h, std::move(mix));
+  return MixPicture(w, h, std::move(pixels));
 }
 
-MixPicture MixPicture::FromBlackAndWhite(int w, int h, const std::vector<Uint32>& onBlack,
-                                         const std::vector<Uint32>& onWhite) {
-  std::vector<Uint32> mix(onBlack.size());
-  for (size_t p = 0; p < mix.size(); ++p) {
+MixPicture MixPicture::FromBlackAndWhite(int w, int h, std::vector<Uint32> onBlack, const std::vector<Uint32>& onWhite) {
+  for (size_t p = 0; p < onBlack.size(); ++p) {
     // What shows through is the same share of each channel; the smallest keeps every sum within a byte.
     Uint32 through = 255;
     for (int shift = 0; shift < 24; shift += 8) {
       const int black = static_cast<int>((onBlack[p] >> shift) & 0xFF), white = static_cast<int>((onWhite[p] >> shift) & 0xFF);
       through = std::min<Uint32>(through, static_cast<Uint32>(std::max(0, white - black)));
     }
-    mix[p] = through << 24 | (onBlack[p] & COLOUR);
+    onBlack[p] = through << 24 | (onBlack[p] & COLOUR);
   }
-  return MixPicture(w, h, std::move(mix));
+  return MixPicture(w, h, std::move(onBlack));
 }
 
 void MixPicture::MixOnto(SDL_Surface* screen, SDL_Point at, const SDL_Rect& clip, Uint8 fade) const {
@@ -122,6 +119,20 @@ void MixPicture::MixOnto(SDL_Surface* screen, SDL_Point at, const SDL_Rect& clip
       MixRow(row, faded.data(), x1 - x0);
     }
   }
+  if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
+}
+
+void MixColour(SDL_Surface* screen, const SDL_Rect& rect, Uint32 colour, Uint8 alpha) {
+  const SDL_Rect whole{0, 0, screen->w, screen->h};
+  SDL_Rect part;
+  if (!SDL_IntersectRect(&rect, &whole, &part)) return;
+  Uint32 over = static_cast<Uint32>(255 - alpha) << 24;
+  for (int shift = 0; shift < 24; shift += 8) over |= (((colour >> shift) & 0xFF) * alpha + 127) / 255 << shift;
+  const std::vector<Uint32> row(static_cast<size_t>(part.w), over);
+  if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return;
+  for (int y = part.y; y < part.y + part.h; ++y)
+    MixRow(reinterpret_cast<Uint32*>(static_cast<Uint8*>(screen->pixels) + static_cast<long>(y) * screen->pitch) + part.x,
+           row.data(), part.w);
   if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
 }
 

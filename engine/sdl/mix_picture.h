@@ -16,10 +16,9 @@ class MixPicture {
   static Uint32 FormatWithAlpha(const SDL_Surface* screen);
 
   // From pixels with their own alpha, in FormatWithAlpha's layout.
-  static MixPicture FromAlpha(int w, int h, const std::vector<Uint32>& pixels);
+  static MixPicture FromAlpha(int w, int h, std::vector<Uint32> pixels);
   // From the same picture drawn over black and over white (parts over parts, each see-through its own way).
-  static MixPicture FromBlackAndWhite(int w, int h, const std::vector<Uint32>& onBlack,
-                                      const std::vector<Uint32>& onWhite);
+  static MixPicture FromBlackAndWhite(int w, int h, std::vector<Uint32> onBlack, const std::vector<Uint32>& onWhite);
 
   int width() const { return w_; }
   int height() const { return h_; }
@@ -35,6 +34,9 @@ class MixPicture {
   std::vector<Span> spans_;  // each row's first and past-last pixel with something over it
   bool opaque_ = true;       // nothing under shows anywhere
 };
+
+// Mixes one colour (in the screen's format), `alpha` of 255 strong, onto the screen over `rect`.
+void MixColour(SDL_Surface* screen, const SDL_Rect& rect, Uint32 colour, Uint8 alpha);
 
 // The pixels of a box of a 32-bit screen, row after row.
 std::vector<Uint32> ReadBox(const SDL_Surface* screen, const SDL_Rect& box);

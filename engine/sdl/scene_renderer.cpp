@@ -14,7 +14,7 @@ constexpr float MAX_CHANGED_SHARE = 0.5f;
 // Items drawn unchanged for this many frames running, this many or more in a row, are kept as one flat
 // layer; fewer are cheaper drawn one by one.
 constexpr int FLAT_AFTER_FRAMES = 15;
-constexpr size_t FLAT_LEAST_ITEMS = 3;
+constexpr size_t FLAT_LEAST_ITEMS = 8;
 // Pixels around an item that rounding and smoothing may reach.
 constexpr int EDGE = 2;
 // How far, as a share of its length, a kept copy of a turned picture may reach beyond the picture turned
@@ -70,9 +70,10 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const std::filesystem::path
     : renderer_(renderer),
       keepsPicture_(IsSoftware(renderer)),
       givenScreen_(screen),
+      mixes_(MixPicture::Suits(Screen())),
       sprites_(renderer, assets / "images"),
       texts_(renderer, FindFonts(assets)),
-      bakes_(renderer, MixPicture::Suits(Screen()) ? MixPicture::FormatWithAlpha(Screen()) : 0) {}
+      bakes_(renderer, mixes_ ? MixPicture::FormatWithAlpha(Screen()) : 0) {}
 
 SDL_Surface* SceneRenderer::Screen() const {
   if (!keepsPicture_) return nullptr;
@@ -176,7 +177,7 @@ bool SceneRenderer::Flatten(size_t begin, size_t end, size_t place, SDL_Surface*
   }
   flats_.emplace(flats_.begin() + static_cast<long>(place), begin,
                  std::vector<DrawItem>(items().begin() + static_cast<long>(begin), items().begin() + static_cast<long>(end)),
-                 box, MixPicture::FromBlackAndWhite(box.w, box.h, shots[0], shots[1]));
+                 box, MixPicture::FromBlackAndWhite(box.w, box.h, std::move(shots[0]), shots[1]));
   flatW_ = outputW_, flatH_ = outputH_;
   for (size_t i = begin; i < end; ++i) ready_[i] = {};
   return true;
@@ -225,6 +226,7 @@ void SceneRenderer::DrawItemAt(size_t index, const Kept& kept, const SDL_Rect* a
       };
       r = mix(r, clearColour().r), g = mix(g, clearColour().g), b = mix(b, clearColour().b), alpha = 255;
     }
+    if (alpha < 255 && mixes_) return MixFill(item, r, g, b, alpha, area);
     SDL_SetRenderDrawBlendMode(renderer_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, r, g, b, alpha);
     const SDL_FRect to{item.x, item.y, item.w, item.h};
@@ -234,16 +236,34 @@ void SceneRenderer::DrawItemAt(size_t index, const Kept& kept, const SDL_Rect* a
   }
 }
 
-void SceneRenderer::Mix(const DrawItem& item, const Kept& kept, const SDL_Rect* area) {
+SDL_Surface* SceneRenderer::MixingOnto(const DrawItem& item, const SDL_Rect* area, SDL_Rect& clip) {
   SDL_Surface* screen = Screen();
-  if (!screen) return;
-  SDL_Rect clip{0, 0, screen->w, screen->h};
-  if (area && !SDL_IntersectRect(&clip, area, &clip)) return;
+  if (!screen) return nullptr;
+  clip = {0, 0, screen->w, screen->h};
+  if (area && !SDL_IntersectRect(&clip, area, &clip)) return nullptr;
   const SDL_Rect own{item.clipX, item.clipY, item.clipW, item.clipH};
-  if (item.clipW >= 0 && !SDL_IntersectRect(&clip, &own, &clip)) return;
+  if (item.clipW >= 0 && !SDL_IntersectRect(&clip, &own, &clip)) return nullptr;
   SDL_RenderFlush(renderer_);  // what the renderer queued lies under it
+  return screen;
+}
+
+void SceneRenderer::Mix(const DrawItem& item, const Kept& kept, const SDL_Rect* area) {
+  SDL_Rect clip;
+  SDL_Surface* screen = MixingOnto(item, area, clip);
+  if (!screen) return;
   const SDL_Rect to = BakedPlace(item, kept.w, kept.h);
   kept.picture->MixOnto(screen, {to.x, to.y}, clip, item.fade);
+}
+
+void SceneRenderer::MixFill(const DrawItem& item, Uint8 r, Uint8 g, Uint8 b, Uint8 alpha, const SDL_Rect* area) {
+  SDL_Rect clip;
+  SDL_Surface* screen = MixingOnto(item, area, clip);
+  if (!screen) return;
+  // Whole pixels as the renderer takes them from a fill's place.
+  const SDL_Rect place{static_cast<int>(item.x), static_cast<int>(item.y), std::max(static_cast<int>(item.w), 1),
+                       std::max(static_cast<int>(item.h), 1)};
+  SDL_Rect part;
+  if (SDL_IntersectRect(&place, &clip, &part)) MixColour(screen, part, SDL_MapRGB(screen->format, r, g, b), alpha);
 }
 
 bool SceneRenderer::ChangedAreas(std::vector<SDL_Rect>& areas) const {

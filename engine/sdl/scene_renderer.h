@@ -60,7 +60,10 @@ class SceneRenderer {
   bool OverBackgroundOnly(size_t index) const;
   void SetClip(const DrawItem& item, const SDL_Rect* area = nullptr);
   void DrawItemAt(size_t index, const Kept& kept, const SDL_Rect* area = nullptr);
+  // The screen to mix an item onto, with the part of it the item may touch; null when there is none.
+  SDL_Surface* MixingOnto(const DrawItem& item, const SDL_Rect* area, SDL_Rect& clip);
   void Mix(const DrawItem& item, const Kept& kept, const SDL_Rect* area);
+  void MixFill(const DrawItem& item, Uint8 r, Uint8 g, Uint8 b, Uint8 alpha, const SDL_Rect* area);
   // Runs of items still long enough are kept flat. True when a layer was made, so the frame is drawn whole.
   bool KeepStillItemsFlat(size_t first, SDL_Surface* screen);
   // Keeps items [begin, end) as one layer, placed at `place` among the layers.
@@ -73,6 +76,7 @@ class SceneRenderer {
   SDL_Renderer* renderer_;
   bool keepsPicture_ = false;
   SDL_Surface* givenScreen_;
+  bool mixes_;  // kept copies and see-through fills are mixed straight onto a software screen's pixels
   Sprites sprites_;
   TextCache texts_;
   DrawList list_{sprites_, texts_};

@@ -210,14 +210,15 @@ TEST_F(Drawing, SticksFallingAndSpinningRedrawnWhereTheyChangedEqualAWholeFrame)
 
 TEST_F(Drawing, AStillPanelOfManyPartsIsKeptFlatUnderWhatMovesAndLooksAsDrawnPartByPart) {
   std::vector<Image*> tiles;
-  for (int i = 0; i < 12; ++i) {
+  for (int i = 0; i < 20; ++i) {
     GameObject& tile = t_.scene.canvas().AddChild("Tile");
     RectTransform& r = tile.rect.emplace();
-    r.anchorMin = {0.07f * static_cast<float>(i), 0.2f};
-    r.anchorMax = {0.07f * static_cast<float>(i) + 0.15f, 0.8f};  // each overlaps the next
+    const float left = 0.045f * static_cast<float>(i);
+    r.anchorMin = {left, 0.2f};
+    r.anchorMax = {left + 0.1f, 0.8f};  // each overlaps the next
     tiles.push_back(&tile.AddComponent<Image>());
-    tiles.back()->color = {0.2f + 0.05f * static_cast<float>(i), 0.5f, 0.9f - 0.05f * static_cast<float>(i),
-                           i == 5 ? 1 : 0.25f + 0.04f * static_cast<float>(i)};
+    tiles.back()->color = {0.2f + 0.03f * static_cast<float>(i), 0.5f, 0.9f - 0.03f * static_cast<float>(i),
+                           i == 5 ? 1 : 0.25f + 0.02f * static_cast<float>(i)};
   }
   SpriteRenderer& stick = Bar({-3, 0, 0}, 20, {1, 1, 1, 0.8f});
   GameObject& o = stick.gameObject();
@@ -244,7 +245,7 @@ TEST_F(Drawing, AStillPanelOfManyPartsIsKeptFlatUnderWhatMovesAndLooksAsDrawnPar
   const std::vector<Uint32> flat = Pixels();
   expectClose(flat, drawnPartByPart());
 
-  tiles[7]->color = {1, 0, 0, 0.6f};
+  tiles[9]->color = {1, 0, 0, 0.6f};
   renderer_->Draw(t_.scene);
   EXPECT_EQ(renderer_->flatLayers(), 2u) << "the tiles before and after the changed one";
   const std::vector<Uint32> changed = Pixels();
@@ -252,15 +253,24 @@ TEST_F(Drawing, AStillPanelOfManyPartsIsKeptFlatUnderWhatMovesAndLooksAsDrawnPar
   expectClose(changed, drawnPartByPart());
 }
 
-TEST_F(Drawing, ASeeThroughBarOverTheBackgroundAloneMixesTheSameColour) {
+TEST_F(Drawing, ASeeThroughBarMixesItsColourOverWhatLiesUnder) {
   t_.scene.camera().backgroundColor = {0, 0, 1, 1};
   GameObject& bar = t_.scene.canvas().AddChild("Bar");
   bar.rect.emplace().Stretch();
   bar.AddComponent<Image>().color = {1, 0, 0, 0.5f};
+  GameObject& over = t_.scene.canvas().AddChild("Over");
+  RectTransform& left = over.rect.emplace();
+  left.Stretch();
+  left.anchorMax = {0.5f, 1};
+  over.AddComponent<Image>().color = {0, 1, 0, 0.5f};
   renderer_->Draw(t_.scene);
-  const Uint32 mixed = Pixel(W / 2, H / 2);
+  const Uint32 mixed = Pixel(W * 3 / 4, H / 2);
   EXPECT_NEAR(int((mixed >> 16) & 255), 128, 2);
   EXPECT_NEAR(int(mixed & 255), 127, 2);
+  const Uint32 twice = Pixel(W / 4, H / 2);  // half green over that
+  EXPECT_NEAR(int((twice >> 16) & 255), 64, 2);
+  EXPECT_NEAR(int((twice >> 8) & 255), 128, 2);
+  EXPECT_NEAR(int(twice & 255), 64, 2);
 }
 
 }  // namespace
