@@ -103,40 +103,56 @@ void Physics2D::Advance(float dt, GameObject& root) {
 // where they were last step keeps last step's answer; only pairs with a collider that moved, turned,
 // grew or came on are tested again. On a board that is one dragged stick against the rest.
 void Physics2D::Step(GameObject& root) {
-  std::vector<Collider2D*> active;
-  Collect(root, active);
-  std::vector<WorldShape> shapes;
-  shapes.reserve(active.size());
-  std::unordered_map<const Collider2D*, std::size_t> place;
-  std::vector<bool> changed(active.size());
-  for (std::size_t i = 0; i < active.size(); ++i) {
-    shapes.push_back(ShapeOf(*active[i]));
-    place.emplace(active[i], i);
-    auto before = lastShapes_.find(active[i]);
-    changed[i] = before == lastShapes_.end() || before->second != shapes[i];
+  active_.clear();
+  Collect(root, active_);
+  const std::size_t n = active_.size();
+  shapes_.clear();
+  for (Collider2D* c : active_) shapes_.push_back(ShapeOf(*c));
+  // Mostly the same colliders are on as at the last step, in the same order: then each is compared with
+  // the one in its own place, and last step's pairs keep their places.
+  const bool sameColliders = active_ == lastColliders_;
+  changed_.assign(n, 1);
+  if (sameColliders) {
+    for (std::size_t i = 0; i < n; ++i) changed_[i] = shapes_[i] != lastShapes_[i];
+  } else {
+    std::unordered_map<const Collider2D*, const WorldShape*> before;
+    for (std::size_t i = 0; i < lastColliders_.size(); ++i) before.emplace(lastColliders_[i], &lastShapes_[i]);
+    for (std::size_t i = 0; i < n; ++i) {
+      auto it = before.find(active_[i]);
+      changed_[i] = it == before.end() || *it->second != shapes_[i];
+    }
   }
 
   // Pairs are listed in scene order, as a test of every pair would find them.
-  std::vector<std::pair<std::size_t, std::size_t>> found;
-  for (auto [a, b] : overlapping_) {
-    auto i = place.find(a), j = place.find(b);
-    if (i == place.end() || j == place.end() || changed[i->second] || changed[j->second]) continue;
-    found.emplace_back(std::min(i->second, j->second), std::max(i->second, j->second));
-  }
-  for (std::size_t i = 0; i < active.size(); ++i) {
-    if (!changed[i]) continue;
-    for (std::size_t j = 0; j < active.size(); ++j) {
-      if (j == i || (changed[j] && j < i) || &active[i]->gameObject() == &active[j]->gameObject()) continue;
-      if (Overlap(shapes[i], shapes[j])) found.emplace_back(std::min(i, j), std::max(i, j));
+  found_.clear();
+  if (sameColliders && lastFoundHolds_) {
+    for (auto [i, j] : lastFound_)
+      if (!changed_[i] && !changed_[j]) found_.emplace_back(i, j);
+  } else {
+    std::unordered_map<const Collider2D*, std::size_t> place;
+    for (std::size_t i = 0; i < n; ++i) place.emplace(active_[i], i);
+    for (auto [a, b] : overlapping_) {
+      auto i = place.find(a), j = place.find(b);
+      if (i == place.end() || j == place.end() || changed_[i->second] || changed_[j->second]) continue;
+      found_.emplace_back(std::min(i->second, j->second), std::max(i->second, j->second));
     }
   }
-  std::sort(found.begin(), found.end());
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!changed_[i]) continue;
+    for (std::size_t j = 0; j < n; ++j) {
+      if (j == i || (changed_[j] && j < i) || &active_[i]->gameObject() == &active_[j]->gameObject()) continue;
+      if (Overlap(shapes_[i], shapes_[j])) found_.emplace_back(std::min(i, j), std::max(i, j));
+    }
+  }
+  std::sort(found_.begin(), found_.end());
   std::vector<std::pair<Collider2D*, Collider2D*>> now;
-  now.reserve(found.size());
-  for (auto [i, j] : found) now.emplace_back(active[i], active[j]);
+  now.reserve(found_.size());
+  for (auto [i, j] : found_) now.emplace_back(active_[i], active_[j]);
 
-  lastShapes_.clear();
-  for (std::size_t i = 0; i < active.size(); ++i) lastShapes_.emplace(active[i], shapes[i]);
+  lastColliders_.swap(active_);
+  lastShapes_.swap(shapes_);
+  lastFound_.swap(found_);
+  lastFoundHolds_ = true;
   auto previous = std::move(overlapping_);
   overlapping_ = now;
   // Lasting overlaps first, then the ended ones, so an ending overlap has the last word in its step.
@@ -157,7 +173,12 @@ void Physics2D::Forget(const GameObject& dying) {
       if (o == &dying) return true;
     return false;
   };
-  std::erase_if(lastShapes_, [&](const auto& entry) { return isDying(entry.first); });
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < lastColliders_.size(); ++i)
+    if (!isDying(lastColliders_[i])) lastColliders_[kept] = lastColliders_[i], lastShapes_[kept++] = lastShapes_[i];
+  lastColliders_.resize(kept);
+  lastShapes_.resize(kept);
+  lastFoundHolds_ = false;  // its places are the old list's
   auto pairs = std::move(overlapping_);
   overlapping_.clear();
   for (auto [a, b] : pairs) {

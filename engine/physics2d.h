@@ -49,8 +49,17 @@ class Physics2D {
 
  private:
   std::vector<std::pair<Collider2D*, Collider2D*>> overlapping_;
-  // Where each collider that was on stood at the last step.
-  std::unordered_map<const Collider2D*, WorldShape> lastShapes_;
+  // The colliders that were on at the last step, in scene order, where each stood, and the overlapping
+  // pairs as places in that list while it is whole.
+  std::vector<Collider2D*> lastColliders_;
+  std::vector<WorldShape> lastShapes_;
+  std::vector<std::pair<std::size_t, std::size_t>> lastFound_;
+  bool lastFoundHolds_ = false;
+  // A step's own lists, kept to spare allocating them again at every step.
+  std::vector<Collider2D*> active_;
+  std::vector<WorldShape> shapes_;
+  std::vector<char> changed_;
+  std::vector<std::pair<std::size_t, std::size_t>> found_;
   double carried_ = 0;
 };
 

@@ -123,6 +123,27 @@ TEST(TriggerSteps, ReportWhatEveryPairWouldShow) {
   }
 }
 
+// A freed collider leaves the others' places in the scene's order; the pairs that stay must not take them.
+TEST(TriggerSteps, PairsStayRightAfterAColliderBeforeThemIsFreed) {
+  TestScene t;
+  std::vector<Listener*> listeners;
+  for (const char* name : {"A", "B", "C", "D"}) {
+    GameObject& o = t.scene.world().AddChild(name);
+    o.AddComponent<Collider2D>(Collider2D::Circle(0.3f));
+    listeners.push_back(&o.AddComponent<Listener>());
+  }
+  t.scene.world().Find("C")->localPosition = t.scene.world().Find("D")->localPosition = {3, 0, 0};
+  t.scene.physics().Step(t.scene.world());
+  t.scene.Destroy(*t.scene.world().Find("A"));
+  t.scene.Step(0);  // frees A with no step between
+  listeners.erase(listeners.begin());  // freed with A
+  for (Listener* l : listeners) l->heard.clear();
+  t.scene.physics().Step(t.scene.world());
+  EXPECT_EQ(listeners[0]->heard, std::vector<std::string>{});
+  EXPECT_EQ(listeners[1]->heard, std::vector<std::string>{"stay D"});
+  EXPECT_EQ(listeners[2]->heard, std::vector<std::string>{"stay C"});
+}
+
 TEST_F(TriggerTest, FixedStepsFollowTheFrameTime) {
   t.scene.Step(0.05f);  // two whole steps, 0.01 s carried over
   EXPECT_EQ(listener.heard.size(), 2u);
