@@ -23,6 +23,7 @@ class FlatLayer {
   }
   size_t start() const { return start_; }
   size_t end() const { return start_ + items_.size(); }
+  const SDL_Rect& box() const { return box_; }
   // Mixes the picture onto the screen within `area`.
   void MixOnto(SDL_Surface* screen, const SDL_Rect& area) const { picture_.MixOnto(screen, {box_.x, box_.y}, area); }
 

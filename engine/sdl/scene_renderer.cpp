@@ -107,11 +107,13 @@ void SceneRenderer::Render() {
   stillFrames_.resize(items().size());
   for (size_t i = 0; i < items().size(); ++i)
     stillFrames_[i] = sameList && items()[i] == drawn_[i] ? stillFrames_[i] + 1 : 0;
-  const size_t flats = flats_.size();
+  // Where a layer is made or let go the picture may differ by a unit or so: all of its box is drawn again.
+  reworked_.clear();
   std::erase_if(flats_, [&](const FlatLayer& flat) {
-    return flatW_ != outputW_ || flatH_ != outputH_ || flat.start() < first || !flat.Holds(items());
+    if (flatW_ == outputW_ && flatH_ == outputH_ && flat.start() >= first && flat.Holds(items())) return false;
+    reworked_.push_back(flat.box());
+    return true;
   });
-  if (flats_.size() != flats) Invalidate();
   // Baking switches the render target, so it is all done before the frame is drawn.
   std::vector<Ready>& ready = ready_;
   ready.assign(items().size(), {});
@@ -126,7 +128,7 @@ void SceneRenderer::Render() {
   }
   clipped_ = false;
   SDL_RenderSetClipRect(renderer_, nullptr);
-  if (KeepStillItemsFlat(first, screen)) Invalidate();
+  KeepStillItemsFlat(first, screen);
   std::vector<SDL_Rect> areas;
   if (keepsPicture_ && ChangedAreas(areas)) {
     for (const SDL_Rect& area : areas) DrawFrom(first, screen, &area);
@@ -141,9 +143,8 @@ void SceneRenderer::Render() {
   drawnW_ = outputW_, drawnH_ = outputH_;
 }
 
-bool SceneRenderer::KeepStillItemsFlat(size_t first, SDL_Surface* screen) {
-  if (!MixPicture::Suits(screen) || SDL_GetRenderTarget(renderer_)) return false;
-  bool made = false;
+void SceneRenderer::KeepStillItemsFlat(size_t first, SDL_Surface* screen) {
+  if (!MixPicture::Suits(screen) || SDL_GetRenderTarget(renderer_)) return;
   for (size_t i = first, next = 0; i < items().size();) {
     if (next < flats_.size() && i == flats_[next].start()) {
       i = flats_[next++].end();
@@ -152,10 +153,9 @@ bool SceneRenderer::KeepStillItemsFlat(size_t first, SDL_Surface* screen) {
     const size_t stop = next < flats_.size() ? flats_[next].start() : items().size();
     size_t j = i;
     while (j < stop && stillFrames_[j] >= FLAT_AFTER_FRAMES) ++j;
-    if (j - i >= FLAT_LEAST_ITEMS && Flatten(i, j, next, screen)) made = true, ++next;
+    if (j - i >= FLAT_LEAST_ITEMS && Flatten(i, j, next, screen)) ++next;
     i = std::max(j, i + 1);
   }
-  return made;
 }
 
 bool SceneRenderer::Flatten(size_t begin, size_t end, size_t place, SDL_Surface* screen) {
@@ -163,7 +163,7 @@ bool SceneRenderer::Flatten(size_t begin, size_t end, size_t place, SDL_Surface*
   for (size_t i = begin; i < end; ++i) SDL_UnionRect(&box, &ready_[i].reach, &box);
   const SDL_Rect whole{0, 0, screen->w, screen->h};
   if (!SDL_IntersectRect(&box, &whole, &box)) return false;
-  // Drawn on the screen itself, over black and over white; the frame is then drawn whole over it.
+  // Drawn on the screen itself, over black and over white; the box is then drawn again over it.
   std::vector<Uint32> shots[2];
   for (int white = 0; white < 2; ++white) {
     SetClip({}, &box);
@@ -180,6 +180,7 @@ bool SceneRenderer::Flatten(size_t begin, size_t end, size_t place, SDL_Surface*
                  box, MixPicture::FromBlackAndWhite(box.w, box.h, std::move(shots[0]), shots[1]));
   flatW_ = outputW_, flatH_ = outputH_;
   for (size_t i = begin; i < end; ++i) ready_[i] = {};
+  reworked_.push_back(box);
   return true;
 }
 
@@ -283,6 +284,7 @@ bool SceneRenderer::ChangedAreas(std::vector<SDL_Rect>& areas) const {
       }
     areas.push_back(area);
   };
+  for (const SDL_Rect& box : reworked_) add(box);
   for (size_t i = 0; i < items().size(); ++i) {
     // An item now drawn from a kept copy, or no longer, may differ by an edge pixel.
     if (items()[i] == drawn_[i] && ready_[i].kept == drawnReady_[i].kept) continue;

@@ -66,8 +66,8 @@ class SceneRenderer {
   SDL_Surface* MixingOnto(const DrawItem& item, const SDL_Rect* area, SDL_Rect& clip);
   void Mix(const DrawItem& item, const Kept& kept, const SDL_Rect* area);
   void MixFill(const DrawItem& item, Uint8 r, Uint8 g, Uint8 b, Uint8 alpha, const SDL_Rect* area);
-  // Runs of items still long enough are kept flat. True when a layer was made, so the frame is drawn whole.
-  bool KeepStillItemsFlat(size_t first, SDL_Surface* screen);
+  // Runs of items still long enough are kept flat.
+  void KeepStillItemsFlat(size_t first, SDL_Surface* screen);
   // Keeps items [begin, end) as one layer, placed at `place` among the layers.
   bool Flatten(size_t begin, size_t end, size_t place, SDL_Surface* screen);
   // Draws the items from `first` on, within `area` when given; the flat layer in place of its items.
@@ -88,6 +88,7 @@ class SceneRenderer {
   std::vector<int> stillFrames_;  // how many frames running each item has been drawn unchanged
   std::vector<FlatLayer> flats_;  // in the order of their items
   int flatW_ = 0, flatH_ = 0;     // the screen they were made for
+  std::vector<SDL_Rect> reworked_;  // the boxes of layers made or let go this frame
   std::vector<Ready> ready_, drawnReady_;
   Color drawnClear_{};
   int outputW_ = 0, outputH_ = 0, drawnW_ = -1, drawnH_ = -1;

@@ -252,7 +252,7 @@ TEST_P(Drawing, AStillPanelOfManyPartsIsKeptFlatUnderWhatMovesAndLooksAsDrawnPar
   expectClose(flat, drawnPartByPart());
 
   tiles[9]->color = {1, 0, 0, 0.6f};
-  renderer_->Draw(t_.scene);
+  ASSERT_NO_FATAL_FAILURE(PartsRedrawnEqualWhole(31));
   EXPECT_EQ(renderer_->flatLayers(), 2u) << "the tiles before and after the changed one";
   const std::vector<Uint32> changed = Pixels();
   EXPECT_NE(changed, flat);
