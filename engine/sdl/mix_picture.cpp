@@ -83,17 +83,22 @@ MixPicture MixPicture::FromAlpha(int w, int h, std::vector<Uint32> pixels) {
   return MixPicture(w, h, std::move(pixels));
 }
 
-MixPicture MixPicture::FromBlackAndWhite(int w, int h, std::vector<Uint32> onBlack, const std::vector<Uint32>& onWhite) {
-  for (size_t p = 0; p < onBlack.size(); ++p) {
-    // What shows through is the same share of each channel; the smallest keeps every sum within a byte.
-    Uint32 through = 255;
-    for (int shift = 0; shift < 24; shift += 8) {
-      const int black = static_cast<int>((onBlack[p] >> shift) & 0xFF), white = static_cast<int>((onWhite[p] >> shift) & 0xFF);
-      through = std::min<Uint32>(through, static_cast<Uint32>(std::max(0, white - black)));
+MixPicture MixPicture::FromBlackAndWhite(std::vector<Uint32> onBlack, const SDL_Surface* onWhite, const SDL_Rect& box) {
+  for (int y = 0; y < box.h; ++y) {
+    Uint32* black = onBlack.data() + static_cast<long>(y) * box.w;
+    const auto* white = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(onWhite->pixels) +
+                                                        static_cast<long>(box.y + y) * onWhite->pitch) + box.x;
+    for (int x = 0; x < box.w; ++x) {
+      // What shows through is the same share of each channel; the smallest keeps every sum within a byte.
+      Uint32 through = 255;
+      for (int shift = 0; shift < 24; shift += 8) {
+        const int b = static_cast<int>((black[x] >> shift) & 0xFF), w = static_cast<int>((white[x] >> shift) & 0xFF);
+        through = std::min<Uint32>(through, static_cast<Uint32>(std::max(0, w - b)));
+      }
+      black[x] = through << 24 | (black[x] & COLOUR);
     }
-    onBlack[p] = through << 24 | (onBlack[p] & COLOUR);
   }
-  return MixPicture(w, h, std::move(onBlack));
+  return MixPicture(box.w, box.h, std::move(onBlack));
 }
 
 void MixPicture::MixOnto(SDL_Surface* screen, SDL_Point at, const SDL_Rect& clip, Uint8 fade) const {

@@ -17,8 +17,9 @@ class MixPicture {
 
   // From pixels with their own alpha, in FormatWithAlpha's layout.
   static MixPicture FromAlpha(int w, int h, std::vector<Uint32> pixels);
-  // From the same picture drawn over black and over white (parts over parts, each see-through its own way).
-  static MixPicture FromBlackAndWhite(int w, int h, std::vector<Uint32> onBlack, const std::vector<Uint32>& onWhite);
+  // From the same picture drawn over black and over white (parts over parts, each see-through its own way):
+  // the first as ReadBox read it, the second still on the screen in `box`.
+  static MixPicture FromBlackAndWhite(std::vector<Uint32> onBlack, const SDL_Surface* onWhite, const SDL_Rect& box);
 
   int width() const { return w_; }
   int height() const { return h_; }

@@ -164,20 +164,19 @@ bool SceneRenderer::Flatten(size_t begin, size_t end, size_t place, SDL_Surface*
   const SDL_Rect whole{0, 0, screen->w, screen->h};
   if (!SDL_IntersectRect(&box, &whole, &box)) return false;
   // Drawn on the screen itself, over black and over white; the box is then drawn again over it.
-  std::vector<Uint32> shots[2];
-  for (int white = 0; white < 2; ++white) {
+  std::vector<Uint32> onBlack;
+  for (const Uint8 under : {0, 255}) {
     SetClip({}, &box);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    const Uint8 v = white ? 255 : 0;
-    SDL_SetRenderDrawColor(renderer_, v, v, v, 255);
+    SDL_SetRenderDrawColor(renderer_, under, under, under, 255);
     SDL_RenderFillRect(renderer_, &box);
     for (size_t i = begin; i < end; ++i) DrawItemAt(i, ready_[i].kept, &box);
     SDL_RenderFlush(renderer_);
-    shots[white] = ReadBox(screen, box);
+    if (under == 0) onBlack = ReadBox(screen, box);
   }
   flats_.emplace(flats_.begin() + static_cast<long>(place), begin,
                  std::vector<DrawItem>(items().begin() + static_cast<long>(begin), items().begin() + static_cast<long>(end)),
-                 box, MixPicture::FromBlackAndWhite(box.w, box.h, std::move(shots[0]), shots[1]));
+                 box, MixPicture::FromBlackAndWhite(std::move(onBlack), screen, box));
   flatW_ = outputW_, flatH_ = outputH_;
   for (size_t i = begin; i < end; ++i) ready_[i] = {};
   reworked_.push_back(box);
