@@ -22,13 +22,27 @@ Uint32 MixPixel(Uint32 under, Uint32 over) {
   return out;
 }
 
+// Each colour byte times `by` / 255, rounded.
+Uint32 Scaled(Uint32 colour, Uint32 by) {
+  Uint32 out = 0;
+  for (int shift = 0; shift < 24; shift += 8) out |= (((colour >> shift) & 0xFF) * by + 127) / 255 << shift;
+  return out;
+}
+
+// A colour `alpha` of 255 strong as a pixel to mix.
+Uint32 Over(Uint32 colour, Uint32 alpha) { return (255 - alpha) << 24 | Scaled(colour, alpha); }
+
 // The pixel at `fade` of its strength: less colour added, more of the under showing.
 Uint32 Faded(Uint32 over, Uint32 fade) {
   const Uint32 shown = 255 - (over >> 24);
-  Uint32 out = (255 - (shown * fade + 127) / 255) << 24;
-  for (int shift = 0; shift < 24; shift += 8) out |= (((over >> shift) & 0xFF) * fade + 127) / 255 << shift;
-  return out;
+  return (255 - (shown * fade + 127) / 255) << 24 | Scaled(over, fade);
 }
+
+// Row `y` of a 32-bit surface.
+Uint32* Row(SDL_Surface* surface, int y) {
+  return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + static_cast<long>(y) * surface->pitch);
+}
+const Uint32* Row(const SDL_Surface* surface, int y) { return Row(const_cast<SDL_Surface*>(surface), y); }
 
 using Bytes = std::uint8_t __attribute__((vector_size(16)));
 using Words = std::uint16_t __attribute__((vector_size(32)));
@@ -74,20 +88,14 @@ MixPicture::MixPicture(int w, int h, std::vector<Uint32> pixels) : w_(w), h_(h),
 }
 
 MixPicture MixPicture::FromAlpha(int w, int h, std::vector<Uint32> pixels) {
-  for (Uint32& pixel : pixels) {
-    const Uint32 alpha = pixel >> 24;
-    Uint32 out = (255 - alpha) << 24;
-    for (int shift = 0; shift < 24; shift += 8) out |= (((pixel >> shift) & 0xFF) * alpha + 127) / 255 << shift;
-    pixel = out;
-  }
+  for (Uint32& pixel : pixels) pixel = Over(pixel, pixel >> 24);
   return MixPicture(w, h, std::move(pixels));
 }
 
 MixPicture MixPicture::FromBlackAndWhite(std::vector<Uint32> onBlack, const SDL_Surface* onWhite, const SDL_Rect& box) {
   for (int y = 0; y < box.h; ++y) {
     Uint32* black = onBlack.data() + static_cast<long>(y) * box.w;
-    const auto* white = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(onWhite->pixels) +
-                                                        static_cast<long>(box.y + y) * onWhite->pitch) + box.x;
+    const Uint32* white = Row(onWhite, box.y + y) + box.x;
     for (int x = 0; x < box.w; ++x) {
       // What shows through is the same share of each channel; the smallest keeps every sum within a byte.
       Uint32 through = 255;
@@ -112,7 +120,7 @@ void MixPicture::MixOnto(SDL_Surface* screen, SDL_Point at, const SDL_Rect& clip
     const Span span = spans_[static_cast<size_t>(y - at.y)];
     const int x0 = std::max(part.x, at.x + span.first), x1 = std::min(part.x + part.w, at.x + span.second);
     if (x0 >= x1) continue;
-    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(screen->pixels) + static_cast<long>(y) * screen->pitch) + x0;
+    Uint32* row = Row(screen, y) + x0;
     const Uint32* over = pixels_.data() + static_cast<long>(y - at.y) * w_ + (x0 - at.x);
     if (fade == 255 && opaque_) {
       std::memcpy(row, over, static_cast<size_t>(x1 - x0) * 4);
@@ -131,22 +139,16 @@ void MixColour(SDL_Surface* screen, const SDL_Rect& rect, Uint32 colour, Uint8 a
   const SDL_Rect whole{0, 0, screen->w, screen->h};
   SDL_Rect part;
   if (!SDL_IntersectRect(&rect, &whole, &part)) return;
-  Uint32 over = static_cast<Uint32>(255 - alpha) << 24;
-  for (int shift = 0; shift < 24; shift += 8) over |= (((colour >> shift) & 0xFF) * alpha + 127) / 255 << shift;
-  const std::vector<Uint32> row(static_cast<size_t>(part.w), over);
+  const std::vector<Uint32> row(static_cast<size_t>(part.w), Over(colour, alpha));
   if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return;
-  for (int y = part.y; y < part.y + part.h; ++y)
-    MixRow(reinterpret_cast<Uint32*>(static_cast<Uint8*>(screen->pixels) + static_cast<long>(y) * screen->pitch) + part.x,
-           row.data(), part.w);
+  for (int y = part.y; y < part.y + part.h; ++y) MixRow(Row(screen, y) + part.x, row.data(), part.w);
   if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
 }
 
 std::vector<Uint32> ReadBox(const SDL_Surface* screen, const SDL_Rect& box) {
   std::vector<Uint32> pixels(static_cast<size_t>(box.w) * static_cast<size_t>(box.h));
   for (int y = 0; y < box.h; ++y)
-    std::memcpy(pixels.data() + static_cast<long>(y) * box.w,
-                static_cast<const Uint8*>(screen->pixels) + static_cast<long>(box.y + y) * screen->pitch + box.x * 4,
-                static_cast<size_t>(box.w) * 4);
+    std::memcpy(pixels.data() + static_cast<long>(y) * box.w, Row(screen, box.y + y) + box.x, static_cast<size_t>(box.w) * 4);
   return pixels;
 }
 

@@ -118,8 +118,8 @@ void SceneRenderer::Render() {
   std::vector<Ready>& ready = ready_;
   ready.assign(items().size(), {});
   for (size_t i = first, next = 0; i < items().size(); ++i) {
-    if (next < flats_.size() && i == flats_[next].start()) {
-      i = flats_[next++].end() - 1;
+    if (const FlatLayer* flat = FlatAt(i, next)) {
+      i = flat->end() - 1;
       continue;
     }
     Ready& r = ready[i];
@@ -146,8 +146,8 @@ void SceneRenderer::Render() {
 void SceneRenderer::KeepStillItemsFlat(size_t first, SDL_Surface* screen) {
   if (!MixPicture::Suits(screen) || SDL_GetRenderTarget(renderer_)) return;
   for (size_t i = first, next = 0; i < items().size();) {
-    if (next < flats_.size() && i == flats_[next].start()) {
-      i = flats_[next++].end();
+    if (const FlatLayer* flat = FlatAt(i, next)) {
+      i = flat->end();
       continue;
     }
     const size_t stop = next < flats_.size() ? flats_[next].start() : items().size();
@@ -166,10 +166,7 @@ bool SceneRenderer::Flatten(size_t begin, size_t end, size_t place, SDL_Surface*
   // Drawn on the screen itself, over black and over white; the box is then drawn again over it.
   std::vector<Uint32> onBlack;
   for (const Uint8 under : {0, 255}) {
-    SetClip({}, &box);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, under, under, under, 255);
-    SDL_RenderFillRect(renderer_, &box);
+    Fill(box, under, under, under);
     for (size_t i = begin; i < end; ++i) DrawItemAt(i, ready_[i].kept, &box);
     SDL_RenderFlush(renderer_);
     if (under == 0) onBlack = ReadBox(screen, box);
@@ -183,22 +180,27 @@ bool SceneRenderer::Flatten(size_t begin, size_t end, size_t place, SDL_Surface*
   return true;
 }
 
+const FlatLayer* SceneRenderer::FlatAt(size_t i, size_t& next) const {
+  if (next >= flats_.size() || flats_[next].start() != i) return nullptr;
+  return &flats_[next++];
+}
+
+void SceneRenderer::Fill(const SDL_Rect& rect, Uint8 r, Uint8 g, Uint8 b) {
+  SetClip({}, &rect);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, r, g, b, 255);
+  SDL_RenderFillRect(renderer_, &rect);
+}
+
 void SceneRenderer::DrawFrom(size_t first, SDL_Surface* screen, const SDL_Rect* area) {
-  if (area) {
-    SetClip({}, area);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, ChannelByte(clearColour().r), ChannelByte(clearColour().g), ChannelByte(clearColour().b), 255);
-    SDL_RenderFillRect(renderer_, area);
-  } else if (first == 0) {
-    SetClip({});
-    SDL_SetRenderDrawColor(renderer_, ChannelByte(clearColour().r), ChannelByte(clearColour().g), ChannelByte(clearColour().b), 255);
-    SDL_RenderClear(renderer_);
-  }
+  const SDL_Rect where = area ? *area : SDL_Rect{0, 0, outputW_, outputH_};
+  const Color clear = clearColour();
+  if (area || first == 0) Fill(where, ChannelByte(clear.r), ChannelByte(clear.g), ChannelByte(clear.b));
   for (size_t i = first, next = 0; i < items().size(); ++i) {
-    if (next < flats_.size() && i == flats_[next].start()) {
+    if (const FlatLayer* flat = FlatAt(i, next)) {
       SDL_RenderFlush(renderer_);
-      flats_[next].MixOnto(screen, area ? *area : SDL_Rect{0, 0, screen->w, screen->h});
-      i = flats_[next++].end() - 1;
+      flat->MixOnto(screen, where);
+      i = flat->end() - 1;
       continue;
     }
     if (area && !SDL_HasIntersection(&ready_[i].reach, area)) continue;
@@ -286,7 +288,7 @@ bool SceneRenderer::ChangedAreas(std::vector<SDL_Rect>& areas) const {
   for (const SDL_Rect& box : reworked_) add(box);
   for (size_t i = 0; i < items().size(); ++i) {
     // An item now drawn from a kept copy, or no longer, may differ by an edge pixel.
-    if (items()[i] == drawn_[i] && ready_[i].kept == drawnReady_[i].kept) continue;
+    if (stillFrames_[i] > 0 && ready_[i].kept == drawnReady_[i].kept) continue;  // as last drawn
     add(drawnReady_[i].reach);
     add(ready_[i].reach);
     if (areas.size() > MAX_CHANGED_AREAS) return false;

@@ -70,7 +70,11 @@ class SceneRenderer {
   void KeepStillItemsFlat(size_t first, SDL_Surface* screen);
   // Keeps items [begin, end) as one layer, placed at `place` among the layers.
   bool Flatten(size_t begin, size_t end, size_t place, SDL_Surface* screen);
-  // Draws the items from `first` on, within `area` when given; the flat layer in place of its items.
+  // The flat layer that starts at item `i`, if any; `next` walks the layers in order alongside `i`.
+  const FlatLayer* FlatAt(size_t i, size_t& next) const;
+  // Fills a rectangle with an opaque colour.
+  void Fill(const SDL_Rect& rect, Uint8 r, Uint8 g, Uint8 b);
+  // Draws the items from `first` on, within `area` when given; a flat layer in place of its items.
   void DrawFrom(size_t first, SDL_Surface* screen, const SDL_Rect* area);
   // The parts of the screen that differ from the picture last drawn; false when that is most of it.
   bool ChangedAreas(std::vector<SDL_Rect>& areas) const;

@@ -47,11 +47,9 @@ Sprites::~Sprites() {
 }
 
 const Sprites::Sprite& Sprites::Find(const std::string& name) {
-  const size_t turn = asked_++;
-  if (turn < lastFound_.size() && lastFound_[turn]->first == name) return lastFound_[turn]->second;
+  if (const auto* last = lastFound_.Recall(); last && (*last)->first == name) return (*last)->second;
   auto [it, inserted] = loaded_.try_emplace(name);
-  if (turn >= lastFound_.size()) lastFound_.resize(turn + 1);
-  lastFound_[turn] = &*it;
+  lastFound_.Remember(&*it);
   if (!inserted) return it->second;
   const std::string file = (folder_ / (name + ".png")).string();
   Sprite& sprite = it->second;

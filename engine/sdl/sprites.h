@@ -5,7 +5,8 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
-#include <vector>
+
+#include "engine/sdl/listing_memory.h"
 
 namespace engine::sdl {
 
@@ -25,9 +26,8 @@ class Sprites {
 
   // A missing or unreadable picture is logged once and gives a sprite without texture.
   const Sprite& Find(const std::string& name);
-  // The lookups from here on are a new listing's. A screen at rest looks up the same pictures in the same
-  // order in every listing, so each lookup first compares its name with what the same one found last time.
-  void StartListing() { asked_ = 0; }
+  // The lookups from here on are a new listing's (see ListingMemory).
+  void StartListing() { lastFound_.StartListing(); }
   // A plain white texture, tinted and turned to draw rectangles.
   SDL_Texture* white() const { return white_; }
   // The picture file a texture was loaded from; empty for the white one or a stranger.
@@ -37,8 +37,7 @@ class Sprites {
   SDL_Renderer* renderer_;
   std::filesystem::path folder_;
   std::unordered_map<std::string, Sprite> loaded_;  // never forgets, so a pointer to an entry stays good
-  std::vector<const std::pair<const std::string, Sprite>*> lastFound_;  // by lookup within a listing
-  size_t asked_ = 0;
+  ListingMemory<const std::pair<const std::string, Sprite>*> lastFound_;
   SDL_Texture* white_ = nullptr;
 };
 

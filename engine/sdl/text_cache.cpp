@@ -80,15 +80,13 @@ const TextCache::Rendered* TextCache::Get(const std::string& text, int pixelSize
   if (text.empty() || fontMissing_) return nullptr;
   pixelSize = std::clamp(pixelSize, 1, MAX_PIXEL_SIZE);
   wrapWidth = std::max(0, wrapWidth);
-  const size_t turn = asked_++;
-  if (turn < lastFound_.size() && lastFound_[turn]->first == std::tie(text, pixelSize, bold, wrapWidth, align)) {
-    Rendered& r = lastFound_[turn]->second;
+  if (const auto* last = lastFound_.Recall(); last && (*last)->first == std::tie(text, pixelSize, bold, wrapWidth, align)) {
+    Rendered& r = (*last)->second;
     r.lastUsed = frame_;
     return r.texture ? &r : nullptr;
   }
   auto [it, inserted] = rendered_.try_emplace(Key{text, pixelSize, bold, wrapWidth, align});
-  if (turn >= lastFound_.size()) lastFound_.resize(turn + 1);
-  lastFound_[turn] = it;
+  lastFound_.Remember(it);
   Rendered& r = it->second;
   r.lastUsed = frame_;
   if (!inserted) return r.texture ? &r : nullptr;
@@ -127,7 +125,7 @@ void TextCache::EndFrame() {
     if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
     return true;
   });
-  if (dropped > 0) lastFound_.clear();  // some may have gone
+  if (dropped > 0) lastFound_.Forget();
 }
 
 }  // namespace engine::sdl

@@ -6,7 +6,8 @@
 #include <map>
 #include <string>
 #include <tuple>
-#include <vector>
+
+#include "engine/sdl/listing_memory.h"
 
 namespace engine::sdl {
 
@@ -38,9 +39,8 @@ class TextCache {
 
   // Lines break at '\n', and at wrapWidth pixels when it is above 0. Null when nothing can be drawn.
   const Rendered* Get(const std::string& text, int pixelSize, bool bold, int wrapWidth, LineAlign align);
-  // The questions from here on are a new listing's. A screen at rest asks for the same texts in the same
-  // order in every listing, so each question is first compared with what the same one found last time.
-  void StartListing() { asked_ = 0; }
+  // The questions from here on are a new listing's (see ListingMemory).
+  void StartListing() { lastFound_.StartListing(); }
   void EndFrame();
 
   // text, pixel size, bold, wrap width, line alignment
@@ -57,8 +57,7 @@ class TextCache {
   bool fontMissing_ = false;
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
   std::map<Key, Rendered> rendered_;
-  std::vector<std::map<Key, Rendered>::iterator> lastFound_;  // by question within a listing
-  size_t asked_ = 0;
+  ListingMemory<std::map<Key, Rendered>::iterator> lastFound_;
   long frame_ = 0;
 };
 
