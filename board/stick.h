@@ -32,7 +32,8 @@ class Stick : public engine::Behaviour<Stick> {
   // Lies down in slot `pos` of cluster `cluster` as that slot lies now.
   void PlaceInSlot();
   bool isTouched() const { return isTouched_; }
-  // Answers: a failed drop shakes the stick that went back; a solved equation lights every stick.
+  // Answers: a failed drop glides the picture of the stick that went back home from where it was let go,
+  // then shakes it; a solved equation lights every stick.
   void Shake();
   void Light();
 
@@ -56,7 +57,9 @@ class Stick : public engine::Behaviour<Stick> {
   void Hover(const Shade& slot);
   void Unhover();  // the slot the keys carried it over takes its rest tint again
   void Rest();
+  engine::GameObject& picture() const;  // the stick's look, which lifts, glides and shakes
   void Lift(bool lifted);
+  void TakeInHand();
   void PlaceShadow();
   // A fixed stick under a press wiggles, unless a movable stick there takes the press.
   void AnswerPress();
@@ -64,4 +67,6 @@ class Stick : public engine::Behaviour<Stick> {
 
   bool isTouched_ = false;
   bool heldByKeys_ = false;
+  engine::Vec2 letGoAt_;  // world position and angle of the last drop
+  float letGoAngle_ = 0;
 };
