@@ -21,6 +21,7 @@ constexpr Verbs VERBS[] = {
     {"back", ScriptLine::Verb::BACK, 0},       {"screenshot", ScriptLine::Verb::SCREENSHOT, 0},
     {"resize", ScriptLine::Verb::RESIZE, 0},   {"quit", ScriptLine::Verb::QUIT, 0},
     {"key", ScriptLine::Verb::KEY, 0},         {"pad", ScriptLine::Verb::KEY, 0},
+    {"pointer", ScriptLine::Verb::POINTER, 0},
 };
 
 // A frame count beyond this is a typing slip, and frames + 2 must not overflow.
@@ -87,6 +88,10 @@ std::optional<ScriptLine> ReadLine(const std::vector<std::string>& words, int nu
     if (v.verb == ScriptLine::Verb::SCREENSHOT) {
       if (at >= words.size()) return std::nullopt;
       line.file = words[at++];
+    }
+    if (v.verb == ScriptLine::Verb::POINTER) {
+      if (at >= words.size() || (words[at] != "finger" && words[at] != "mouse")) return std::nullopt;
+      line.finger = words[at++] == "finger";
     }
     if (v.verb == ScriptLine::Verb::RESIZE && (at >= words.size() || !ReadSize(words[at++], line.size)))
       return std::nullopt;
@@ -211,6 +216,9 @@ ScriptPlayer::Frame ScriptPlayer::BeforeFrame(Scene& scene) {
     case Verb::RESIZE:
       scene.screenSize = line.size;
       frame.resize = line.size;
+      break;
+    case Verb::POINTER:
+      input.pointerIsTouch = line.finger;
       break;
     case Verb::QUIT:
       frame.quit = true;

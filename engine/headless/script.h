@@ -19,7 +19,7 @@ struct ScriptPoint {
 };
 
 struct ScriptLine {
-  enum class Verb { WAIT, PRESS, MOVE, RELEASE, CLICK, DRAG, BACK, KEY, SCREENSHOT, RESIZE, QUIT };
+  enum class Verb { WAIT, PRESS, MOVE, RELEASE, CLICK, DRAG, BACK, KEY, SCREENSHOT, RESIZE, POINTER, QUIT };
   Verb verb = Verb::WAIT;
   int number = 0;  // in the script file
   int frames = 1;
@@ -27,6 +27,7 @@ struct ScriptLine {
   std::string file;
   KeyPress press;  // a key or a gamepad button, down on one frame and up on the next
   Vec2 size;  // resize: the window's new size in pixels
+  bool finger = false;  // pointer: the pointer steps after it are a finger's, not the mouse's
 };
 
 // Plays an automation script one frame at a time by writing the scene's input.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/support/test_scene.h"
 
@@ -92,6 +93,21 @@ TEST(ScriptPlay, PointerStepsTellTheKeysThatTheMouseLeads) {
       t.Frames(1);
     }
   }
+}
+
+// A touch drag: the pointer steps after "pointer finger" are a finger's, until "pointer mouse".
+TEST(ScriptPlay, PointerFingerMakesThePointerStepsAfterItAFingers) {
+  for (const char* line : {"pointer", "pointer pen", "pointer finger mouse", "pointer Finger"})
+    EXPECT_TRUE(std::holds_alternative<std::string>(ScriptPlayer::Parse(std::string(line) + "\n"))) << line;
+  TestScene t;
+  ScriptPlayer player = Parsed("press 5 5\npointer finger\ndrag 1 1 9 9 1\npointer mouse\nclick 5 5\n");
+  std::vector<bool> touch;
+  while (!player.finished()) {
+    player.BeforeFrame(t.scene);
+    touch.push_back(t.scene.input().pointerIsTouch);
+    t.Frames(1);
+  }
+  EXPECT_EQ(touch, (std::vector<bool>{false, true, true, true, true, false, false, false}));
 }
 
 TEST(ScriptParse, ResizeTakesAWidthAndHeightOfOneTo16384Pixels) {
