@@ -4,9 +4,11 @@
 #include "board/shade.h"
 #include "board/shade_cluster.h"
 #include "board/game_shades_controller.h"
+#include "board/loupe.h"
 #include "board/stick.h"
 #include "board/stick_cursor.h"
 #include "engine/scene.h"
+#include "ingame/game_board_controller.h"
 
 namespace app {
 namespace {
@@ -61,6 +63,20 @@ void AddStickCursor(Scene& scene, GameShadesController& board, GameObject& board
   hint.gameObject().SetActive(false);
   cursor.keysHint = &hint;
   board.stickCursor = &cursor;
+}
+
+void AddLoupe(Scene& scene, GameShadesController& board) {
+  // After the board in the world, so it looks at the sticks once they have moved this frame.
+  GameObject& holder = scene.world().AddChild("Loupe");
+  Loupe& loupe = holder.AddComponent<Loupe>();
+  loupe.gameShadesController = &board;
+  loupe.lens = &holder.AddChild("Lens");
+  // The lens's own orders lie under its copies of the board (Loupe adds 22 and up).
+  loupe.rim = &kit::Sprite(*loupe.lens, "circle", {1, 1}, kit::WithAlpha(kit::WHITE, 0.9f), 20);
+  loupe.rim->overInterface = true;
+  loupe.disc = &kit::Sprite(loupe.lens->AddChild("Disc"), "circle", {1, 1}, GameBoardController::BOARD_COLOUR, 21);
+  loupe.disc->overInterface = true;
+  loupe.lens->SetActive(false);
 }
 
 }  // namespace app

@@ -1,6 +1,6 @@
 #include "board/shade_cluster.h"
 
-#include "board/digits.h"
+#include "board/rules/digits.h"
 #include "board/shade.h"
 #include "board/stick.h"
 #include "engine/scene.h"

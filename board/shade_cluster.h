@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "board/row.h"
+#include "board/rules/row.h"
 #include "engine/object.h"
 
 class GameShadesController;

@@ -5,9 +5,9 @@
 
 #include "board/answers.h"
 #include "board/game_shades_controller.h"
+#include "board/rules/slot_geometry.h"
 #include "board/shade.h"
 #include "board/shade_cluster.h"
-#include "board/slot_geometry.h"
 #include "engine/scene.h"
 
 namespace {

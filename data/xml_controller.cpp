@@ -2,7 +2,7 @@
 
 #include <pugixml.hpp>
 
-#include "board/row.h"
+#include "board/rules/row.h"
 #include "data/level_reader.h"
 #include "engine/log.h"
 #include "engine/scene.h"
