@@ -76,7 +76,7 @@ void Loupe::Update() {
       if ((std::hypot(offset.x, offset.y) + std::max(size.x, size.y) / 2) * zoom > room) return;
       Copy(*picture, lensAt + offset * zoom, zoom);
       // Seen through, so the slot it would land in shows its light under it.
-      if (&object == &held->gameObject()) copies_[used_ - 1]->color.a *= HELD_OPACITY;
+      if (&object == &held->picture()) copies_[used_ - 1]->color.a *= HELD_OPACITY;
     });
   }
   for (size_t i = used_; i < copies_.size(); ++i) copies_[i]->enabled = false;

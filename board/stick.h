@@ -32,6 +32,7 @@ class Stick : public engine::Behaviour<Stick> {
   // Lies down in slot `pos` of cluster `cluster` as that slot lies now.
   void PlaceInSlot();
   bool isTouched() const { return isTouched_; }
+  engine::GameObject& picture() const;  // the stick's look, which lifts, glides and shakes
   // Answers: a failed drop glides the picture of the stick that went back home from where it was let go,
   // then shakes it; a solved equation lights every stick.
   void Shake();
@@ -57,7 +58,6 @@ class Stick : public engine::Behaviour<Stick> {
   void Hover(const Shade& slot);
   void Unhover();  // the slot the keys carried it over takes its rest tint again
   void Rest();
-  engine::GameObject& picture() const;  // the stick's look, which lifts, glides and shakes
   void Lift(bool lifted);
   void TakeInHand();
   void PlaceShadow();

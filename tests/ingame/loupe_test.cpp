@@ -61,7 +61,7 @@ TEST(Loupe, AFingerHoldingAStickSeesItAndTheLitSlotInALensAboveTheTouchAndTheMou
     const engine::SpriteRenderer* stick = CopyOf(lens, "stick", engine::Color{1, 1, 1, 0.6f});
     ASSERT_NE(stick, nullptr) << "the held stick";
     EXPECT_LT(Distance(s.t.scene.ScreenCentre(stick->gameObject()), centre), 0.5f);
-    EXPECT_GT(stick->size.y, held->gameObject().GetComponent<engine::SpriteRenderer>()->size.y * 1.4f) << "larger";
+    EXPECT_GT(stick->size.y, held->picture().GetComponent<engine::SpriteRenderer>()->size.y * 1.4f) << "larger";
     const engine::SpriteRenderer* slot = CopyOf(lens, "slot", Stick::HOVER_TINT);
     ASSERT_NE(slot, nullptr) << "the slot under it, lit";
     EXPECT_LT(Distance(s.t.scene.ScreenCentre(slot->gameObject()), centre), 0.5f);
