@@ -125,7 +125,7 @@ void GameShadesController::UpdateShades() {
 
 std::string GameShadesController::ReadEquation() const {
   std::string equation;
-  for (const ShadeCluster* cluster : shadeClusters) {
+  for (ShadeCluster* cluster : shadeClusters) {
     switch (cluster->clusterType) {
       case ShadeCluster::ClusterType::NUMBER: equation = cluster->CheckNumber(equation); break;
       case ShadeCluster::ClusterType::ADD: equation = cluster->CheckAdd(equation); break;
