@@ -37,6 +37,7 @@ struct Input {
   bool pointerHeld = false;
   bool pointerWentUp = false;
   bool pointerMoved = false;  // the mouse or a finger moved, or pressed
+  bool pointerIsTouch = false;  // the pointer is a finger on a touch screen, not the mouse; kept until the other moves
   float wheel = 0;  // notches, positive away from the player
   bool backReleased = false;
   std::vector<KeyPress> keys;  // went down this frame, in order; whoever acts on one takes it out

@@ -1,5 +1,6 @@
 #include "engine/headless/script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <sstream>
@@ -21,6 +22,8 @@ constexpr Verbs VERBS[] = {
     {"back", ScriptLine::Verb::BACK, 0},       {"screenshot", ScriptLine::Verb::SCREENSHOT, 0},
     {"resize", ScriptLine::Verb::RESIZE, 0},   {"quit", ScriptLine::Verb::QUIT, 0},
     {"key", ScriptLine::Verb::KEY, 0},         {"pad", ScriptLine::Verb::KEY, 0},
+    {"controls", ScriptLine::Verb::CONTROLS, 0}, {"safe-area", ScriptLine::Verb::SAFE_AREA, 0},
+    {"pointer", ScriptLine::Verb::POINTER, 0},
 };
 
 // A frame count beyond this is a typing slip, and frames + 2 must not overflow.
@@ -84,9 +87,20 @@ std::optional<ScriptLine> ReadLine(const std::vector<std::string>& words, int nu
         line.press.key = *button;
       }
     }
-    if (v.verb == ScriptLine::Verb::SCREENSHOT) {
+    if (v.verb == ScriptLine::Verb::SAFE_AREA) {
+      int insets[4];
+      for (int& inset : insets)
+        if (at >= words.size() || !ReadInt(words[at++], inset) || inset < 0 || inset > MAX_SIDE) return std::nullopt;
+      line.safeArea = {static_cast<float>(insets[0]), static_cast<float>(insets[1]), static_cast<float>(insets[2]),
+                       static_cast<float>(insets[3])};
+    }
+    if (v.verb == ScriptLine::Verb::SCREENSHOT || v.verb == ScriptLine::Verb::CONTROLS) {
       if (at >= words.size()) return std::nullopt;
       line.file = words[at++];
+    }
+    if (v.verb == ScriptLine::Verb::POINTER) {
+      if (at >= words.size() || (words[at] != "finger" && words[at] != "mouse")) return std::nullopt;
+      line.finger = words[at++] == "finger";
     }
     if (v.verb == ScriptLine::Verb::RESIZE && (at >= words.size() || !ReadSize(words[at++], line.size)))
       return std::nullopt;
@@ -96,7 +110,41 @@ std::optional<ScriptLine> ReadLine(const std::vector<std::string>& words, int nu
   return std::nullopt;
 }
 
+ScreenRect Intersect(const ScreenRect& a, const ScreenRect& b) {
+  const float x = std::max(a.x, b.x), y = std::max(a.y, b.y);
+  const float right = std::min(a.x + a.w, b.x + b.w), bottom = std::min(a.y + a.h, b.y + b.h);
+  return {x, y, std::max(0.0f, right - x), std::max(0.0f, bottom - y)};
+}
+
+void Report(const Scene& scene, const GameObject& o, ScreenRect clip, std::ostringstream& out) {
+  if (!o.activeSelf() || !o.rect || UiSystem::GroupAlpha(o) < 0.01f) return;
+  const UiSystem& ui = scene.ui();
+  Vec2 scale;
+  const ScreenRect rect = ui.Place(o, scene.screenSize, &scale);
+  if (o.GetComponent<Button>() && ui.Reachable(o, scene.screenSize)) {
+    const ScreenRect area = Intersect(ui.TouchArea(o, scene.screenSize), clip);
+    if (area.w > 0 && area.h > 0)
+      out << "control " << o.name << " " << area.x << " " << area.y << " " << area.w << " " << area.h << "\n";
+  }
+  if (const Text* text = o.GetComponent<Text>();
+      text && text->enabled && !text->text.empty() && Intersect(rect, clip).w > 0 && Intersect(rect, clip).h > 0)
+    out << "text " << o.name << " " << text->fontSize * scale.y << "\n";
+  if (o.GetComponent<ScrollView>()) clip = Intersect(clip, rect);
+  for (const auto& child : o.children()) Report(scene, *child, clip, out);
+}
+
 }  // namespace
+
+std::string ControlsReport(const Scene& scene) {
+  std::ostringstream out;
+  const SafeArea& safe = scene.safeArea;
+  out << "screen " << scene.screenSize.x << " " << scene.screenSize.y << "\n";
+  out << "safe " << safe.left << " " << safe.top << " " << safe.right << " " << safe.bottom << "\n";
+  if (scene.canvas().activeSelf())
+    for (const auto& child : scene.canvas().children())
+      Report(scene, *child, {0, 0, scene.screenSize.x, scene.screenSize.y}, out);
+  return out.str();
+}
 
 std::variant<ScriptPlayer, std::string> ScriptPlayer::Parse(const std::string& text) {
   ScriptPlayer player;
@@ -208,9 +256,19 @@ ScriptPlayer::Frame ScriptPlayer::BeforeFrame(Scene& scene) {
     case Verb::SCREENSHOT:
       frame.screenshots.push_back(line.file);
       break;
+    case Verb::CONTROLS:
+      if (!(std::ofstream(line.file) << ControlsReport(scene)))
+        frame.error = "script line " + std::to_string(line.number) + ": cannot write " + line.file;
+      break;
+    case Verb::SAFE_AREA:
+      scene.safeArea = line.safeArea;
+      break;
     case Verb::RESIZE:
       scene.screenSize = line.size;
       frame.resize = line.size;
+      break;
+    case Verb::POINTER:
+      input.pointerIsTouch = line.finger;
       break;
     case Verb::QUIT:
       frame.quit = true;

@@ -164,6 +164,7 @@ WindowNews EventPump::Pump(Input& input, SDL_Window* window, SDL_Renderer* rende
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
         input.pointerPosition = fromWindow(e.button.x, e.button.y);
         input.pointerWentDown = input.pointerHeld = input.pointerMoved = true;
+        input.pointerIsTouch = false;
         break;
       case SDL_MOUSEBUTTONUP:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
@@ -174,7 +175,7 @@ WindowNews EventPump::Pump(Input& input, SDL_Window* window, SDL_Renderer* rende
         if (e.motion.which == SDL_TOUCH_MOUSEID) break;
         input.pointerPosition = fromWindow(e.motion.x, e.motion.y);
         // A window opening under a still mouse reports it in place; only a real move takes the lead from the keys.
-        if (e.motion.xrel != 0 || e.motion.yrel != 0) input.pointerMoved = true;
+        if (e.motion.xrel != 0 || e.motion.yrel != 0) input.pointerMoved = true, input.pointerIsTouch = false;
         break;
       case SDL_MOUSEWHEEL:
         if (e.wheel.which != SDL_TOUCH_MOUSEID)
@@ -185,6 +186,7 @@ WindowNews EventPump::Pump(Input& input, SDL_Window* window, SDL_Renderer* rende
         finger_ = e.tfinger.fingerId;
         input.pointerPosition = fromFinger(e.tfinger.x, e.tfinger.y);
         input.pointerWentDown = input.pointerHeld = input.pointerMoved = true;
+        input.pointerIsTouch = true;
         break;
       case SDL_FINGERMOTION:
         if (finger_ != e.tfinger.fingerId) break;

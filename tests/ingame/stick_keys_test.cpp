@@ -44,7 +44,7 @@ TEST(StickKeysTest, EnterPicksUpTheArrowsCarryOverEmptySlotsAndEnterDropsForTheS
   Stick& stick = *s.cursor().stick();
   s.Press({Key::RETURN});
   EXPECT_TRUE(stick.isTouched() && stick.heldByKeys());
-  EXPECT_GT(stick.gameObject().localScale.x, 1) << "lifted as in a drag";
+  EXPECT_GT(stick.gameObject().Find("Picture")->localScale.x, 1) << "lifted as in a drag";
 
   s.Press({Key::UP});  // the nearest empty slot up the way: the 6's upper right
   EXPECT_EQ(stick.collidedCluster, 4);

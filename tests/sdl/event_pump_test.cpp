@@ -97,6 +97,49 @@ TEST_F(WindowEvents, KeysReachTheInputAsTheyGoDownAndEscapeIsTheBackKeyAsItComes
   EXPECT_FALSE(engine::sdl::AsksFullScreenSwitch(input_));
 }
 
+// A finger and the mouse both drive the one pointer, which says which of them it is; the mouse events SDL
+// makes up from a touch are not a mouse.
+TEST_F(WindowEvents, ThePointerSaysWhetherAFingerOrTheMouseMovesIt) {
+  auto finger = [](Uint32 type, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = 7;
+    e.tfinger.x = x, e.tfinger.y = y;
+    SDL_PushEvent(&e);
+  };
+  auto mouse = [](Uint32 type, Uint32 which) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) e.motion.which = which, e.motion.x = 10, e.motion.y = 10, e.motion.xrel = 3;
+    else e.button.which = which, e.button.button = SDL_BUTTON_LEFT, e.button.x = 10, e.button.y = 10;
+    SDL_PushEvent(&e);
+  };
+  finger(SDL_FINGERDOWN, 0.5f, 0.5f);
+  mouse(SDL_MOUSEBUTTONDOWN, SDL_TOUCH_MOUSEID);
+  mouse(SDL_MOUSEMOTION, SDL_TOUCH_MOUSEID);
+  Pump({});
+  EXPECT_TRUE(input_.pointerWentDown);
+  EXPECT_TRUE(input_.pointerIsTouch);
+  EXPECT_EQ(input_.pointerPosition, (engine::Vec2{32, 24}));
+  input_.EndFrame();
+  finger(SDL_FINGERMOTION, 0.25f, 0.5f);
+  Pump({});
+  EXPECT_TRUE(input_.pointerIsTouch) << "still the finger";
+  finger(SDL_FINGERUP, 0.25f, 0.5f);
+  Pump({});
+  input_.EndFrame();
+  mouse(SDL_MOUSEMOTION, 0);
+  Pump({});
+  EXPECT_FALSE(input_.pointerIsTouch) << "the mouse moved";
+  input_.EndFrame();
+  finger(SDL_FINGERDOWN, 0.5f, 0.5f);
+  Pump({});
+  finger(SDL_FINGERUP, 0.5f, 0.5f);
+  mouse(SDL_MOUSEBUTTONDOWN, 0);
+  Pump({});
+  EXPECT_FALSE(input_.pointerIsTouch) << "the mouse pressed";
+}
+
 // A virtual gamepad stands for a real one: SDL tells of it as it is plugged in and out.
 TEST_F(WindowEvents, AGamepadIsReadFromWhenItIsPluggedInAndLetGoWhenItIsPulledOut) {
   using engine::Key;

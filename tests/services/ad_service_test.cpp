@@ -152,6 +152,17 @@ TEST(AdService, SkippedFailedAndInterstitialResultsPayNothing) {
   }
 }
 
+// The shipped game asks the network for real videos, and the rewarded one whatever zone the player asks from.
+TEST(AdService, RealVideosAndTheRewardedOneForAnyZone) {
+  InGameScene s;
+  EXPECT_FALSE(AdService::instance->testMode);
+  EXPECT_FALSE(s.ads->testMode());
+  AdService::instance->ShowRewardedAd("anywhere");
+  EXPECT_EQ(s.ads->showingPlacement(), "rewardedVideo");
+  ASSERT_NE(s.ads->tagText, nullptr);
+  EXPECT_EQ(s.ads->tagText->text, "Advertisement");
+}
+
 TEST(AdService, ClosingTheVideoOrFailingToPlayItPaysNothing) {
   enum Way { CLOSE_BUTTON, BACK_KEY, FAILS };
   for (Way way : {CLOSE_BUTTON, BACK_KEY, FAILS}) {
