@@ -4,7 +4,7 @@
 #include <cmath>
 #include <optional>
 
-#include "board/equation.h"
+#include "board/rules/equation.h"
 
 namespace levels {
 namespace {

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "board/moves.h"
-#include "board/row.h"
+#include "board/rules/moves.h"
+#include "board/rules/row.h"
 
 // What a solution asks of the player: the kind of each stick's move, how a two-move path goes,
 // and marks that make the same kind harder to see.
