@@ -75,7 +75,24 @@ void AdsNetwork::Close() {
   if (p && p->closable) End(AdResult::Skipped);
 }
 
+void AdsNetwork::TakeBack() {
+  Input& input = scene().input();
+  const auto isBack = [](const KeyPress& press) {
+    return press.key == Key::ESCAPE || press.key == Key::PAD_B || press.key == Key::PAD_BACK;
+  };
+  if (showing() && std::any_of(input.keys.begin(), input.keys.end(), isBack)) backWentDownOnCard_ = true;
+  if (!input.backReleased) return;
+  // The card lies over the whole game, so the back key is its own: it closes what can be closed. A back
+  // pressed on the card, or let go as the card goes, is still the card's, never the screen's under it.
+  const bool cards = showing() || backWentDownOnCard_ || sinceClosed_ < CLOSING_MOMENT;
+  backWentDownOnCard_ = false;
+  if (!cards) return;
+  input.backReleased = false;
+  if (showing()) Close();
+}
+
 void AdsNetwork::End(AdResult result) {
+  sinceClosed_ = 0;
   const std::string placementId = std::exchange(showing_, {});
   if (card) card->SetActive(false);
   if (const Placement* p = Find(placementId)) MakeReady(IndexOf(*p));
@@ -101,10 +118,11 @@ void AdsNetwork::Update() {
   for (auto& notice : due)
     for (AdsListener* listener : listeners) notice(*listener);
 
-  if (!showing()) return;
-  // The card lies over the whole game, so the back key is its own: it closes what can be closed.
-  if (std::exchange(scene().input().backReleased, false)) Close();
-  if (!showing()) return;
+  TakeBack();
+  if (!showing()) {
+    sinceClosed_ += scene().deltaTime();
+    return;
+  }
   videoLeft_ -= scene().deltaTime();
   if (videoLeft_ <= 0) return End(AdResult::Finished);
   ShowCountdown();
