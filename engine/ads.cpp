@@ -118,11 +118,18 @@ void AdsNetwork::Update() {
   for (auto& notice : due)
     for (AdsListener* listener : listeners) notice(*listener);
 
+<<<<<<< HEAD
   TakeBack();
   if (!showing()) {
     sinceClosed_ += scene().deltaTime();
     return;
   }
+=======
+  if (!showing()) return;
+  // The card lies over the whole game, so the back key is its own: it closes what can be closed.
+  if (scene().input().Take(Action::BACK)) Close();
+  if (!showing()) return;
+>>>>>>> main
   videoLeft_ -= scene().deltaTime();
   if (videoLeft_ <= 0) return End(AdResult::Finished);
   ShowCountdown();
