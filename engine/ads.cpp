@@ -77,17 +77,14 @@ void AdsNetwork::Close() {
 
 void AdsNetwork::TakeBack() {
   Input& input = scene().input();
-  const auto isBack = [](const KeyPress& press) {
-    return press.key == Key::ESCAPE || press.key == Key::PAD_B || press.key == Key::PAD_BACK;
-  };
-  if (showing() && std::any_of(input.keys.begin(), input.keys.end(), isBack)) backWentDownOnCard_ = true;
-  if (!input.backReleased) return;
+  if (showing() && input.backWentDown) backWentDownOnCard_ = true;
+  if (std::find(input.actions.begin(), input.actions.end(), Action::BACK) == input.actions.end()) return;
   // The card lies over the whole game, so the back key is its own: it closes what can be closed. A back
   // pressed on the card, or let go as the card goes, is still the card's, never the screen's under it.
   const bool cards = showing() || backWentDownOnCard_ || sinceClosed_ < CLOSING_MOMENT;
   backWentDownOnCard_ = false;
   if (!cards) return;
-  input.backReleased = false;
+  input.Take(Action::BACK);
   if (showing()) Close();
 }
 
@@ -118,18 +115,11 @@ void AdsNetwork::Update() {
   for (auto& notice : due)
     for (AdsListener* listener : listeners) notice(*listener);
 
-<<<<<<< HEAD
   TakeBack();
   if (!showing()) {
     sinceClosed_ += scene().deltaTime();
     return;
   }
-=======
-  if (!showing()) return;
-  // The card lies over the whole game, so the back key is its own: it closes what can be closed.
-  if (scene().input().Take(Action::BACK)) Close();
-  if (!showing()) return;
->>>>>>> main
   videoLeft_ -= scene().deltaTime();
   if (videoLeft_ <= 0) return End(AdResult::Finished);
   ShowCountdown();

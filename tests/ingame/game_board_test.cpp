@@ -96,16 +96,18 @@ TEST(GameBoard, ABackPressedOnAnAdOrLetGoAsItClosesNeverLeavesTheLevel) {
     engine::Input& input = s.t.scene.input();
     s.ads->Show("video");
     s.t.Frames(30);
-    if (way == PRESSED_ON_IT_RELEASED_AFTER) input.keys.push_back({engine::Key::ESCAPE});
+    if (way == PRESSED_ON_IT_RELEASED_AFTER) input.KeyDown({engine::Key::ESCAPE});
     int frames = 0;
     while (s.ads->showing() && frames++ < 300) s.t.Frames(1);
     ASSERT_FALSE(s.ads->showing());
     if (way == PRESSED_ON_IT_RELEASED_AFTER) s.t.Frames(20);  // held down a while after the card went
-    input.backReleased = true;
+    input.KeyUp(engine::Key::ESCAPE);
     s.t.Frames(1);
     EXPECT_TRUE(s.board().panel->activeInHierarchy()) << "still on the level";
     s.t.Frames(20);
-    input.backReleased = true;  // a back of its own, well after the card
+    input.KeyDown({engine::Key::ESCAPE});  // a back of its own, well after the card
+    s.t.Frames(1);
+    input.KeyUp(engine::Key::ESCAPE);
     s.t.Frames(1);
     EXPECT_FALSE(s.board().panel->activeInHierarchy());
   }
