@@ -146,7 +146,8 @@ void BuildGameBoard(Scene& scene, MainManager& main) {
     board.instructionText->gameObject().rect->anchoredPosition.y = room.bottom;
     board.movesText->gameObject().rect->anchoredPosition.y = room.bottom;
   });
-  // On the board the arrows and Enter move sticks; Escape, H and R stand for these three.
+  // On the board the moves and the press are the sticks'; the back, hint and restart actions stand for these
+  // three, which the ring leaves out.
   for (const char* name : {"BoardBackButton", "RestartButton", "HintButton"})
     topbar.Find(name)->GetComponent<Button>()->focusable = false;
 }

@@ -103,7 +103,7 @@ void AdsNetwork::Update() {
 
   if (!showing()) return;
   // The card lies over the whole game, so the back key is its own: it closes what can be closed.
-  if (std::exchange(scene().input().backReleased, false)) Close();
+  if (scene().input().Take(Action::BACK)) Close();
   if (!showing()) return;
   videoLeft_ -= scene().deltaTime();
   if (videoLeft_ <= 0) return End(AdResult::Finished);

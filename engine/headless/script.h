@@ -58,6 +58,9 @@ class ScriptPlayer {
 
  private:
   std::optional<Vec2> Resolve(const ScriptPoint& point, Scene& scene, std::string& error) const;
+  // One frame of a pointer line; false when its point names no shown object (the error says which).
+  bool Point(const ScriptLine& line, Scene& scene, Frame& frame, int& lineFrames);
+  bool Drag(const ScriptLine& line, Scene& scene, Frame& frame, int& lineFrames);
 
   std::vector<ScriptLine> lines_;
   size_t next_ = 0;

@@ -51,31 +51,27 @@ TEST(ScriptPlay, DragPressesMovesAndReleases) {
 
 // A key or a button goes down on one frame and comes up on the next, where the back keys act.
 TEST(ScriptPlay, KeysAndGamepadButtonsGoDownThenUp) {
-  using engine::Key;
-  using engine::KeyPress;
-  struct Case {
+  using engine::Action;
+  using Actions = std::vector<Action>;
+  const struct {
     const char* line;
-    KeyPress down;
-    bool back;
+    Actions down, up;
+  } cases[] = {
+      {"key Return", {Action::PRESS}, {}},           {"key left", {Action::LEFT}, {}},
+      {"key Shift+Tab", {Action::PREVIOUS}, {}},     {"key Alt+Return", {Action::FULL_SCREEN}, {}},
+      {"key F11", {Action::FULL_SCREEN}, {}},        {"key Escape", {}, {Action::BACK}},
+      {"pad a", {Action::PRESS}, {}},                {"pad DPUP", {Action::UP}, {}},
+      {"pad start", {Action::NATURAL}, {}},          {"pad b", {}, {Action::BACK}},
+      {"pad back", {}, {Action::BACK}},
   };
-  const Case cases[] = {
-      {"key Return", {Key::RETURN}, false},       {"key left", {Key::LEFT}, false},
-      {"key Shift+Tab", {Key::TAB, true}, false}, {"key Alt+Return", {Key::RETURN, false, true}, false},
-      {"key F11", {Key::F11}, false},             {"key Escape", {Key::ESCAPE}, true},
-      {"pad a", {Key::PAD_A}, false},             {"pad DPUP", {Key::PAD_UP}, false},
-      {"pad start", {Key::PAD_START}, false},     {"pad b", {Key::PAD_B}, true},
-      {"pad back", {Key::PAD_BACK}, true},
-  };
-  for (const Case& c : cases) {
+  for (const auto& c : cases) {
     TestScene t;
     ScriptPlayer player = Parsed(std::string(c.line) + "\n");
     player.BeforeFrame(t.scene);
-    EXPECT_EQ(t.scene.input().keys, std::vector<KeyPress>{c.down}) << c.line;
-    EXPECT_FALSE(t.scene.input().backReleased) << c.line;
+    EXPECT_EQ(t.scene.input().actions, c.down) << c.line;
     t.scene.input().EndFrame();
     player.BeforeFrame(t.scene);
-    EXPECT_TRUE(t.scene.input().keys.empty()) << c.line;
-    EXPECT_EQ(t.scene.input().backReleased, c.back) << c.line;
+    EXPECT_EQ(t.scene.input().actions, c.up) << c.line;
     EXPECT_FALSE(t.scene.input().pointerMoved) << c.line;
     EXPECT_TRUE(player.finished()) << c.line;
   }
