@@ -104,7 +104,7 @@ void BuildScene(Scene& scene, const std::optional<LevelChoice>& openLevel) {
   AddStickCursor(scene, board, *main.gameBoardController->panel);
   BuildInGamePanels(scene, main);
   AddMenuBackdrop(scene, *main.gameBoardController->panel);
-  Pulse(*main.startController->panel->Find("StartButton"));
+  Pulse(*main.startController->panel->Find("Safe/StartButton"));
   Pulse(*main.mainPacksController->rewardButton);
   SavingNotice& saving = Service<SavingNotice>(managers, "SavingNotice");
   saving.note = &kit::MakeNote(scene.canvas(), "SavingNote", {0.2f, 0.02f}, {0.8f, 0.15f});
