@@ -125,7 +125,7 @@ void GameShadesController::UpdateShades() {
 
 std::string GameShadesController::ReadEquation() const {
   std::string equation;
-  for (const ShadeCluster* cluster : shadeClusters) {
+  for (ShadeCluster* cluster : shadeClusters) {
     switch (cluster->clusterType) {
       case ShadeCluster::ClusterType::NUMBER: equation = cluster->CheckNumber(equation); break;
       case ShadeCluster::ClusterType::ADD: equation = cluster->CheckAdd(equation); break;
@@ -165,6 +165,7 @@ void GameShadesController::AnswerWrongMove(Shade& aimedAt) {
   lastMove.stick->Shake();
   aimedAt.FlashWrong();
   AudioManager::instance->Play("Wrong");
+  AudioManager::instance->Vibrate(WRONG_MOVE_VIBRATION_MS);
 }
 
 bool GameShadesController::CheckEquationValidity() {

@@ -7,7 +7,12 @@
 #include "engine/log.h"
 #include "engine/scene.h"
 
-void XmlController::Prepare() { levels.clear(); }
+XmlController* XmlController::instance = nullptr;
+
+void XmlController::Prepare() {
+  instance = this;
+  levels.clear();
+}
 
 bool XmlController::LoadLevels(int pack) {
   levels.clear();

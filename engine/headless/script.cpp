@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/log.h"
 #include "engine/scene.h"
 
 namespace engine {
@@ -23,6 +24,7 @@ constexpr Verbs VERBS[] = {
     {"resize", ScriptLine::Verb::RESIZE, 0},   {"quit", ScriptLine::Verb::QUIT, 0},
     {"key", ScriptLine::Verb::KEY, 0},         {"pad", ScriptLine::Verb::KEY, 0},
     {"controls", ScriptLine::Verb::CONTROLS, 0}, {"safe-area", ScriptLine::Verb::SAFE_AREA, 0},
+    {"pointer", ScriptLine::Verb::POINTER, 0},
 };
 
 // A frame count beyond this is a typing slip, and frames + 2 must not overflow.
@@ -96,6 +98,10 @@ std::optional<ScriptLine> ReadLine(const std::vector<std::string>& words, int nu
     if (v.verb == ScriptLine::Verb::SCREENSHOT || v.verb == ScriptLine::Verb::CONTROLS) {
       if (at >= words.size()) return std::nullopt;
       line.file = words[at++];
+    }
+    if (v.verb == ScriptLine::Verb::POINTER) {
+      if (at >= words.size() || (words[at] != "finger" && words[at] != "mouse")) return std::nullopt;
+      line.finger = words[at++] == "finger";
     }
     if (v.verb == ScriptLine::Verb::RESIZE && (at >= words.size() || !ReadSize(words[at++], line.size)))
       return std::nullopt;
@@ -186,68 +192,25 @@ ScriptPlayer::Frame ScriptPlayer::BeforeFrame(Scene& scene) {
     return frame;
   }
   const ScriptLine& line = lines_[next_];
-  Input& input = scene.input();
-  int lineFrames = 1;
-  auto at = [&](const ScriptPoint& p) -> bool {
-    auto resolved = Resolve(p, scene, frame.error);
-    if (resolved) input.pointerPosition = *resolved, input.pointerMoved = true;
-    return resolved.has_value();
-  };
   using Verb = ScriptLine::Verb;
+  int lineFrames = 1;
   switch (line.verb) {
     case Verb::WAIT:
       lineFrames = line.frames;
       break;
-    case Verb::PRESS:
-      if (!at(line.from)) return frame;
-      input.pointerWentDown = input.pointerHeld = true;
+    case Verb::PRESS: case Verb::MOVE: case Verb::RELEASE: case Verb::CLICK:
+      if (!Point(line, scene, frame, lineFrames)) return frame;
       break;
-    case Verb::MOVE:
-      if (!at(line.from)) return frame;
+    case Verb::DRAG:
+      if (!Drag(line, scene, frame, lineFrames)) return frame;
       break;
-    case Verb::RELEASE:
-      if (!at(line.from)) return frame;
-      input.pointerWentUp = true, input.pointerHeld = false;
-      break;
-    case Verb::CLICK:
-      lineFrames = 2;
-      if (frameInLine_ == 0) {
-        if (!at(line.from)) return frame;
-        input.pointerWentDown = input.pointerHeld = true;
-      } else {
-        input.pointerWentUp = true, input.pointerHeld = false, input.pointerMoved = true;
-      }
-      break;
-    case Verb::DRAG: {
-      lineFrames = line.frames + 2;
-      if (frameInLine_ == 0) {
-        auto from = Resolve(line.from, scene, frame.error);
-        auto to = Resolve(line.to, scene, frame.error);
-        if (!from || !to) return frame;
-        dragFrom_ = *from, dragTo_ = *to;
-        input.pointerPosition = dragFrom_;
-        input.pointerMoved = true;
-        input.pointerWentDown = input.pointerHeld = true;
-      } else if (frameInLine_ <= line.frames) {
-        const float t = static_cast<float>(frameInLine_) / static_cast<float>(line.frames);
-        input.pointerPosition = dragFrom_ + (dragTo_ - dragFrom_) * t;
-        input.pointerMoved = true;
-      } else {
-        input.pointerPosition = dragTo_;
-        input.pointerMoved = true;
-        input.pointerWentUp = true, input.pointerHeld = false;
-      }
-      break;
-    }
     case Verb::BACK:
-      input.backReleased = true;
+      scene.input().actions.push_back(Action::BACK);
       break;
     case Verb::KEY:
-      lineFrames = 2;
-      if (frameInLine_ == 0)
-        input.keys.push_back(line.press);
-      else if (line.press.key == Key::ESCAPE || line.press.key == Key::PAD_B || line.press.key == Key::PAD_BACK)
-        input.backReleased = true;  // the back key acts as it comes up, as on a phone
+      lineFrames = 2;  // down on the first frame, up on the second
+      if (frameInLine_ == 0) scene.input().KeyDown(line.press);
+      else scene.input().KeyUp(line.press.key);
       break;
     case Verb::SCREENSHOT:
       frame.screenshots.push_back(line.file);
@@ -259,9 +222,19 @@ ScriptPlayer::Frame ScriptPlayer::BeforeFrame(Scene& scene) {
     case Verb::SAFE_AREA:
       scene.safeArea = line.safeArea;
       break;
-    case Verb::RESIZE:
-      scene.screenSize = line.size;
-      frame.resize = line.size;
+    case Verb::RESIZE: {
+      const Vec2 size{std::min(line.size.x, static_cast<float>(MAX_SCREEN_SIDE)),
+                      std::min(line.size.y, static_cast<float>(MAX_SCREEN_SIDE))};
+      if (!(size == line.size))
+        Log("script line " + std::to_string(line.number) + ": a window side is at most " +
+            std::to_string(MAX_SCREEN_SIDE) + " pixels; resized to " + std::to_string(static_cast<int>(size.x)) +
+            "x" + std::to_string(static_cast<int>(size.y)));
+      scene.screenSize = size;
+      frame.resize = size;
+      break;
+    }
+    case Verb::POINTER:
+      scene.input().pointerIsTouch = line.finger;
       break;
     case Verb::QUIT:
       frame.quit = true;
@@ -272,6 +245,43 @@ ScriptPlayer::Frame ScriptPlayer::BeforeFrame(Scene& scene) {
     ++next_;
   }
   return frame;
+}
+
+bool ScriptPlayer::Point(const ScriptLine& line, Scene& scene, Frame& frame, int& lineFrames) {
+  Input& input = scene.input();
+  using Verb = ScriptLine::Verb;
+  if (line.verb == Verb::CLICK) lineFrames = 2;
+  if (line.verb == Verb::CLICK && frameInLine_ == 1) {
+    input.pointerWentUp = true, input.pointerHeld = false, input.pointerMoved = true;
+    return true;
+  }
+  const auto at = Resolve(line.from, scene, frame.error);
+  if (!at) return false;
+  input.pointerPosition = *at, input.pointerMoved = true;
+  if (line.verb == Verb::PRESS || line.verb == Verb::CLICK) input.pointerWentDown = input.pointerHeld = true;
+  if (line.verb == Verb::RELEASE) input.pointerWentUp = true, input.pointerHeld = false;
+  return true;
+}
+
+bool ScriptPlayer::Drag(const ScriptLine& line, Scene& scene, Frame& frame, int& lineFrames) {
+  Input& input = scene.input();
+  lineFrames = line.frames + 2;
+  if (frameInLine_ == 0) {
+    auto from = Resolve(line.from, scene, frame.error);
+    auto to = Resolve(line.to, scene, frame.error);
+    if (!from || !to) return false;
+    dragFrom_ = *from, dragTo_ = *to;
+    input.pointerPosition = dragFrom_;
+    input.pointerWentDown = input.pointerHeld = true;
+  } else if (frameInLine_ <= line.frames) {
+    const float t = static_cast<float>(frameInLine_) / static_cast<float>(line.frames);
+    input.pointerPosition = dragFrom_ + (dragTo_ - dragFrom_) * t;
+  } else {
+    input.pointerPosition = dragTo_;
+    input.pointerWentUp = true, input.pointerHeld = false;
+  }
+  input.pointerMoved = true;
+  return true;
 }
 
 }  // namespace engine
