@@ -15,7 +15,7 @@ void BuildAdCard(Scene& scene, AdsNetwork& ads) {
   GameObject& tag = Element(card, "Tag", {0, 0}, {1, 1});
   PlaceAt(tag, {0, 1}, {0, 1}, {420, 84}, {40, -40});
   AddImage(tag, WithAlpha(WHITE, 0.12f), "panel", 32);
-  Label(tag, "Word", "Advertisement", TEXT_NOTE, WithAlpha(WHITE, 0.85f), {0, 0}, {1, 1});
+  ads.tagText = &Label(tag, "Word", "Advertisement", TEXT_NOTE, WithAlpha(WHITE, 0.85f), {0, 0}, {1, 1});
 
   GameObject& middle = Element(card, "Middle", {0.5f, 0.5f}, {0.5f, 0.5f});
   PlaceAt(middle, {0.5f, 0.5f}, {0.5f, 0.5f}, {1200, 640});

@@ -4,9 +4,11 @@
 #include "board/shade.h"
 #include "board/shade_cluster.h"
 #include "board/game_shades_controller.h"
+#include "board/loupe.h"
 #include "board/stick.h"
 #include "board/stick_cursor.h"
 #include "engine/scene.h"
+#include "ingame/game_board_controller.h"
 
 namespace app {
 namespace {
@@ -28,22 +30,25 @@ void RegisterBoardTemplates(Scene& scene) {
   // The drop area is short of the slot's ends, so a resting stick next to it never overlaps it.
   slot.AddComponent<Collider2D>(Collider2D::Box({0.2f, 0.5f}));
 
+  // A stick's picture is a child of it, so that lifting, gliding and shaking the picture leave the stick
+  // itself, and its grab box and drag circle, where the game has it.
   GameObject& stick = scene.CreateTemplate("Prefabs/Stick");
   Stick& movable = stick.AddComponent<Stick>();
   movable.isMoveable = true;
-  kit::Sprite(stick, "stick", STICK_SIZE, kit::WHITE, 2);
+  GameObject& picture = stick.AddChild("Picture");
+  kit::Sprite(picture, "stick", STICK_SIZE, kit::WHITE, 2);
   movable.boxCollider = &stick.AddComponent<Collider2D>(Collider2D::Box({0.26f, 0.66f}));
   movable.circleCollider = &stick.AddComponent<Collider2D>(Collider2D::Circle(0.12f));
   movable.circleCollider->enabled = false;
   // Shown under the stick while it is held, over the interface like the stick itself; wider, so its soft
   // edge shows round a thin stick.
-  GameObject& shadow = stick.AddChild("Shadow");
+  GameObject& shadow = picture.AddChild("Shadow");
   kit::Sprite(shadow, "stick_shadow", STICK_SIZE * Vec2{1.8f, 1.06f}, {0, 0, 0.05f, 0.7f}, 4).overInterface = true;
   shadow.SetActive(false);
 
   GameObject& fixed = scene.CreateTemplate("Prefabs/Stick Dark");
   fixed.AddComponent<Stick>().isMoveable = false;
-  kit::Sprite(fixed, "stick_dark", STICK_SIZE, kit::WHITE, 1);
+  kit::Sprite(fixed.AddChild("Picture"), "stick_dark", STICK_SIZE, kit::WHITE, 1);
 }
 
 void AddStickCursor(Scene& scene, GameShadesController& board, GameObject& boardScreen) {
@@ -58,6 +63,20 @@ void AddStickCursor(Scene& scene, GameShadesController& board, GameObject& board
   hint.gameObject().SetActive(false);
   cursor.keysHint = &hint;
   board.stickCursor = &cursor;
+}
+
+void AddLoupe(Scene& scene, GameShadesController& board) {
+  // After the board in the world, so it looks at the sticks once they have moved this frame.
+  GameObject& holder = scene.world().AddChild("Loupe");
+  Loupe& loupe = holder.AddComponent<Loupe>();
+  loupe.gameShadesController = &board;
+  loupe.lens = &holder.AddChild("Lens");
+  // The lens's own orders lie under its copies of the board (Loupe adds 22 and up).
+  loupe.rim = &kit::Sprite(*loupe.lens, "circle", {1, 1}, kit::WithAlpha(kit::WHITE, 0.9f), 20);
+  loupe.rim->overInterface = true;
+  loupe.disc = &kit::Sprite(loupe.lens->AddChild("Disc"), "circle", {1, 1}, GameBoardController::BOARD_COLOUR, 21);
+  loupe.disc->overInterface = true;
+  loupe.lens->SetActive(false);
 }
 
 }  // namespace app

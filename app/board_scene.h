@@ -13,4 +13,7 @@ void RegisterBoardTemplates(engine::Scene& scene);
 // The keys' hand on the board, with the line on the board screen that says how it goes.
 void AddStickCursor(engine::Scene& scene, GameShadesController& board, engine::GameObject& boardScreen);
 
+// The lens that shows a finger what it drags.
+void AddLoupe(engine::Scene& scene, GameShadesController& board);
+
 }  // namespace app

@@ -53,7 +53,8 @@ void BuildGameBoard(Scene& scene, MainManager& main) {
 
   board.instructionText = &Label(root, "InstructionText", "", TEXT_BUTTON, WHITE, {0.1f, 0.02f}, {0.9f, 0.09f});
   board.movesText = &Label(root, "MovesText", "", TEXT_BODY, MUTED, {0.3f, 0.09f}, {0.7f, 0.15f});
-  // On the board the arrows and Enter move sticks; Escape, H and R stand for these three.
+  // On the board the moves and the press are the sticks'; the back, hint and restart actions stand for these
+  // three, which the ring leaves out.
   for (const char* name : {"BoardBackButton", "RestartButton", "HintButton"})
     topbar.Find(name)->GetComponent<Button>()->focusable = false;
 }

@@ -37,6 +37,9 @@ int main(int argc, char** argv) {
   if (options.screenshot) settings.screenshot = *options.screenshot;
   if (options.script) settings.script = *options.script;
   settings.seed = options.seed;
+  const auto& [left, top, right, bottom] = options.safeArea;
+  settings.safeArea = {static_cast<float>(left), static_cast<float>(top), static_cast<float>(right),
+                       static_cast<float>(bottom)};
   try {
     return engine::sdl::RunGame(settings, [&](engine::Scene& scene) { app::BuildScene(scene, options.level); });
   } catch (const std::exception& e) {

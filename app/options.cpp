@@ -20,6 +20,18 @@ bool ReadPair(std::string_view word, char separator, int& first, int& second) {
          ReadNumber(word.substr(at + 1), second);
 }
 
+// "L,T,R,B": four insets, each 0 to MAX_WINDOW_SIDE.
+bool ReadInsets(std::string_view word, std::array<int, 4>& insets) {
+  for (size_t i = 0; i < insets.size(); ++i) {
+    const auto comma = word.find(',');
+    const bool last = i + 1 == insets.size();
+    if (last != (comma == std::string_view::npos)) return false;
+    if (!ReadNumber(word.substr(0, comma), insets[i]) || insets[i] < 0 || insets[i] > MAX_WINDOW_SIDE) return false;
+    if (!last) word.remove_prefix(comma + 1);
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string Usage() {
@@ -35,6 +47,8 @@ std::string Usage() {
          "  --screenshot FILE write the last frame to FILE (PNG) on exit\n"
          "  --script FILE     play the automation script FILE, then quit\n"
          "  --seed N          seed the random source with N\n"
+         "  --safe-area L,T,R,B  keep controls L, T, R and B window pixels in from the left, top, right\n"
+         "                    and bottom edges, as on a phone with a notch (default 0,0,0,0)\n"
          "  --help            show this text\n";
 }
 
@@ -52,7 +66,7 @@ std::variant<Options, std::string> ParseOptions(std::span<const char* const> arg
     }
     const bool takesValue = flag == "--size" || flag == "--data-dir" || flag == "--assets" || flag == "--frames" ||
                             flag == "--screenshot" || flag == "--script" || flag == "--level" || flag == "--seed" ||
-                            flag == "--renderer";
+                            flag == "--renderer" || flag == "--safe-area";
     if (!takesValue) return "unknown option: " + std::string(flag);
     if (i + 1 >= args.size()) return std::string(flag) + " needs a value";
     const std::string_view value = args[++i];
@@ -78,6 +92,8 @@ std::variant<Options, std::string> ParseOptions(std::span<const char* const> arg
       int frames = 0;
       if (!ReadNumber(value, frames) || frames < 1) return bad;
       options.frames = frames;
+    } else if (flag == "--safe-area") {
+      if (!ReadInsets(value, options.safeArea)) return bad;
     } else if (flag == "--seed") {
       unsigned seed = 0;
       if (!ReadNumber(value, seed)) return bad;

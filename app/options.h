@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -23,6 +24,8 @@ struct Options {
   std::optional<std::string> script;
   std::optional<LevelChoice> level;
   std::optional<unsigned> seed;
+  // Window pixels kept clear at the left, top, right and bottom edges, as a phone's notch asks.
+  std::array<int, 4> safeArea{};
   bool help = false;
 };
 

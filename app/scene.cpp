@@ -102,6 +102,7 @@ void BuildScene(Scene& scene, const std::optional<LevelChoice>& openLevel) {
   BuildMenus(scene, main);
   BuildGameBoard(scene, main);
   AddStickCursor(scene, board, *main.gameBoardController->panel);
+  AddLoupe(scene, board);
   BuildInGamePanels(scene, main);
   AddMenuBackdrop(scene, *main.gameBoardController->panel);
   Pulse(*main.startController->panel->Find("StartButton"));

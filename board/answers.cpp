@@ -8,6 +8,7 @@
 namespace board {
 namespace {
 constexpr float TURN = 2 * 3.14159265f;
+constexpr float GLIDE_SECONDS = 0.15f;
 constexpr float SHAKE_SECONDS = 0.4f, SHAKE_WIDTH = 0.09f, SHAKE_SWINGS = 3;
 constexpr float WIGGLE_SECONDS = 0.35f, WIGGLE_DEGREES = 9, WIGGLE_SWINGS = 2;
 constexpr float FLASH_HOLD = 0.15f, FLASH_SECONDS = 0.6f;
@@ -28,8 +29,24 @@ engine::Sequence Sway(float& value, float reach, float seconds, float swings) {
 }
 }  // namespace
 
-engine::Sequence Shake(engine::GameObject& stick) {
-  return Sway(stick.localPosition.x, SHAKE_WIDTH, SHAKE_SECONDS, SHAKE_SWINGS);
+engine::Sequence GlideHomeAndShake(engine::GameObject& picture, engine::Vec2 across) {
+  const engine::Vec3 from = picture.localPosition;
+  const float fromAngle = picture.localEulerAngles.z;
+  co_await engine::Tween([&](float i) {
+    const float t = std::min(i / GLIDE_SECONDS, 1.0f);
+    const float left = (1 - t) * (1 - t);  // fast away from the hand, slowing as it comes home
+    picture.localPosition = {from.x * left, from.y * left, 0};
+    picture.localEulerAngles.z = fromAngle * left;
+    return t >= 1;
+  });
+  picture.localEulerAngles.z = 0;
+  co_await engine::Tween([&](float i) {
+    const float t = std::min(i / SHAKE_SECONDS, 1.0f);
+    const engine::Vec2 at = across * (SHAKE_WIDTH * Swing(t, SHAKE_SWINGS));
+    picture.localPosition = {at.x, at.y, 0};
+    return t >= 1;
+  });
+  picture.localPosition = {0, 0, 0};
 }
 
 engine::Sequence Wiggle(engine::GameObject& stick) {

@@ -1,10 +1,10 @@
 #include "board/game_shades_controller.h"
 
-#include "board/row.h"
+#include "board/rules/row.h"
+#include "board/rules/slot_geometry.h"
 #include "board/scalable_camera.h"
 #include "board/shade.h"
 #include "board/shade_cluster.h"
-#include "board/slot_geometry.h"
 #include "board/stick.h"
 #include "data/xml_controller.h"
 #include "engine/scene.h"
@@ -125,7 +125,7 @@ void GameShadesController::UpdateShades() {
 
 std::string GameShadesController::ReadEquation() const {
   std::string equation;
-  for (const ShadeCluster* cluster : shadeClusters) {
+  for (ShadeCluster* cluster : shadeClusters) {
     switch (cluster->clusterType) {
       case ShadeCluster::ClusterType::NUMBER: equation = cluster->CheckNumber(equation); break;
       case ShadeCluster::ClusterType::ADD: equation = cluster->CheckAdd(equation); break;

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "board/equation.h"
 #include "board/move.h"
+#include "board/rules/equation.h"
 #include "engine/object.h"
 
 class MainManager;

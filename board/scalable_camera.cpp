@@ -3,8 +3,8 @@
 #include "engine/scene.h"
 
 void ScalableCamera::SetCamera(int clusterSize) {
-  const float desiredRatio = TARGET_WIDTH / TARGET_HEIGHT;
-  const float currentRatio = scene().screenSize.x / scene().screenSize.y;
+  desiredRatio = TARGET_WIDTH / TARGET_HEIGHT;
+  currentRatio = scene().screenSize.x / scene().screenSize.y;
   const float size = 0.4f * static_cast<float>(clusterSize);
   gameCamera->orthographicSize = currentRatio >= desiredRatio ? size : size * (desiredRatio / currentRatio);
 }

@@ -11,6 +11,8 @@ class ScalableCamera : public engine::Behaviour<ScalableCamera> {
   engine::Camera* gameCamera = nullptr;
   float TARGET_WIDTH = 16;
   float TARGET_HEIGHT = 10;
+  float desiredRatio = 0;  // both as last computed
+  float currentRatio = 0;
 
   void SetCamera(int clusterSize);
 };

@@ -1,11 +1,11 @@
 #include "board/shade.h"
 
 #include "board/answers.h"
-#include "board/slot_geometry.h"
+#include "board/rules/slot_geometry.h"
 #include "board/stick.h"
-#include "engine/scene.h"
 #include "engine/physics2d.h"
 #include "engine/render.h"
+#include "engine/scene.h"
 
 void Shade::Setup(board::ClusterType type, int slot) {
   pos = slot;

@@ -1,6 +1,6 @@
 #include "board/shade_cluster.h"
 
-#include "board/digits.h"
+#include "board/rules/digits.h"
 #include "board/shade.h"
 #include "board/stick.h"
 #include "engine/scene.h"
@@ -58,17 +58,23 @@ void ShadeCluster::SetStickEqual() {
   GenerateStickDark().SetupEqual(1);
 }
 
-std::string ShadeCluster::CheckNumber(const std::string& equation) const {
+void ShadeCluster::LightSegments(int count) {
+  segments.assign(count, false);
+  for (const Stick* stick : sticks) segments.at(stick->pos) = true;
+}
+
+std::string ShadeCluster::CheckNumber(const std::string& equation) {
+  LightSegments(board::DIGIT_SLOTS);
   board::SlotMask lit = 0;
-  for (const Stick* stick : sticks) lit |= static_cast<board::SlotMask>(1 << stick->pos);
+  for (int k = 0; k < board::DIGIT_SLOTS; ++k)
+    if (segments[k]) lit |= static_cast<board::SlotMask>(1 << k);
   const char read = board::ReadDigit(lit);
   return read ? equation + read : equation;
 }
 
-std::string ShadeCluster::CheckAdd(const std::string& equation) const {
-  bool bars[2] = {false, false};
-  for (const Stick* stick : sticks) bars[stick->pos] = true;
-  const char read = board::ReadPlusMinus(bars[0], bars[1]);
+std::string ShadeCluster::CheckAdd(const std::string& equation) {
+  LightSegments(2);
+  const char read = board::ReadPlusMinus(segments[0], segments[1]);
   return read ? equation + read : equation;
 }
 

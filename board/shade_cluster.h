@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "board/row.h"
+#include "board/rules/row.h"
 #include "engine/object.h"
 
 class GameShadesController;
@@ -32,8 +32,8 @@ class ShadeCluster : public engine::Behaviour<ShadeCluster> {
   void SetStickEqual();
 
   // The equation so far with this cluster's character appended; unchanged when it holds no stick.
-  std::string CheckNumber(const std::string& equation) const;
-  std::string CheckAdd(const std::string& equation) const;
+  std::string CheckNumber(const std::string& equation);
+  std::string CheckAdd(const std::string& equation);
 
  private:
   void SetShades(ClusterType type, int count);
@@ -42,4 +42,7 @@ class ShadeCluster : public engine::Behaviour<ShadeCluster> {
   Stick& GenerateStickDark();
   Stick& Generate(const char* templatePath);
   void SetNumberPos(int slot);
+  void LightSegments(int count);
+
+  std::vector<bool> segments;  // the read-back's scratch: which slots hold a stick, made anew each time
 };

@@ -5,9 +5,9 @@
 
 #include "board/answers.h"
 #include "board/game_shades_controller.h"
+#include "board/rules/slot_geometry.h"
 #include "board/shade.h"
 #include "board/shade_cluster.h"
-#include "board/slot_geometry.h"
 #include "engine/scene.h"
 
 namespace {
@@ -50,17 +50,29 @@ void Stick::Rest() {
   Lift(false);
 }
 
+engine::GameObject& Stick::picture() const { return *gameObject().Find("Picture"); }
+
 void Stick::Lift(bool lifted) {
-  gameObject().localScale = lifted ? engine::Vec3{LIFTED_SCALE, LIFTED_SCALE, 1} : engine::Vec3{1, 1, 1};
-  if (auto* sprite = gameObject().GetComponent<engine::SpriteRenderer>()) {
+  engine::GameObject& pic = picture();
+  // Only the picture grows: the drag circle keeps its reach.
+  pic.localScale = lifted ? engine::Vec3{LIFTED_SCALE, LIFTED_SCALE, 1} : engine::Vec3{1, 1, 1};
+  if (auto* sprite = pic.GetComponent<engine::SpriteRenderer>()) {
     sprite->sortingOrder = lifted ? DRAGGED_ORDER : RESTING_ORDER;
     sprite->overInterface = lifted;
   }
-  if (engine::GameObject* shadow = gameObject().Find("Shadow")) shadow->SetActive(lifted);
+  if (engine::GameObject* shadow = pic.Find("Shadow")) shadow->SetActive(lifted);
+}
+
+void Stick::TakeInHand() {
+  scene().sequences().StopAll(*this);  // picked up mid-shake: the hand has it now
+  picture().localPosition = {0, 0, 0};
+  picture().localEulerAngles = {0, 0, 0};
+  Lift(true);
+  PlaceShadow();
 }
 
 void Stick::PlaceShadow() {
-  engine::GameObject* shadow = gameObject().Find("Shadow");
+  engine::GameObject* shadow = picture().Find("Shadow");
   if (!shadow) return;
   // Kept down and to the right on the screen, whichever way the stick turns.
   const engine::Vec2 local = engine::Rotate(SHADOW_OFFSET, -gameObject().WorldAngle()) * (1 / LIFTED_SCALE);
@@ -71,15 +83,23 @@ engine::Vec2 Stick::PointerInWorld() const {
   return gameShadesController->gameCamera->ScreenToWorld(scene().input().pointerPosition, scene().screenSize);
 }
 
-void Stick::Shake() { scene().sequences().Start(*this, board::Shake(gameObject())); }
+void Stick::Shake() {
+  // The stick is home already; its picture starts from where the hand let it go.
+  engine::GameObject& pic = picture();
+  const engine::Vec2 from = gameObject().WorldToLocal({letGoAt_.x, letGoAt_.y});
+  pic.localPosition = {from.x, from.y, 0};
+  pic.localEulerAngles = {0, 0, letGoAngle_ - gameObject().WorldAngle()};
+  const engine::Vec2 across = engine::Rotate({1, 0}, -gameObject().WorldAngle());  // side to side on the screen
+  scene().sequences().Start(*this, board::GlideHomeAndShake(pic, across));
+}
 
 void Stick::Light() {
-  if (auto* sprite = gameObject().GetComponent<engine::SpriteRenderer>())
+  if (auto* sprite = picture().GetComponent<engine::SpriteRenderer>())
     scene().sequences().Start(*this, board::Light(*sprite, board::LIT_TINT));
 }
 
 void Stick::AnswerPress() {
-  const engine::SpriteRenderer* sprite = gameObject().GetComponent<engine::SpriteRenderer>();
+  const engine::SpriteRenderer* sprite = picture().GetComponent<engine::SpriteRenderer>();
   if (!sprite || scene().sequences().RunningCount(*this) > 0) return;
   const engine::Vec2 p = PointerInWorld();
   // The stick's own length, and as wide as a movable stick's grab box, so a thin bar is easy to hit.
@@ -101,14 +121,11 @@ void Stick::Update() {
   }
   if (input.pointerWentDown) {
     if (!boxCollider->OverlapPoint(PointerInWorld())) return;
-    // Picked up mid-shake: the hand has it now.
-    scene().sequences().StopAll(*this);
     isTouched_ = true;
     boxCollider->enabled = false;
     circleCollider->enabled = true;
     collidedPos = collidedCluster = -1;
-    Lift(true);
-    PlaceShadow();
+    TakeInHand();
   } else if (input.pointerHeld && isTouched_) {
     const engine::Vec2 p = PointerInWorld();
     gameObject().SetWorldPosition({p.x, p.y, 0});
@@ -119,13 +136,11 @@ void Stick::Update() {
 }
 
 void Stick::PickUp() {
-  scene().sequences().StopAll(*this);  // picked up mid-shake: the hand has it now
   isTouched_ = heldByKeys_ = true;
   // No drag circle: the keys choose the slot, where a circle could overlap a neighbour as well.
   boxCollider->enabled = false;
   collidedPos = collidedCluster = -1;
-  Lift(true);
-  PlaceShadow();
+  TakeInHand();
 }
 
 void Stick::CarryTo(const Shade& slot) {
@@ -150,6 +165,9 @@ void Stick::Unhover() {
 void Stick::Drop() {
   Unhover();
   isTouched_ = heldByKeys_ = false;
+  const engine::Vec3 at = gameObject().WorldPosition();
+  letGoAt_ = {at.x, at.y};
+  letGoAngle_ = gameObject().WorldAngle();
   if (collidedPos >= 0) {
     GameShadesController& board = *gameShadesController;
     board.SetLastMove(this, cluster, pos);

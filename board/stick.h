@@ -1,5 +1,5 @@
 #pragma once
-#include "board/row.h"
+#include "board/rules/row.h"
 #include "engine/object.h"
 
 class GameShadesController;
@@ -32,7 +32,9 @@ class Stick : public engine::Behaviour<Stick> {
   // Lies down in slot `pos` of cluster `cluster` as that slot lies now.
   void PlaceInSlot();
   bool isTouched() const { return isTouched_; }
-  // Answers: a failed drop shakes the stick that went back; a solved equation lights every stick.
+  engine::GameObject& picture() const;  // the stick's look, which lifts, glides and shakes
+  // Answers: a failed drop glides the picture of the stick that went back home from where it was let go,
+  // then shakes it; a solved equation lights every stick.
   void Shake();
   void Light();
 
@@ -57,6 +59,7 @@ class Stick : public engine::Behaviour<Stick> {
   void Unhover();  // the slot the keys carried it over takes its rest tint again
   void Rest();
   void Lift(bool lifted);
+  void TakeInHand();
   void PlaceShadow();
   // A fixed stick under a press wiggles, unless a movable stick there takes the press.
   void AnswerPress();
@@ -64,4 +67,6 @@ class Stick : public engine::Behaviour<Stick> {
 
   bool isTouched_ = false;
   bool heldByKeys_ = false;
+  engine::Vec2 letGoAt_;  // world position and angle of the last drop
+  float letGoAngle_ = 0;
 };

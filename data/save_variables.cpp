@@ -21,6 +21,8 @@ std::int32_t Plus(std::int32_t coins, std::int64_t change) {
 
 }  // namespace
 
+void SaveVariables::ResetData() { scene().platforms().store.DeleteAll(); }
+
 void SaveVariables::Prepare() {
   instance = this;
   engine::KeyValueStore& store = scene().platforms().store;

@@ -28,6 +28,8 @@ class SaveVariables : public engine::Behaviour<SaveVariables>, public SaveRecord
   // Each flips its switch (on becomes off, off becomes on) and saves; the music's volume follows at once.
   void SetMusic();
   void SetSound();
+  // Empties the whole store; the values in memory stay, and the next save writes them back.
+  void ResetData();
 
  private:
   SaveRecord& record() { return *this; }

@@ -2,12 +2,17 @@
 
 #include <pugixml.hpp>
 
-#include "board/row.h"
+#include "board/rules/row.h"
 #include "data/level_reader.h"
 #include "engine/log.h"
 #include "engine/scene.h"
 
-void XmlController::Prepare() { levels.clear(); }
+XmlController* XmlController::instance = nullptr;
+
+void XmlController::Prepare() {
+  instance = this;
+  levels.clear();
+}
 
 bool XmlController::LoadLevels(int pack) {
   levels.clear();

@@ -13,6 +13,11 @@ class xml_document;
 // Reads the 100 levels of a pack from its level file when the player opens the pack.
 class XmlController : public engine::Behaviour<XmlController> {
  public:
+  static XmlController* instance;
+  // The scene that made it owns it; a later scene must not reach a freed one.
+  ~XmlController() override {
+    if (instance == this) instance = nullptr;
+  }
   static constexpr int LEVELS_PER_PACK = 100;
   // The board shrinks to fit its row on the screen; a longer one would be too small to play.
   static constexpr std::size_t MAX_QUESTION_LENGTH = 32;

@@ -11,7 +11,7 @@ void AdsNetwork::AddListener(AdsListener& listener) {
   if (std::find(listeners_.begin(), listeners_.end(), &listener) == listeners_.end()) listeners_.push_back(&listener);
 }
 
-void AdsNetwork::Initialize(const std::string& gameId) {
+void AdsNetwork::Initialize(const std::string& gameId, bool testMode) {
   if (initialized_) return;
   const bool numeric = !gameId.empty() && std::all_of(gameId.begin(), gameId.end(), [](char c) { return c >= '0' && c <= '9'; });
   if (!numeric) {
@@ -19,6 +19,7 @@ void AdsNetwork::Initialize(const std::string& gameId) {
     return;
   }
   initialized_ = true;
+  testMode_ = testMode;
   ready_.assign(placements.size(), false);
   for (size_t i = 0; i < placements.size(); ++i) MakeReady(i);
 }
@@ -64,6 +65,7 @@ void AdsNetwork::Show(const std::string& placementId) {
   videoLeft_ = videoSeconds;
   if (card) card->SetActive(true);
   if (closeButton) closeButton->SetActive(placement.closable);
+  if (tagText) tagText->text = testMode_ ? "Test advertisement" : "Advertisement";
   ShowCountdown();
   Queue([placementId](AdsListener& l) { l.OnAdsDidStart(placementId); });
 }
@@ -101,7 +103,7 @@ void AdsNetwork::Update() {
 
   if (!showing()) return;
   // The card lies over the whole game, so the back key is its own: it closes what can be closed.
-  if (std::exchange(scene().input().backReleased, false)) Close();
+  if (scene().input().Take(Action::BACK)) Close();
   if (!showing()) return;
   videoLeft_ -= scene().deltaTime();
   if (videoLeft_ <= 0) return End(AdResult::Finished);

@@ -43,13 +43,16 @@ class AdsNetwork : public Behaviour<AdsNetwork> {
   // and its close control; built by the scene.
   GameObject* card = nullptr;
   Text* countdownText = nullptr;
+  Text* tagText = nullptr;
   GameObject* progressBar = nullptr;
   GameObject* closeButton = nullptr;
 
   void AddListener(AdsListener& listener);
   bool isInitialized() const { return initialized_; }
-  // A game identifier is a numeric text; anything else is reported as an error and leaves ads off.
-  void Initialize(const std::string& gameId);
+  // A game identifier is a numeric text; anything else is reported as an error and leaves ads off. In test
+  // mode every video is marked as a test on its card.
+  void Initialize(const std::string& gameId, bool testMode);
+  bool testMode() const { return testMode_; }
   bool IsReady() const;
   bool IsReady(const std::string& placementId) const;
   void Show();
@@ -74,6 +77,7 @@ class AdsNetwork : public Behaviour<AdsNetwork> {
   std::deque<std::function<void(AdsListener&)>> notices_;
   std::vector<bool> ready_;  // one per placement, made by Initialize
   bool initialized_ = false;
+  bool testMode_ = false;
   std::string showing_;
   float videoLeft_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "engine/scene.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace engine {
@@ -131,7 +133,32 @@ void Scene::FreeDestroyed() {
   }
 }
 
+namespace {
+void CollectArrangements(const GameObject& o, std::vector<Arrangement*>& found) {
+  for (const auto& c : o.components())
+    if (auto* arrangement = c->As<Arrangement>(); arrangement && arrangement->arrange) found.push_back(arrangement);
+  for (auto& child : o.children()) CollectArrangements(*child, found);
+}
+}  // namespace
+
+void Scene::ArrangeIfReshaped() {
+  const std::pair shape{screenSize, safeArea};
+  if (arrangedFor_ && arrangedFor_->first == shape.first && arrangedFor_->second == shape.second) return;
+  arrangedFor_ = shape;
+  // Gathered first, since an arrangement may rebuild what lies under it.
+  std::vector<Arrangement*> arrangements;
+  CollectArrangements(*canvas_, arrangements);
+  for (Arrangement* arrangement : arrangements)
+    if (!arrangement->gameObject().destroyed()) arrangement->arrange();
+}
+
+ScreenRect Scene::SafeRect() const {
+  return {safeArea.left, safeArea.top, std::max(0.0f, screenSize.x - safeArea.left - safeArea.right),
+          std::max(0.0f, screenSize.y - safeArea.top - safeArea.bottom)};
+}
+
 void Scene::Step(float dt) {
+  ArrangeIfReshaped();
   deltaTime_ = dt;
   time_ += dt;
   ++frame_;
@@ -162,6 +189,16 @@ Vec2 Scene::ScreenCentre(const GameObject& object) const {
   if (IsUi(object)) return ui_.Place(object, screenSize).centre();
   const Vec3 p = object.WorldPosition();
   return camera_->WorldToScreen({p.x, p.y}, screenSize);
+}
+
+ScreenRect Scene::ScreenArea(const GameObject& object) const {
+  if (IsUi(object)) return ui_.TouchArea(object, screenSize);
+  const Vec2 centre = ScreenCentre(object);
+  const auto* picture = object.GetComponent<SpriteRenderer>();
+  if (!picture) return {centre.x, centre.y, 0, 0};
+  const Bounds b = picture->bounds();
+  const Vec2 a = camera_->WorldToScreen(b.min, screenSize), c = camera_->WorldToScreen(b.max, screenSize);
+  return {std::min(a.x, c.x), std::min(a.y, c.y), std::abs(c.x - a.x), std::abs(c.y - a.y)};
 }
 
 }  // namespace engine

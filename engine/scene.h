@@ -1,6 +1,8 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -65,6 +67,9 @@ class Scene {
   float idleDeltaTime() const { return windowAway ? 0 : deltaTime_; }
   long frameCount() const { return frame_; }
   Vec2 screenSize{1280, 720};
+  SafeArea safeArea;  // in the window's pixels, like screenSize
+  // The window less its safe area's insets: where controls and texts belong.
+  ScreenRect SafeRect() const;
   int targetFrameRate = 60;  // 0 runs as fast as the display allows
   bool windowAway = false;   // unfocused, hidden or minimised
 
@@ -73,6 +78,9 @@ class Scene {
   // Its centre on the screen: the interface through its rectangle, the world through the camera.
   Vec2 ScreenCentre(const GameObject& object) const;
   bool IsUi(const GameObject& object) const;
+  // Its rectangle on the screen: for a control its touch area, for a world object its picture's bounds
+  // (none: a point at its centre).
+  ScreenRect ScreenArea(const GameObject& object) const;
 
  private:
   friend class GameObject;
@@ -80,6 +88,7 @@ class Scene {
   void CollectLive(const GameObject& o);
   void RunComponents();
   void FreeDestroyed();
+  void ArrangeIfReshaped();
 
   Platforms platforms_;
   std::unique_ptr<GameObject> root_;
@@ -95,6 +104,7 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> destroyed_;
   std::vector<Component*> live_;  // this frame's enabled components of shown objects that have work to do
   long hierarchyChanges_ = 0;  // objects shown, hidden or moved to another parent: what is shown may have changed
+  std::optional<std::pair<Vec2, SafeArea>> arrangedFor_;  // the window's shape the arrangements last ran for
   float deltaTime_ = 0;
   double time_ = 0;
   long frame_ = 0;

@@ -123,6 +123,31 @@ ScreenRect UiSystem::Place(const GameObject& element, Vec2 screenSize, Vec2* sca
   return ToScreen(f);
 }
 
+namespace {
+void GrowTouchArea(const GameObject& o, const Frame& frame, bool root, bool& any, ScreenRect& area) {
+  if (!o.activeSelf() || !o.rect || (!root && o.GetComponent<Button>())) return;
+  if (TakesPointer(o)) {
+    const ScreenRect r = ToScreen(frame);
+    if (!any) {
+      area = r, any = true;
+    } else {
+      const float right = std::max(area.x + area.w, r.x + r.w), bottom = std::max(area.y + area.h, r.y + r.h);
+      area.x = std::min(area.x, r.x), area.y = std::min(area.y, r.y);
+      area.w = right - area.x, area.h = bottom - area.y;
+    }
+  }
+  for (auto& child : o.children()) GrowTouchArea(*child, ChildFrame(frame, *child), false, any, area);
+}
+}  // namespace
+
+ScreenRect UiSystem::TouchArea(const GameObject& control, Vec2 screenSize) const {
+  const Frame frame = FrameOf(control, screenSize);
+  ScreenRect area = ToScreen(frame);
+  bool any = false;
+  GrowTouchArea(control, frame, true, any, area);
+  return area;
+}
+
 ScreenRect UiSystem::PlaceAtRest(const GameObject& element, Vec2 screenSize) const {
   const Frame parent =
       element.parent() && element.parent()->rect ? FrameOf(*element.parent(), screenSize) : CanvasFrame(screenSize);

@@ -73,6 +73,20 @@ struct ScreenRect {
   Vec2 centre() const { return {x + w / 2, y + h / 2}; }
 };
 
+// How far in from each edge of the window, in its pixels, a notch, rounded corners or a system bar may
+// cover the picture: controls and texts keep inside, backgrounds may run under. None on a desktop.
+struct SafeArea {
+  float left = 0, top = 0, right = 0, bottom = 0;
+  friend bool operator==(const SafeArea&, const SafeArea&) = default;
+};
+
+// Lays its object out again before the first frame and whenever the window's size or safe area changes,
+// shown or not: a screen picks its upright or wide arrangement here. Runs parents before children.
+class Arrangement : public Behaviour<Arrangement> {
+ public:
+  std::function<void()> arrange;
+};
+
 // Lays out the interface on the screen and routes the pointer to it.
 class UiSystem {
  public:
@@ -84,6 +98,9 @@ class UiSystem {
   static float ScaleFactor(Vec2 screenSize);
   // Where an element lies on the screen, and how much it is scaled there.
   ScreenRect Place(const GameObject& element, Vec2 screenSize, Vec2* scale = nullptr) const;
+  // Where a press reaches a control: its own rectangle and those of the parts under it that take the
+  // pointer (a touch area may be larger than the picture), not those of controls inside it.
+  ScreenRect TouchArea(const GameObject& control, Vec2 screenSize) const;
   // The same without the element's own scale, as if it were not pulsing: a frame round it keeps still.
   ScreenRect PlaceAtRest(const GameObject& element, Vec2 screenSize) const;
   // Opacity of an element: its groups' alphas multiplied.

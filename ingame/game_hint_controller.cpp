@@ -71,7 +71,7 @@ void GameHintController::ShowButtonRefused() { coinsNote->Show("You need " + std
 
 void GameHintController::WatchButtonClicked() {
   PlayClick();
-  AdService::instance->ShowRewardedAd();
+  AdService::instance->ShowRewardedAd("hint");
 }
 
 void GameHintController::ShowRewardBox() {

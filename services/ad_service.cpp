@@ -21,7 +21,7 @@ void AdService::Prepare() {
   count = 0;
 }
 
-void AdService::InitializeAds() { advertisement->Initialize(gameId); }
+void AdService::InitializeAds() { advertisement->Initialize(gameId, testMode); }
 
 void AdService::ShowVideoAd() {
   const double m = std::chrono::duration<double, std::ratio<60>>(Now() - lastAds).count();
@@ -41,7 +41,7 @@ void AdService::ShowVideoAd() {
 
 bool AdService::AdAvailabilityCheck() const { return advertisement->IsReady(rewardedPlacementId); }
 
-void AdService::ShowRewardedAd() {
+void AdService::ShowRewardedAd(const std::string& /*zone*/) {
   if (AdAvailabilityCheck()) advertisement->Show(rewardedPlacementId);
 }
 

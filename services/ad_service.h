@@ -19,13 +19,15 @@ class AdService : public engine::Behaviour<AdService>, public engine::AdsListene
   MainManager* mainManager = nullptr;
   engine::AdsNetwork* advertisement = nullptr;
   std::string gameId;
+  bool testMode = false;  // the network's own test videos, for trying the game out before it ships
 
   void Prepare();
   void InitializeAds();
   // Asked each time a level opens; the throttle decides whether an interstitial runs.
   void ShowVideoAd();
   bool AdAvailabilityCheck() const;
-  void ShowRewardedAd();
+  // The zone says where the player asked; the rewarded placement is the one shown wherever that is.
+  void ShowRewardedAd(const std::string& zone);
 
   void OnAdsDidFinish(const std::string& placementId, engine::AdResult result) override;
 

@@ -70,18 +70,46 @@ Module.preRun.push(function () {
   }, { capture: true, passive: true });
 });
 
-// Where a shown object is, for automation: {x, y, text} in page pixels, or null.
+// Where a shown object is, for automation: {x, y, text, rect: {x, y, width, height}} in page pixels (the
+// rectangle a control's touch area), or null.
 Module.stickfixFind = function (name) {
   var found = Module.ccall('stickfix_find', 'string', ['string'], [name]);
   if (!found) return null;
   var parts = found.split(' ');
   var canvas = Module.canvas, box = canvas.getBoundingClientRect();
+  var sx = box.width / canvas.width, sy = box.height / canvas.height;
   return {
-    x: box.left + Number(parts[0]) * box.width / canvas.width,
-    y: box.top + Number(parts[1]) * box.height / canvas.height,
-    text: parts.slice(2).join(' ')
+    x: box.left + Number(parts[0]) * sx,
+    y: box.top + Number(parts[1]) * sy,
+    rect: { x: box.left + Number(parts[2]) * sx, y: box.top + Number(parts[3]) * sy,
+            width: Number(parts[4]) * sx, height: Number(parts[5]) * sy },
+    text: parts.slice(6).join(' ')
   };
 };
+
+// The screen's safe area (a notch, rounded corners, a system bar), as CSS gives it, for the game to keep its
+// controls inside: at the start and whenever the page's size or the phone's orientation changes.
+(function () {
+  var probe = null;
+  function give() {
+    if (!Module.calledRun) return;
+    if (!probe) {
+      probe = document.createElement('div');
+      probe.id = 'safe-area';
+      probe.style.cssText = 'position: fixed; visibility: hidden; pointer-events: none; padding: ' +
+          'env(safe-area-inset-top, 0px) env(safe-area-inset-right, 0px) env(safe-area-inset-bottom, 0px) ' +
+          'env(safe-area-inset-left, 0px)';
+      document.body.appendChild(probe);
+    }
+    var style = getComputedStyle(probe);
+    Module._stickfix_set_safe_area(parseFloat(style.paddingLeft) || 0, parseFloat(style.paddingTop) || 0,
+                                   parseFloat(style.paddingRight) || 0, parseFloat(style.paddingBottom) || 0);
+  }
+  Module.stickfixReadSafeArea = give;
+  Module.postRun = Module.postRun || [];
+  Module.postRun.push(give);
+  ['resize', 'orientationchange'].forEach(function (type) { window.addEventListener(type, give); });
+})();
 
 // F11 or Alt+Enter: the page full screen, asked for while the key is down, as browsers require (the game's
 // own switch, which acts a frame later, would be refused).

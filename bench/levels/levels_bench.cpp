@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "board/moves.h"
+#include "board/rules/moves.h"
 #include "tools/levels/check.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "engine/headless/script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <sstream>
@@ -21,6 +22,8 @@ constexpr Verbs VERBS[] = {
     {"back", ScriptLine::Verb::BACK, 0},       {"screenshot", ScriptLine::Verb::SCREENSHOT, 0},
     {"resize", ScriptLine::Verb::RESIZE, 0},   {"quit", ScriptLine::Verb::QUIT, 0},
     {"key", ScriptLine::Verb::KEY, 0},         {"pad", ScriptLine::Verb::KEY, 0},
+    {"controls", ScriptLine::Verb::CONTROLS, 0}, {"safe-area", ScriptLine::Verb::SAFE_AREA, 0},
+    {"pointer", ScriptLine::Verb::POINTER, 0},
 };
 
 // A frame count beyond this is a typing slip, and frames + 2 must not overflow.
@@ -84,9 +87,20 @@ std::optional<ScriptLine> ReadLine(const std::vector<std::string>& words, int nu
         line.press.key = *button;
       }
     }
-    if (v.verb == ScriptLine::Verb::SCREENSHOT) {
+    if (v.verb == ScriptLine::Verb::SAFE_AREA) {
+      int insets[4];
+      for (int& inset : insets)
+        if (at >= words.size() || !ReadInt(words[at++], inset) || inset < 0 || inset > MAX_SIDE) return std::nullopt;
+      line.safeArea = {static_cast<float>(insets[0]), static_cast<float>(insets[1]), static_cast<float>(insets[2]),
+                       static_cast<float>(insets[3])};
+    }
+    if (v.verb == ScriptLine::Verb::SCREENSHOT || v.verb == ScriptLine::Verb::CONTROLS) {
       if (at >= words.size()) return std::nullopt;
       line.file = words[at++];
+    }
+    if (v.verb == ScriptLine::Verb::POINTER) {
+      if (at >= words.size() || (words[at] != "finger" && words[at] != "mouse")) return std::nullopt;
+      line.finger = words[at++] == "finger";
     }
     if (v.verb == ScriptLine::Verb::RESIZE && (at >= words.size() || !ReadSize(words[at++], line.size)))
       return std::nullopt;
@@ -96,7 +110,41 @@ std::optional<ScriptLine> ReadLine(const std::vector<std::string>& words, int nu
   return std::nullopt;
 }
 
+ScreenRect Intersect(const ScreenRect& a, const ScreenRect& b) {
+  const float x = std::max(a.x, b.x), y = std::max(a.y, b.y);
+  const float right = std::min(a.x + a.w, b.x + b.w), bottom = std::min(a.y + a.h, b.y + b.h);
+  return {x, y, std::max(0.0f, right - x), std::max(0.0f, bottom - y)};
+}
+
+void Report(const Scene& scene, const GameObject& o, ScreenRect clip, std::ostringstream& out) {
+  if (!o.activeSelf() || !o.rect || UiSystem::GroupAlpha(o) < 0.01f) return;
+  const UiSystem& ui = scene.ui();
+  Vec2 scale;
+  const ScreenRect rect = ui.Place(o, scene.screenSize, &scale);
+  if (o.GetComponent<Button>() && ui.Reachable(o, scene.screenSize)) {
+    const ScreenRect area = Intersect(ui.TouchArea(o, scene.screenSize), clip);
+    if (area.w > 0 && area.h > 0)
+      out << "control " << o.name << " " << area.x << " " << area.y << " " << area.w << " " << area.h << "\n";
+  }
+  if (const Text* text = o.GetComponent<Text>();
+      text && text->enabled && !text->text.empty() && Intersect(rect, clip).w > 0 && Intersect(rect, clip).h > 0)
+    out << "text " << o.name << " " << text->fontSize * scale.y << "\n";
+  if (o.GetComponent<ScrollView>()) clip = Intersect(clip, rect);
+  for (const auto& child : o.children()) Report(scene, *child, clip, out);
+}
+
 }  // namespace
+
+std::string ControlsReport(const Scene& scene) {
+  std::ostringstream out;
+  const SafeArea& safe = scene.safeArea;
+  out << "screen " << scene.screenSize.x << " " << scene.screenSize.y << "\n";
+  out << "safe " << safe.left << " " << safe.top << " " << safe.right << " " << safe.bottom << "\n";
+  if (scene.canvas().activeSelf())
+    for (const auto& child : scene.canvas().children())
+      Report(scene, *child, {0, 0, scene.screenSize.x, scene.screenSize.y}, out);
+  return out.str();
+}
 
 std::variant<ScriptPlayer, std::string> ScriptPlayer::Parse(const std::string& text) {
   ScriptPlayer player;
@@ -142,75 +190,42 @@ ScriptPlayer::Frame ScriptPlayer::BeforeFrame(Scene& scene) {
     return frame;
   }
   const ScriptLine& line = lines_[next_];
-  Input& input = scene.input();
-  int lineFrames = 1;
-  auto at = [&](const ScriptPoint& p) -> bool {
-    auto resolved = Resolve(p, scene, frame.error);
-    if (resolved) input.pointerPosition = *resolved, input.pointerMoved = true;
-    return resolved.has_value();
-  };
   using Verb = ScriptLine::Verb;
+  int lineFrames = 1;
   switch (line.verb) {
     case Verb::WAIT:
       lineFrames = line.frames;
       break;
-    case Verb::PRESS:
-      if (!at(line.from)) return frame;
-      input.pointerWentDown = input.pointerHeld = true;
+    case Verb::PRESS: case Verb::MOVE: case Verb::RELEASE: case Verb::CLICK:
+      if (!Point(line, scene, frame, lineFrames)) return frame;
       break;
-    case Verb::MOVE:
-      if (!at(line.from)) return frame;
+    case Verb::DRAG:
+      if (!Drag(line, scene, frame, lineFrames)) return frame;
       break;
-    case Verb::RELEASE:
-      if (!at(line.from)) return frame;
-      input.pointerWentUp = true, input.pointerHeld = false;
-      break;
-    case Verb::CLICK:
-      lineFrames = 2;
-      if (frameInLine_ == 0) {
-        if (!at(line.from)) return frame;
-        input.pointerWentDown = input.pointerHeld = true;
-      } else {
-        input.pointerWentUp = true, input.pointerHeld = false, input.pointerMoved = true;
-      }
-      break;
-    case Verb::DRAG: {
-      lineFrames = line.frames + 2;
-      if (frameInLine_ == 0) {
-        auto from = Resolve(line.from, scene, frame.error);
-        auto to = Resolve(line.to, scene, frame.error);
-        if (!from || !to) return frame;
-        dragFrom_ = *from, dragTo_ = *to;
-        input.pointerPosition = dragFrom_;
-        input.pointerMoved = true;
-        input.pointerWentDown = input.pointerHeld = true;
-      } else if (frameInLine_ <= line.frames) {
-        const float t = static_cast<float>(frameInLine_) / static_cast<float>(line.frames);
-        input.pointerPosition = dragFrom_ + (dragTo_ - dragFrom_) * t;
-        input.pointerMoved = true;
-      } else {
-        input.pointerPosition = dragTo_;
-        input.pointerMoved = true;
-        input.pointerWentUp = true, input.pointerHeld = false;
-      }
-      break;
-    }
     case Verb::BACK:
-      input.backReleased = true;
+      scene.input().actions.push_back(Action::BACK);
       break;
     case Verb::KEY:
-      lineFrames = 2;
-      if (frameInLine_ == 0)
-        input.keys.push_back(line.press);
-      else if (line.press.key == Key::ESCAPE || line.press.key == Key::PAD_B || line.press.key == Key::PAD_BACK)
-        input.backReleased = true;  // the back key acts as it comes up, as on a phone
+      lineFrames = 2;  // down on the first frame, up on the second
+      if (frameInLine_ == 0) scene.input().KeyDown(line.press);
+      else scene.input().KeyUp(line.press.key);
       break;
     case Verb::SCREENSHOT:
       frame.screenshots.push_back(line.file);
       break;
+    case Verb::CONTROLS:
+      if (!(std::ofstream(line.file) << ControlsReport(scene)))
+        frame.error = "script line " + std::to_string(line.number) + ": cannot write " + line.file;
+      break;
+    case Verb::SAFE_AREA:
+      scene.safeArea = line.safeArea;
+      break;
     case Verb::RESIZE:
       scene.screenSize = line.size;
       frame.resize = line.size;
+      break;
+    case Verb::POINTER:
+      scene.input().pointerIsTouch = line.finger;
       break;
     case Verb::QUIT:
       frame.quit = true;
@@ -221,6 +236,43 @@ ScriptPlayer::Frame ScriptPlayer::BeforeFrame(Scene& scene) {
     ++next_;
   }
   return frame;
+}
+
+bool ScriptPlayer::Point(const ScriptLine& line, Scene& scene, Frame& frame, int& lineFrames) {
+  Input& input = scene.input();
+  using Verb = ScriptLine::Verb;
+  if (line.verb == Verb::CLICK) lineFrames = 2;
+  if (line.verb == Verb::CLICK && frameInLine_ == 1) {
+    input.pointerWentUp = true, input.pointerHeld = false, input.pointerMoved = true;
+    return true;
+  }
+  const auto at = Resolve(line.from, scene, frame.error);
+  if (!at) return false;
+  input.pointerPosition = *at, input.pointerMoved = true;
+  if (line.verb == Verb::PRESS || line.verb == Verb::CLICK) input.pointerWentDown = input.pointerHeld = true;
+  if (line.verb == Verb::RELEASE) input.pointerWentUp = true, input.pointerHeld = false;
+  return true;
+}
+
+bool ScriptPlayer::Drag(const ScriptLine& line, Scene& scene, Frame& frame, int& lineFrames) {
+  Input& input = scene.input();
+  lineFrames = line.frames + 2;
+  if (frameInLine_ == 0) {
+    auto from = Resolve(line.from, scene, frame.error);
+    auto to = Resolve(line.to, scene, frame.error);
+    if (!from || !to) return false;
+    dragFrom_ = *from, dragTo_ = *to;
+    input.pointerPosition = dragFrom_;
+    input.pointerWentDown = input.pointerHeld = true;
+  } else if (frameInLine_ <= line.frames) {
+    const float t = static_cast<float>(frameInLine_) / static_cast<float>(line.frames);
+    input.pointerPosition = dragFrom_ + (dragTo_ - dragFrom_) * t;
+  } else {
+    input.pointerPosition = dragTo_;
+    input.pointerWentUp = true, input.pointerHeld = false;
+  }
+  input.pointerMoved = true;
+  return true;
 }
 
 }  // namespace engine

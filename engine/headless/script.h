@@ -7,6 +7,7 @@
 
 #include "engine/input.h"
 #include "engine/math.h"
+#include "engine/ui.h"
 
 namespace engine {
 
@@ -19,7 +20,7 @@ struct ScriptPoint {
 };
 
 struct ScriptLine {
-  enum class Verb { WAIT, PRESS, MOVE, RELEASE, CLICK, DRAG, BACK, KEY, SCREENSHOT, RESIZE, QUIT };
+  enum class Verb { WAIT, PRESS, MOVE, RELEASE, CLICK, DRAG, BACK, KEY, SCREENSHOT, CONTROLS, SAFE_AREA, RESIZE, POINTER, QUIT };
   Verb verb = Verb::WAIT;
   int number = 0;  // in the script file
   int frames = 1;
@@ -27,7 +28,15 @@ struct ScriptLine {
   std::string file;
   KeyPress press;  // a key or a gamepad button, down on one frame and up on the next
   Vec2 size;  // resize: the window's new size in pixels
+  SafeArea safeArea;  // safe-area: the new insets
+  bool finger = false;  // pointer: the pointer steps after it are a finger's, not the mouse's
 };
+
+// What a player can see and press now, for a test to measure: the window's size and safe area, then every
+// shown control that a press reaches with its touch area (within a scrolling list, the part in view), and every
+// shown text with its size in pixels. One line each: "screen W H", "safe L T R B", "control NAME X Y W H",
+// "text NAME PIXELS".
+std::string ControlsReport(const Scene& scene);
 
 // Plays an automation script one frame at a time by writing the scene's input.
 class ScriptPlayer {
@@ -49,6 +58,9 @@ class ScriptPlayer {
 
  private:
   std::optional<Vec2> Resolve(const ScriptPoint& point, Scene& scene, std::string& error) const;
+  // One frame of a pointer line; false when its point names no shown object (the error says which).
+  bool Point(const ScriptLine& line, Scene& scene, Frame& frame, int& lineFrames);
+  bool Drag(const ScriptLine& line, Scene& scene, Frame& frame, int& lineFrames);
 
   std::vector<ScriptLine> lines_;
   size_t next_ = 0;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "engine/sdl/text_cache.h"
 
@@ -33,6 +34,8 @@ bool QuarterTurn(float angle) {
 }
 
 }  // namespace
+
+double BakedPictures::Shape::degrees() const { return turn * static_cast<double>(TURN_STEP); }
 
 BakedPictures::BakedPictures(SDL_Renderer* renderer, Uint32 mixFormat) : renderer_(renderer), mixFormat_(mixFormat) {
   int bits = 0;
@@ -67,66 +70,59 @@ BakedPictures::Baked& BakedPictures::Touch(const Key& key, bool& steady) {
 
 Kept BakedPictures::Bake(const DrawItem& item) {
   if (!item.texture) return {};
-  int w = 0, h = 0;
-  const bool quarter = QuarterTurn(item.angle);
-  const int drawnW = static_cast<int>(std::lround(item.w)), drawnH = static_cast<int>(std::lround(item.h));
-  const int turn = TurnSteps(item.angle);
-  if (item.border > 0 && (!quarter || turn != 0)) return {};
-  const double degrees = turn * static_cast<double>(TURN_STEP);
-  if (quarter) {
-    w = turn / STEPS_PER_QUARTER % 2 ? drawnH : drawnW;
-    h = turn / STEPS_PER_QUARTER % 2 ? drawnW : drawnH;
+  const std::optional<Shape> shape = ShapeOf(item);
+  if (!shape) return {};
+  const Key key{item.texture, item.sx, item.sy, item.sw, item.sh, item.border, item.borderScale, shape->w, shape->h,
+                shape->turn, item.flip, item.r, item.g, item.b, item.a};
+  bool steady = false;
+  Baked& entry = Touch(key, steady);
+  if (!shape->quarter) {
+    // A picture turning freely is steady while its size and tint hold, whatever its angle.
+    Key look = key;
+    look.w = shape->drawnW, look.h = shape->drawnH, look.turn = NO_TURN;
+    Touch(look, steady);
+  }
+  if (!entry.texture && !entry.picture && steady) MakeCopy(item, *shape, entry);
+  if (!entry.texture && !entry.picture) return {};
+  return {entry.texture, entry.picture.get(), shape->w, shape->h};
+}
+
+std::optional<BakedPictures::Shape> BakedPictures::ShapeOf(const DrawItem& item) {
+  Shape shape;
+  shape.quarter = QuarterTurn(item.angle);
+  shape.drawnW = static_cast<int>(std::lround(item.w)), shape.drawnH = static_cast<int>(std::lround(item.h));
+  shape.turn = TurnSteps(item.angle);
+  if (item.border > 0 && (!shape.quarter || shape.turn != 0)) return std::nullopt;
+  if (shape.quarter) {
+    const bool across = shape.turn / STEPS_PER_QUARTER % 2;
+    shape.w = across ? shape.drawnH : shape.drawnW;
+    shape.h = across ? shape.drawnW : shape.drawnH;
   } else {
     // The box the turned picture fits in, with a pixel each side for its smoothed edge, and as much
     // wider than the picture on each side, so the picture sits on whole pixels within it.
-    const double radians = degrees * M_PI / 180, c = std::abs(std::cos(radians)), s = std::abs(std::sin(radians));
-    w = static_cast<int>(std::ceil(drawnW * c + drawnH * s)) + 2;
-    h = static_cast<int>(std::ceil(drawnW * s + drawnH * c)) + 2;
-    w += (w - drawnW) % 2, h += (h - drawnH) % 2;
+    const double radians = shape.degrees() * M_PI / 180, c = std::abs(std::cos(radians)), s = std::abs(std::sin(radians));
+    shape.w = static_cast<int>(std::ceil(shape.drawnW * c + shape.drawnH * s)) + 2;
+    shape.h = static_cast<int>(std::ceil(shape.drawnW * s + shape.drawnH * c)) + 2;
+    shape.w += (shape.w - shape.drawnW) % 2, shape.h += (shape.h - shape.drawnH) % 2;
   }
-  if (w <= 0 || h <= 0 || w > MAX_BAKED_SIDE || h > MAX_BAKED_SIDE) return {};
-  const Key key{item.texture, item.sx, item.sy, item.sw, item.sh, item.border, item.borderScale, w, h,
-                turn, item.flip, item.r, item.g, item.b, item.a};
-  bool steady = false;
-  Baked& entry = Touch(key, steady);
-  if (!quarter) {
-    // A picture turning freely is steady while its size and tint hold, whatever its angle.
-    Key look = key;
-    look.w = drawnW, look.h = drawnH, look.turn = NO_TURN;
-    Touch(look, steady);
-  }
-  if (entry.texture || entry.picture) return {entry.texture, entry.picture.get(), w, h};
-  if (!steady) return {};
+  if (shape.w <= 0 || shape.h <= 0 || shape.w > MAX_BAKED_SIDE || shape.h > MAX_BAKED_SIDE) return std::nullopt;
+  return shape;
+}
 
+void BakedPictures::MakeCopy(const DrawItem& item, const Shape& shape, Baked& entry) {
   // For a software screen an opaque copy stays a texture in the screen's own format, so drawing it copies
   // rows; one with see-through pixels is read back as a picture to mix.
-  const bool opaque = item.opaque && item.a == 255 && quarter;
+  const bool opaque = item.opaque && item.a == 255 && shape.quarter;
   const Uint32 format = mixFormat_ && opaque ? opaqueFormat_ : Uint32{SDL_PIXELFORMAT_ARGB8888};
-  SDL_Texture* baked = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
-  if (!baked) return {};
+  SDL_Texture* baked = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, shape.w, shape.h);
+  if (!baked) return;
   SDL_Texture* target = SDL_GetRenderTarget(renderer_);
   if (SDL_SetRenderTarget(renderer_, baked) != 0) {
     SDL_DestroyTexture(baked);
-    return {};
+    return;
   }
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-  SDL_RenderClear(renderer_);
-  SDL_SetTextureBlendMode(item.texture, SDL_BLENDMODE_NONE);
-  SDL_SetTextureColorMod(item.texture, item.r, item.g, item.b);
-  SDL_SetTextureAlphaMod(item.texture, item.a);
-  if (item.border > 0) {
-    const SDL_FRect all{0, 0, static_cast<float>(w), static_cast<float>(h)};
-    CopySliced(renderer_, item.texture, item.border, item.borderScale, all);
-  } else {
-    const SDL_Rect part{item.sx, item.sy, item.sw, item.sh};
-    const SDL_FRect to{(w - drawnW) / 2.0f, (h - drawnH) / 2.0f, static_cast<float>(drawnW),
-                       static_cast<float>(drawnH)};
-    SDL_RenderCopyExF(renderer_, item.texture, item.sw > 0 ? &part : nullptr, &to, degrees, nullptr,
-                      static_cast<SDL_RendererFlip>(item.flip));
-  }
-  SDL_SetTextureBlendMode(item.texture, SDL_BLENDMODE_BLEND);
-  if (mixFormat_ && !opaque) entry.picture = ToPicture(w, h);
+  DrawOnto(item, shape);
+  if (mixFormat_ && !opaque) entry.picture = ToPicture(shape.w, shape.h);
   SDL_SetRenderTarget(renderer_, target);
   if (entry.picture) {
     SDL_DestroyTexture(baked);
@@ -134,7 +130,26 @@ Kept BakedPictures::Bake(const DrawItem& item) {
     SDL_SetTextureBlendMode(baked, SDL_BLENDMODE_BLEND);
     entry.texture = baked;
   }
-  return {entry.texture, entry.picture.get(), w, h};
+}
+
+void BakedPictures::DrawOnto(const DrawItem& item, const Shape& shape) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  SDL_SetTextureBlendMode(item.texture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(item.texture, item.r, item.g, item.b);
+  SDL_SetTextureAlphaMod(item.texture, item.a);
+  if (item.border > 0) {
+    const SDL_FRect all{0, 0, static_cast<float>(shape.w), static_cast<float>(shape.h)};
+    CopySliced(renderer_, item.texture, item.border, item.borderScale, all);
+  } else {
+    const SDL_Rect part{item.sx, item.sy, item.sw, item.sh};
+    const SDL_FRect to{(shape.w - shape.drawnW) / 2.0f, (shape.h - shape.drawnH) / 2.0f,
+                       static_cast<float>(shape.drawnW), static_cast<float>(shape.drawnH)};
+    SDL_RenderCopyExF(renderer_, item.texture, item.sw > 0 ? &part : nullptr, &to, shape.degrees(), nullptr,
+                      static_cast<SDL_RendererFlip>(item.flip));
+  }
+  SDL_SetTextureBlendMode(item.texture, SDL_BLENDMODE_BLEND);
 }
 
 std::unique_ptr<MixPicture> BakedPictures::ToPicture(int w, int h) const {

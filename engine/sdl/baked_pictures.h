@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "engine/sdl/draw_item.h"
 #include "engine/sdl/mix_picture.h"
@@ -62,6 +63,20 @@ class BakedPictures {
   // fading colour) is drawn straight.
   Baked& Touch(const Key& key, bool& steady);
 
+  // The size of an item's kept copy, and how it is turned.
+  struct Shape {
+    int w = 0, h = 0;            // the copy
+    int drawnW = 0, drawnH = 0;  // the picture within it, upright
+    int turn = 0;                // in steps of TURN_STEP degrees
+    bool quarter = false;        // turned by whole quarters, so the copy is exact
+    double degrees() const;
+  };
+  // None when the item is drawn straight: too big, or sliced and turned.
+  static std::optional<Shape> ShapeOf(const DrawItem& item);
+  // Draws the item into a new target and keeps it in `entry`, as a texture or a picture to mix.
+  void MakeCopy(const DrawItem& item, const Shape& shape, Baked& entry);
+  // Draws the item onto the cleared render target as its copy shows it.
+  void DrawOnto(const DrawItem& item, const Shape& shape);
   // The render target's pixels as a picture to mix.
   std::unique_ptr<MixPicture> ToPicture(int w, int h) const;
 

@@ -62,7 +62,7 @@ std::optional<int> FrameLoop::RunFrame() {
       MeasureScreen();
     }
   }
-  if (AsksFullScreenSwitch(scene_.input())) window_.ToggleFullscreen();
+  if (scene_.input().Take(Action::FULL_SCREEN)) window_.ToggleFullscreen();
 
   const double measured = static_cast<double>(frameStart - last_) / frequency_;
   last_ = frameStart;

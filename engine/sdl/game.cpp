@@ -85,6 +85,7 @@ class Run : public GameRun {
     renderer_.emplace(window_->renderer(), settings_.assets);
     scene_.emplace(services_->platforms());
     scene_->screenSize = window_->OutputSize();
+    scene_->safeArea = settings_.safeArea;
     build(*scene_);
     loop_.emplace(settings_, *window_, *scene_, *renderer_, services_->platform, services_->audio,
                   script_ ? &*script_ : nullptr);

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/ui.h"
+
 namespace engine {
 class Scene;
 }
@@ -27,6 +29,7 @@ struct GameSettings {
   std::optional<std::filesystem::path> screenshot;  // the last frame, written on exit
   std::optional<std::filesystem::path> script;
   std::optional<unsigned> seed;
+  SafeArea safeArea;  // none on a desktop; a test stands in for a phone's notch
 
   // Frames, screenshots and scripts make a run repeatable: fixed frame time, fixed seed.
   bool automated() const { return frames || screenshot || script; }

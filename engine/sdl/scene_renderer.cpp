@@ -125,6 +125,7 @@ void SceneRenderer::Render() {
     Ready& r = ready[i];
     r.kept = bakes_.Bake(items()[i]);
     r.reach = Reach(items()[i], r.kept ? r.kept.w : 0, r.kept.h);
+    r.overBackground = !items()[i].texture && items()[i].opacity() < 255 && OverBackgroundOnly(i);
   }
   clipped_ = false;
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -222,7 +223,7 @@ void SceneRenderer::DrawItemAt(size_t index, const Kept& kept, const SDL_Rect* a
   } else if (!item.texture) {
     Uint8 alpha = item.opacity();
     Uint8 r = item.r, g = item.g, b = item.b;
-    if (alpha < 255 && OverBackgroundOnly(index)) {
+    if (alpha < 255 && ready_[index].overBackground) {
       auto mix = [&](Uint8 over, float under) {
         return static_cast<Uint8>((over * alpha + ChannelByte(under) * (255 - alpha) + 127) / 255);
       };
@@ -287,8 +288,10 @@ bool SceneRenderer::ChangedAreas(std::vector<SDL_Rect>& areas) const {
   };
   for (const SDL_Rect& box : reworked_) add(box);
   for (size_t i = 0; i < items().size(); ++i) {
-    // An item now drawn from a kept copy, or no longer, may differ by an edge pixel.
-    if (stillFrames_[i] > 0 && ready_[i].kept == drawnReady_[i].kept) continue;  // as last drawn
+    // An item now drawn from a kept copy, or no longer, may differ by an edge pixel; a fill mixed in
+    // advance, or no longer, by a unit of colour.
+    const Ready &now = ready_[i], &last = drawnReady_[i];
+    if (stillFrames_[i] > 0 && now.kept == last.kept && now.overBackground == last.overBackground) continue;
     add(drawnReady_[i].reach);
     add(ready_[i].reach);
     if (areas.size() > MAX_CHANGED_AREAS) return false;

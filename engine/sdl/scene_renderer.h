@@ -52,6 +52,7 @@ class SceneRenderer {
   struct Ready {
     Kept kept;         // the kept copy an item is drawn from, if any
     SDL_Rect reach{};  // the pixels it may touch
+    bool overBackground = false;  // a see-through fill over the cleared background only, mixed in advance
   };
 
   // The surface a software renderer draws on, when there is one to blit onto.

@@ -1,6 +1,7 @@
 // The browser's ways: the page's frame callback paces the frames, and the store's folder is on
 // IndexedDB (mounted and loaded by web/pre.js before the game starts).
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <algorithm>
 #include <string>
@@ -41,6 +42,7 @@ class BrowserDisk : public PosixDisk {
 
 struct Browser {
   std::unique_ptr<GameRun> run;
+  SafeArea safeAreaCss;  // as the page reads it, in CSS pixels
   bool resting = false;
   int interval = 0;  // refreshes per frame while not resting
   bool shown = false;  // the first frame, whose time the page keeps
@@ -56,8 +58,22 @@ void Pace(bool rest, int frameRate) {
     emscripten_set_main_loop_timing(EM_TIMING_RAF, interval);
 }
 
+// The page's insets in the canvas's own pixels, which are CSS pixels times the device's scale.
+SafeArea SafeAreaInPixels() {
+  double cssWidth = 0, cssHeight = 0;
+  int width = 0, height = 0;
+  if (emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight) != EMSCRIPTEN_RESULT_SUCCESS ||
+      emscripten_get_canvas_element_size("#canvas", &width, &height) != EMSCRIPTEN_RESULT_SUCCESS || cssWidth <= 0 ||
+      cssHeight <= 0)
+    return {};
+  const float sx = static_cast<float>(width / cssWidth), sy = static_cast<float>(height / cssHeight);
+  const SafeArea& css = browser.safeAreaCss;
+  return {css.left * sx, css.top * sy, css.right * sx, css.bottom * sy};
+}
+
 void Frame() {
   FrameLoop& loop = browser.run->loop();
+  loop.scene().safeArea = SafeAreaInPixels();
   if (const auto status = loop.RunFrame()) {
     emscripten_cancel_main_loop();
     const int exit = browser.run->End(*status);
@@ -99,8 +115,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE void stickfix_wake() {
   emscripten_resume_main_loop();
 }
 
+// The page gives the screen's safe-area insets, in CSS pixels, at start and whenever they may change.
+extern "C" EMSCRIPTEN_KEEPALIVE void stickfix_set_safe_area(double left, double top, double right, double bottom) {
+  auto inset = [](double v) { return v > 0 && v < 1e5 ? static_cast<float>(v) : 0.0f; };
+  engine::sdl::browser.safeAreaCss = {inset(left), inset(top), inset(right), inset(bottom)};
+  stickfix_wake();
+}
+
 // For automation from the page, as a script's @name: where the first shown object of that name is,
-// "x y" in the canvas's pixels, and its text if it has one; empty when none shows.
+// "x y left top width height" in the canvas's pixels (the rectangle a control's touch area), then its text
+// if it has one; empty when none shows.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* stickfix_find(const char* name) {
   static std::string found;
   found.clear();
@@ -108,7 +132,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* stickfix_find(const char* name) {
   engine::Scene& scene = engine::sdl::browser.run->loop().scene();
   if (const engine::GameObject* object = scene.FindVisible(name)) {
     const engine::Vec2 centre = scene.ScreenCentre(*object);
+    const engine::ScreenRect r = scene.ScreenArea(*object);
     found = std::to_string(centre.x) + " " + std::to_string(centre.y);
+    for (float v : {r.x, r.y, r.w, r.h}) found += " " + std::to_string(v);
     if (const auto* text = object->GetComponent<engine::Text>()) found += " " + text->text;
   }
   return found.c_str();

@@ -29,7 +29,7 @@ TEST(Options, NoFlagsGiveALandscapeWindowAndNoAutomation) {
 TEST(Options, EveryFlagIsRead) {
   const Options o = Parsed({"--size", "800x600", "--fullscreen", "--data-dir", "/tmp/saves", "--assets", "here",
                             "--frames", "30", "--screenshot", "out.png", "--script", "run.txt", "--level", "5:100",
-                            "--seed", "4294967295", "--renderer", "software"});
+                            "--seed", "4294967295", "--renderer", "software", "--safe-area", "0,47,12,34"});
   EXPECT_EQ(o.width, 800);
   EXPECT_TRUE(o.sizeGiven);
   EXPECT_EQ(o.renderer, Options::Renderer::SOFTWARE);
@@ -44,6 +44,7 @@ TEST(Options, EveryFlagIsRead) {
   EXPECT_EQ(o.level->pack, 5);
   EXPECT_EQ(o.level->level, 100);
   EXPECT_EQ(o.seed, 4294967295u);
+  EXPECT_EQ(o.safeArea, (std::array<int, 4>{0, 47, 12, 34}));
 }
 
 TEST(Options, EitherRendererCanBeForced) {
@@ -71,6 +72,8 @@ TEST(Options, BadInputIsRefusedNamingTheFlag) {
       {"--level", "a:b"},    {"--seed", "-1"},      {"--seed", "4294967296"}, {"--seed", ""},
       {"--assets", ""},      {"--screenshot"},      {"--script"},           {"--data-dir"},
       {"--renderer", "gl"},  {"--renderer"},
+      {"--safe-area", "1,2,3"}, {"--safe-area", "1,2,3,4,5"}, {"--safe-area", "1,2,-3,4"}, {"--safe-area", "1,,3,4"},
+      {"--safe-area", "1 2 3 4"}, {"--safe-area", "0,0,0,99999"}, {"--safe-area"},
   };
   for (const auto& args : cases) {
     auto result = Parse(args);
@@ -82,7 +85,7 @@ TEST(Options, BadInputIsRefusedNamingTheFlag) {
 TEST(Options, UsageNamesEveryFlag) {
   const std::string usage = Usage();
   for (const char* flag : {"--size", "--fullscreen", "--data-dir", "--assets", "--frames", "--screenshot",
-                           "--script", "--level", "--seed", "--renderer", "--help"})
+                           "--script", "--level", "--seed", "--renderer", "--safe-area", "--help"})
     EXPECT_NE(usage.find(flag), std::string::npos) << flag;
 }
 

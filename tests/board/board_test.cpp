@@ -249,15 +249,18 @@ struct CameraFit {
   Vec2 screen;
   int clusters;
   float size;
+  float ratio;  // the screen's width over its height, as the camera last saw it
 };
 
 TEST_F(BoardTest, CameraFitsTheRowToTheScreen) {
   Open(1, {{1, "5+4=6"}});
-  for (CameraFit c : {CameraFit{{1920, 1080}, 5, 2}, CameraFit{{1080, 1920}, 5, 2 * 1.6f / 0.5625f},
-                      CameraFit{{1600, 1000}, 7, 2.8f}}) {
+  for (CameraFit c : {CameraFit{{1920, 1080}, 5, 2, 1920 / 1080.0f}, CameraFit{{1080, 1920}, 5, 2 * 1.6f / 0.5625f, 0.5625f},
+                      CameraFit{{1600, 1000}, 7, 2.8f, 1.6f}}) {
     t.scene.screenSize = c.screen;
     board->scalableCamera->SetCamera(c.clusters);
     EXPECT_NEAR(board->gameCamera->orthographicSize, c.size, 1e-4);
+    EXPECT_FLOAT_EQ(board->scalableCamera->desiredRatio, 1.6f);
+    EXPECT_FLOAT_EQ(board->scalableCamera->currentRatio, c.ratio);
   }
   board->HidePanel();
   EXPECT_FLOAT_EQ(board->gameCamera->orthographicSize, 5);

@@ -286,6 +286,18 @@ TEST_F(SaveVariablesTest, AStoreEmptiedUnderARunningGameGetsTheValuesBackAtTheNe
             R"("musicOn":true,"soundOn":false})");
 }
 
+TEST_F(SaveVariablesTest, ResettingTheDataEmptiesTheStoreWhileTheGameKeepsItsValues) {
+  auto run = StartWith("not a record");  // kept aside under a second key
+  ASSERT_TRUE(disk.HasKey(ASIDE));
+  run->save.AddCoins(5);
+  run->save.ResetData();
+  EXPECT_FALSE(disk.HasKey("Tolvermane"));
+  EXPECT_FALSE(disk.HasKey(ASIDE));
+  EXPECT_EQ(run->save.coins, 25);
+  run->save.SetSound();
+  EXPECT_NE(disk.GetString("Tolvermane").find(R"("coins":25)"), std::string::npos);
+}
+
 // A clock past the year 9999 would write a five-digit year that no later start can read.
 TEST(RewardTimeText, EveryTimeWrittenReadsBack) {
   const engine::LocalTime lastSecond = local_days{year{9999} / December / 31} + 23h + 59min + 59s;

@@ -21,6 +21,10 @@ struct XmlControllerTest : testing::Test {
   void Pack(int pack, const std::string& xml) { t.resources.files["Xml/Standard/pack_" + std::to_string(pack) + ".xml"] = xml; }
 };
 
+TEST_F(XmlControllerTest, ThePreparedLoaderIsTheOneEveryPartReaches) {
+  EXPECT_EQ(XmlController::instance, &loader);
+}
+
 TEST_F(XmlControllerTest, LoadsLevelsInIdOrderWhateverTheFileOrder) {
   std::string xml = "<data>";
   for (int id = 99; id >= 0; --id)

@@ -45,7 +45,7 @@ struct Network {
   }
   std::vector<std::string> Take() { return std::exchange(heard.notices, {}); }
   void Load() {
-    ads->Initialize("1234567");
+    ads->Initialize("1234567", false);
     t.Frames(65);
   }
 };
@@ -55,7 +55,7 @@ TEST(AdsNetwork, PlacementsAreReadyAtOnceAfterInitialisation) {
   Network n;
   EXPECT_FALSE(n.card->activeSelf());
   EXPECT_FALSE(n.ads->IsReady());
-  n.ads->Initialize("1234567");
+  n.ads->Initialize("1234567", false);
   EXPECT_TRUE(n.ads->isInitialized());
   EXPECT_TRUE(n.ads->IsReady());
   EXPECT_TRUE(n.ads->IsReady("rewardedVideo"));
@@ -115,17 +115,30 @@ TEST(AdsNetwork, EachWayAVideoEndsIsReportedOnce) {
     EXPECT_EQ(n.close->activeSelf() && n.card->activeSelf(), e.cardShown && std::string(e.placement) == "rewardedVideo");
     n.t.Frames(30);
     if (e.how == Ending::CLOSE) n.ads->Close();
-    if (e.how == Ending::BACK) n.t.scene.input().backReleased = true;
+    if (e.how == Ending::BACK) n.t.scene.input().KeyUp(engine::Key::ESCAPE);
     n.t.Frames(160);
     EXPECT_FALSE(n.card->activeSelf());
     EXPECT_EQ(n.Take(), e.heard);
   }
 }
 
+TEST(AdsNetwork, InTestModeEveryVideoIsMarkedAsATest) {
+  for (const bool testMode : {false, true}) {
+    Network n;
+    engine::Text& tag = n.card->AddChild("Word").AddComponent<engine::Text>();
+    n.ads->tagText = &tag;
+    n.ads->Initialize("1234567", testMode);
+    n.t.Frames(1);
+    EXPECT_EQ(n.ads->testMode(), testMode);
+    n.ads->Show("video");
+    EXPECT_EQ(tag.text, testMode ? "Test advertisement" : "Advertisement");
+  }
+}
+
 TEST(AdsNetwork, SwitchedOffOrWithoutAGameIdentifierNothingIsEverReady) {
   Network off;
   off.ads->enabled = false;
-  off.ads->Initialize("1234567");
+  off.ads->Initialize("1234567", false);
   off.t.Frames(200);
   EXPECT_FALSE(off.ads->IsReady("rewardedVideo"));
   off.ads->Show("rewardedVideo");
@@ -134,7 +147,7 @@ TEST(AdsNetwork, SwitchedOffOrWithoutAGameIdentifierNothingIsEverReady) {
   EXPECT_EQ(off.Take(), (std::vector<std::string>{"error", "finish rewardedVideo 0"}));
 
   Network unnamed;
-  unnamed.ads->Initialize("my-game");
+  unnamed.ads->Initialize("my-game", false);
   unnamed.t.Frames(200);
   EXPECT_FALSE(unnamed.ads->isInitialized());
   EXPECT_FALSE(unnamed.ads->IsReady());

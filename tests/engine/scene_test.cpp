@@ -33,6 +33,31 @@ TEST(Scene, VisibleOnlyWhenItAndEveryObjectAboveItAreShown) {
   EXPECT_FALSE(panel.activeInHierarchy());
 }
 
+// Shown or hidden, an arrangement lays its object out for the first frame and again for each new size or
+// safe area, parents first, and not on frames where neither changed.
+TEST(Scene, ArrangementsRunForEachNewShapeOfTheWindow) {
+  TestScene t;
+  GameObject& panel = t.scene.canvas().AddChild("Panel");
+  GameObject& button = panel.AddChild("Button");
+  panel.SetActive(false);
+  std::vector<std::string> seen;
+  auto record = [&](const char* who) {
+    return [&seen, &t, who] {
+      seen.push_back(std::string(who) + " " + std::to_string(int(t.scene.screenSize.x)) + "x" +
+                     std::to_string(int(t.scene.screenSize.y)) + " top " + std::to_string(int(t.scene.safeArea.top)));
+    };
+  };
+  button.AddComponent<Arrangement>().arrange = record("button");
+  panel.AddComponent<Arrangement>().arrange = record("panel");
+  t.Frames(2);
+  t.scene.screenSize = {390, 844};
+  t.Frames(2);
+  t.scene.safeArea.top = 47;
+  t.Frames(1);
+  EXPECT_EQ(seen, (std::vector<std::string>{"panel 1280x720 top 0", "button 1280x720 top 0", "panel 390x844 top 0",
+                                            "button 390x844 top 0", "panel 390x844 top 47", "button 390x844 top 47"}));
+}
+
 TEST(Scene, HiddenComponentsWaitForTheirFirstFrameUntilShown) {
   TestScene t;
   GameObject& o = t.scene.world().AddChild("O");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/support/test_scene.h"
 
@@ -50,31 +51,27 @@ TEST(ScriptPlay, DragPressesMovesAndReleases) {
 
 // A key or a button goes down on one frame and comes up on the next, where the back keys act.
 TEST(ScriptPlay, KeysAndGamepadButtonsGoDownThenUp) {
-  using engine::Key;
-  using engine::KeyPress;
-  struct Case {
+  using engine::Action;
+  using Actions = std::vector<Action>;
+  const struct {
     const char* line;
-    KeyPress down;
-    bool back;
+    Actions down, up;
+  } cases[] = {
+      {"key Return", {Action::PRESS}, {}},           {"key left", {Action::LEFT}, {}},
+      {"key Shift+Tab", {Action::PREVIOUS}, {}},     {"key Alt+Return", {Action::FULL_SCREEN}, {}},
+      {"key F11", {Action::FULL_SCREEN}, {}},        {"key Escape", {}, {Action::BACK}},
+      {"pad a", {Action::PRESS}, {}},                {"pad DPUP", {Action::UP}, {}},
+      {"pad start", {Action::NATURAL}, {}},          {"pad b", {}, {Action::BACK}},
+      {"pad back", {}, {Action::BACK}},
   };
-  const Case cases[] = {
-      {"key Return", {Key::RETURN}, false},       {"key left", {Key::LEFT}, false},
-      {"key Shift+Tab", {Key::TAB, true}, false}, {"key Alt+Return", {Key::RETURN, false, true}, false},
-      {"key F11", {Key::F11}, false},             {"key Escape", {Key::ESCAPE}, true},
-      {"pad a", {Key::PAD_A}, false},             {"pad DPUP", {Key::PAD_UP}, false},
-      {"pad start", {Key::PAD_START}, false},     {"pad b", {Key::PAD_B}, true},
-      {"pad back", {Key::PAD_BACK}, true},
-  };
-  for (const Case& c : cases) {
+  for (const auto& c : cases) {
     TestScene t;
     ScriptPlayer player = Parsed(std::string(c.line) + "\n");
     player.BeforeFrame(t.scene);
-    EXPECT_EQ(t.scene.input().keys, std::vector<KeyPress>{c.down}) << c.line;
-    EXPECT_FALSE(t.scene.input().backReleased) << c.line;
+    EXPECT_EQ(t.scene.input().actions, c.down) << c.line;
     t.scene.input().EndFrame();
     player.BeforeFrame(t.scene);
-    EXPECT_TRUE(t.scene.input().keys.empty()) << c.line;
-    EXPECT_EQ(t.scene.input().backReleased, c.back) << c.line;
+    EXPECT_EQ(t.scene.input().actions, c.up) << c.line;
     EXPECT_FALSE(t.scene.input().pointerMoved) << c.line;
     EXPECT_TRUE(player.finished()) << c.line;
   }
@@ -92,6 +89,21 @@ TEST(ScriptPlay, PointerStepsTellTheKeysThatTheMouseLeads) {
       t.Frames(1);
     }
   }
+}
+
+// A touch drag: the pointer steps after "pointer finger" are a finger's, until "pointer mouse".
+TEST(ScriptPlay, PointerFingerMakesThePointerStepsAfterItAFingers) {
+  for (const char* line : {"pointer", "pointer pen", "pointer finger mouse", "pointer Finger"})
+    EXPECT_TRUE(std::holds_alternative<std::string>(ScriptPlayer::Parse(std::string(line) + "\n"))) << line;
+  TestScene t;
+  ScriptPlayer player = Parsed("press 5 5\npointer finger\ndrag 1 1 9 9 1\npointer mouse\nclick 5 5\n");
+  std::vector<bool> touch;
+  while (!player.finished()) {
+    player.BeforeFrame(t.scene);
+    touch.push_back(t.scene.input().pointerIsTouch);
+    t.Frames(1);
+  }
+  EXPECT_EQ(touch, (std::vector<bool>{false, true, true, true, true, false, false, false}));
 }
 
 TEST(ScriptParse, ResizeTakesAWidthAndHeightOfOneTo16384Pixels) {
@@ -116,6 +128,58 @@ TEST(ScriptPlay, ResizeGivesTheSceneAndTheWindowTheNewSize) {
   ASSERT_TRUE(frame.resize.has_value());
   EXPECT_EQ(*frame.resize, (engine::Vec2{800, 1280}));
   EXPECT_EQ(t.scene.screenSize, (engine::Vec2{800, 1280}));
+}
+
+TEST(ScriptParse, SafeAreaTakesFourInsetsOfZeroTo16384Pixels) {
+  for (const char* line : {"safe-area", "safe-area 1 2 3", "safe-area 1 2 3 4 5", "safe-area 1 2 -3 4",
+                           "safe-area 0 0 0 16385", "safe-area 1,2,3,4", "controls"}) {
+    auto parsed = ScriptPlayer::Parse(std::string(line) + "\n");
+    EXPECT_TRUE(std::holds_alternative<std::string>(parsed)) << line;
+  }
+  TestScene t;
+  ScriptPlayer player = Parsed("safe-area 10 47 20 34\n");
+  player.BeforeFrame(t.scene);
+  EXPECT_EQ(t.scene.safeArea, (engine::SafeArea{10, 47, 20, 34}));
+}
+
+// A control's touch area is its own rectangle grown by the parts under it that take the pointer; in a
+// scrolling list only the part in view counts; hidden, faded and covered controls are left out.
+TEST(ControlsReport, ListsShownControlsByTouchAreaAndTextsByPixelSize) {
+  using namespace engine;
+  TestScene t;
+  t.scene.screenSize = {1920, 1080};
+  t.scene.safeArea = {0, 47, 0, 34};
+  auto element = [](GameObject& parent, const char* name, Vec2 min, Vec2 max) -> GameObject& {
+    GameObject& o = parent.AddChild(name);
+    auto& r = o.rect.emplace();
+    r.anchorMin = min, r.anchorMax = max, r.sizeDelta = {0, 0};
+    return o;
+  };
+  GameObject& small = element(t.scene.canvas(), "Small", {0.1f, 0.1f}, {0.15f, 0.15f});
+  small.AddComponent<Image>();
+  small.AddComponent<Button>();
+  element(small, "Reach", {-0.5f, -0.5f}, {1.5f, 1.5f}).AddComponent<Image>().color = {0, 0, 0, 0};
+  element(small, "Caption", {0, 0}, {1, 1}).AddComponent<Text>().text = "Go";
+  GameObject& hidden = element(t.scene.canvas(), "Hidden", {0.5f, 0.5f}, {0.6f, 0.6f});
+  hidden.AddComponent<Image>();
+  hidden.AddComponent<Button>();
+  hidden.SetActive(false);
+  GameObject& faded = element(t.scene.canvas(), "Faded", {0.7f, 0.5f}, {0.8f, 0.6f});
+  faded.AddComponent<Image>();
+  faded.AddComponent<Button>();
+  faded.AddComponent<CanvasGroup>().alpha = 0;
+
+  const std::string report = ControlsReport(t.scene);
+  EXPECT_NE(report.find("screen 1920 1080\nsafe 0 47 0 34\n"), std::string::npos) << report;
+  // 96x54 pixels, grown by half of that on every side.
+  EXPECT_NE(report.find("control Small 144 891 192 108\n"), std::string::npos) << report;
+  EXPECT_NE(report.find("text Caption 48\n"), std::string::npos) << report;
+  EXPECT_EQ(report.find("Hidden"), std::string::npos) << report;
+  EXPECT_EQ(report.find("Faded"), std::string::npos) << report;
+
+  // A full-screen panel laid over it covers it.
+  element(t.scene.canvas(), "Cover", {0, 0}, {1, 1}).AddComponent<Image>();
+  EXPECT_EQ(ControlsReport(t.scene).find("control Small"), std::string::npos);
 }
 
 }  // namespace

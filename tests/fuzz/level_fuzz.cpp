@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "board/equation.h"
-#include "board/moves.h"
-#include "board/row.h"
+#include "board/rules/equation.h"
+#include "board/rules/moves.h"
+#include "board/rules/row.h"
 #include "data/xml_controller.h"
 #include "engine/log.h"
 #include "tests/support/test_scene.h"

@@ -11,8 +11,8 @@
 
 #include "app/scene.h"
 #include "board/game_shades_controller.h"
-#include "board/equation.h"
-#include "board/row.h"
+#include "board/rules/equation.h"
+#include "board/rules/row.h"
 #include "board/shade.h"
 #include "board/shade_cluster.h"
 #include "board/stick.h"

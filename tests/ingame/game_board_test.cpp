@@ -96,7 +96,7 @@ void ExpectRowInView(InGameScene& s, const std::string& size) {
   const engine::Vec3 eye = camera.gameObject().WorldPosition();
   for (ShadeCluster* cluster : s.main->gameShadesController->shadeClusters)
     for (Stick* stick : cluster->sticks) {
-      const engine::Bounds b = stick->gameObject().GetComponent<engine::SpriteRenderer>()->bounds();
+      const engine::Bounds b = stick->gameObject().Find("Picture")->GetComponent<engine::SpriteRenderer>()->bounds();
       EXPECT_GE(b.min.x, eye.x - halfWidth) << size << " " << cluster->gameObject().name;
       EXPECT_LE(b.max.x, eye.x + halfWidth) << size << " " << cluster->gameObject().name;
       EXPECT_GE(b.min.y, eye.y - halfHeight) << size << " " << cluster->gameObject().name;

@@ -56,7 +56,7 @@ TEST(GameComplete, BackDuringThePauseStillRecordsTheLevelAndItsCoin) {
   InGameScene s;
   s.Solve();
   ASSERT_TRUE(s.complete().panel->activeSelf());
-  s.t.scene.input().backReleased = true;
+  s.t.scene.input().KeyUp(engine::Key::ESCAPE);
   s.t.Frames(1);
   EXPECT_FALSE(s.complete().panel->activeSelf());
   EXPECT_FALSE(s.board().panel->activeSelf());
@@ -72,7 +72,7 @@ TEST(GameComplete, BackDuringThePauseStillRecordsTheLevelAndItsCoin) {
 TEST(GameComplete, LeavingInsideThePauseShowsTheLevelsAndSidebarAsRecorded) {
   InGameScene s(1, {{1, "5+4=6"}, {1, "8-3=3"}});
   s.Solve();
-  s.t.scene.input().backReleased = true;
+  s.t.scene.input().KeyUp(engine::Key::ESCAPE);
   s.t.Frames(1);
   ASSERT_TRUE(s.shown("LevelsPanel"));
   ASSERT_EQ(s.coins(), 20) << "left before the level was recorded";

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "board/answers.h"
 #include "board/shade.h"
 #include "board/shade_cluster.h"
@@ -21,6 +23,16 @@ Stick& StickAt(InGameScene& s, const char* slot) {
 }
 
 engine::SpriteRenderer& SpriteOf(engine::GameObject& o) { return *o.GetComponent<engine::SpriteRenderer>(); }
+engine::GameObject& PictureOf(Stick& stick) {
+  engine::GameObject* picture = stick.gameObject().Find("Picture");
+  EXPECT_NE(picture, nullptr);
+  return picture ? *picture : stick.gameObject();
+}
+Vec2 Place(const engine::GameObject& o) {
+  const engine::Vec3 p = o.WorldPosition();
+  return {p.x, p.y};
+}
+float Length(Vec2 v) { return std::hypot(v.x, v.y); }
 
 struct FailedDrop {
   const char* name;
@@ -49,14 +61,25 @@ TEST(MoveAnswers, AFailedJudgedDropShakesFlashesAndSoundsOnlyWithSoundOnAndSaves
       const std::string record = s.record();
       const int moves = s.main->gameShadesController->move;
 
+      const Vec2 letGo = Place(*s.t.scene.FindVisible(d.to)), home = Place(stick.gameObject());
       s.Drag(d.from, d.to);
       EXPECT_EQ(s.Starts("wrong"), soundOn ? 1 : 0);
       EXPECT_EQ(s.main->gameShadesController->move, moves);
-      float widest = 0;
-      for (int frame = 0; frame < 6; ++frame) {
+      engine::GameObject& picture = PictureOf(stick);
+      // The stick is home at once; only its picture travels, from the drop point back, then to and fro.
+      float away = Length(Place(picture) - home), widest = 0;
+      EXPECT_GT(away, 0.5f * Length(letGo - home)) << "the picture starts near where it was let go";
+      for (int frame = 0; frame < 18; ++frame) {
+        EXPECT_EQ(stick.gameObject().localPosition, rest);
         s.t.Frames(1);
-        widest = std::max(widest, std::abs(stick.gameObject().localPosition.x - rest.x));
-        EXPECT_EQ(stick.gameObject().localPosition.y, rest.y);
+        const Vec2 at = Place(picture);
+        if (frame < 4) {
+          EXPECT_LT(Length(at - home), away) << "glides home, frame " << frame;
+          away = Length(at - home);
+        } else {
+          EXPECT_NEAR(at.y, home.y, 1e-4f) << "shakes from side to side where it lies, frame " << frame;
+          widest = std::max(widest, std::abs(at.x - home.x));
+        }
         if (frame == 1) {
           EXPECT_GT(aimedAt.color.r, 0.9f);
           EXPECT_LT(aimedAt.color.g, 0.5f) << "the slot it was aimed at flashes red";
@@ -65,6 +88,8 @@ TEST(MoveAnswers, AFailedJudgedDropShakesFlashesAndSoundsOnlyWithSoundOnAndSaves
       EXPECT_GT(widest, 0.03f) << "the stick shakes where it went back";
       s.t.Frames(20);
       EXPECT_EQ(stick.gameObject().localPosition, rest);
+      EXPECT_EQ(picture.localPosition, (engine::Vec3{0, 0, 0}));
+      EXPECT_EQ(picture.localEulerAngles, (engine::Vec3{0, 0, 0}));
       EXPECT_EQ(aimedAt.color, Stick::REST_TINT);
       EXPECT_EQ(s.record(), record);
       EXPECT_FALSE(s.complete().panel->activeSelf());
@@ -89,12 +114,13 @@ TEST(MoveAnswers, ADropOverNoSlotJustGoesHomeWithoutTheSigns) {
 TEST(MoveAnswers, AHeldStickIsLiftedOverTheInterfaceWithAShadowUntilItIsLetGo) {
   InGameScene s;
   Stick& stick = StickAt(s, "Cluster5/Slot5");
-  engine::GameObject& shadow = *stick.gameObject().Find("Shadow");
+  engine::GameObject& picture = PictureOf(stick);
+  engine::GameObject& shadow = *picture.Find("Shadow");
   auto lifted = [&] {
-    return SpriteOf(stick.gameObject()).overInterface && stick.gameObject().localScale.x > 1 &&
-           shadow.activeSelf() && SpriteOf(shadow).overInterface;
+    return SpriteOf(picture).overInterface && picture.localScale.x > 1 && shadow.activeSelf() &&
+           SpriteOf(shadow).overInterface && stick.gameObject().localScale == engine::Vec3{1, 1, 1};
   };
-  EXPECT_FALSE(SpriteOf(stick.gameObject()).overInterface);
+  EXPECT_FALSE(SpriteOf(picture).overInterface);
   EXPECT_FALSE(shadow.activeSelf());
   const Vec2 start = s.t.scene.ScreenCentre(stick.gameObject());
   s.t.Press(start);
@@ -102,9 +128,30 @@ TEST(MoveAnswers, AHeldStickIsLiftedOverTheInterfaceWithAShadowUntilItIsLetGo) {
   s.t.MoveTo(start + Vec2{40, -30});
   EXPECT_TRUE(lifted());
   s.t.Release(start + Vec2{40, -30});
-  EXPECT_FALSE(SpriteOf(stick.gameObject()).overInterface);
-  EXPECT_EQ(stick.gameObject().localScale, (engine::Vec3{1, 1, 1}));
+  EXPECT_FALSE(SpriteOf(picture).overInterface);
+  EXPECT_EQ(picture.localScale, (engine::Vec3{1, 1, 1}));
   EXPECT_FALSE(shadow.activeSelf());
+}
+
+// The lift is only for the eye: a held stick reaches a slot's drop area from as far as a resting one would.
+TEST(MoveAnswers, LiftingAStickLeavesItsReachAsItWas) {
+  const struct {
+    float gap;  // world units from the drop area's right edge to the drop point
+    bool lands;
+  } drops[] = {{0.11f, true}, {0.133f, false}};
+  for (const auto& d : drops) {
+    SCOPED_TRACE(d.gap);
+    InGameScene s;
+    const engine::GameObject& target = *s.t.scene.FindVisible("Cluster5/Slot3");  // the 6's empty upper right
+    const float halfWidth = 0.1f;
+    const Vec2 end = s.t.scene.camera().WorldToScreen(Place(target) + Vec2{halfWidth + d.gap, 0}, s.t.scene.screenSize);
+    const Vec2 start = s.t.scene.ScreenCentre(*s.t.scene.FindVisible("Cluster5/Slot5"));
+    s.t.Press(start);
+    for (int i = 1; i <= 4; ++i) s.t.MoveTo(start + (end - start) * (i / 4.0f));
+    s.t.MoveTo(end);
+    s.t.Release(end);
+    EXPECT_EQ(s.main->gameShadesController->move, d.lands ? 1 : 0);
+  }
 }
 
 TEST(MoveAnswers, AFixedStickWigglesSilentlyUnderAPressAndStaysPut) {
@@ -149,7 +196,7 @@ TEST(MoveAnswers, TheSolvedEquationLightsUpBeforeThePanelCoversIt) {
   EXPECT_EQ(s.complete().completeBox->localScale.x, 0);
   for (ShadeCluster* cluster : s.main->gameShadesController->shadeClusters)
     for (Stick* stick : cluster->sticks)
-      EXPECT_EQ(SpriteOf(stick->gameObject()).color, board::LIT_TINT) << cluster->gameObject().name;
+      EXPECT_EQ(SpriteOf(PictureOf(*stick)).color, board::LIT_TINT) << cluster->gameObject().name;
   s.t.Frames(3);
   EXPECT_EQ(s.Starts("success"), 1);
 }

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "board/equation.h"
-#include "board/moves.h"
+#include "board/rules/equation.h"
+#include "board/rules/moves.h"
 #include "tools/levels/analysis.h"
 
 namespace {

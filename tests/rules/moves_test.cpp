@@ -1,4 +1,4 @@
-#include "board/moves.h"
+#include "board/rules/moves.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <functional>
 #include <set>
 
-#include "board/equation.h"
+#include "board/rules/equation.h"
 
 namespace {
 

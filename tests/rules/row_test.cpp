@@ -1,4 +1,4 @@
-#include "board/row.h"
+#include "board/rules/row.h"
 
 #include <gtest/gtest.h>
 

@@ -213,8 +213,9 @@ TEST_P(Drawing, SticksFallingAndSpinningRedrawnWhereTheyChangedEqualAWholeFrame)
   }
 }
 
+// Textures are never kept flat (a renderer that cannot mix draws every part): the same frames hold for them.
 TEST_P(Drawing, AStillPanelOfManyPartsIsKeptFlatUnderWhatMovesAndLooksAsDrawnPartByPart) {
-  if (!GetParam()) GTEST_SKIP() << "only what is mixed onto the screen is kept flat";
+  const size_t layers = GetParam() ? 1 : 0;
   std::vector<Image*> tiles;
   for (int i = 0; i < 20; ++i) {
     GameObject& tile = t_.scene.canvas().AddChild("Tile");
@@ -233,7 +234,7 @@ TEST_P(Drawing, AStillPanelOfManyPartsIsKeptFlatUnderWhatMovesAndLooksAsDrawnPar
     o.localPosition.x += 0.2f, o.localEulerAngles.z += 7.3f;  // never a quarter turn
     ASSERT_NO_FATAL_FAILURE(PartsRedrawnEqualWhole(step));
   }
-  EXPECT_EQ(renderer_->flatLayers(), 1u) << "the tiles, still for 30 frames";
+  EXPECT_EQ(renderer_->flatLayers(), layers) << "the tiles, still for 30 frames";
   // As a renderer new to the scene draws it, part by part, to within rounding.
   auto drawnPartByPart = [&] {
     sdl::SceneRenderer fresh(target_, assets_, Screen());
@@ -253,7 +254,7 @@ TEST_P(Drawing, AStillPanelOfManyPartsIsKeptFlatUnderWhatMovesAndLooksAsDrawnPar
 
   tiles[9]->color = {1, 0, 0, 0.6f};
   ASSERT_NO_FATAL_FAILURE(PartsRedrawnEqualWhole(31));
-  EXPECT_EQ(renderer_->flatLayers(), 2u) << "the tiles before and after the changed one";
+  EXPECT_EQ(renderer_->flatLayers(), 2 * layers) << "the tiles before and after the changed one";
   const std::vector<Uint32> changed = Pixels();
   EXPECT_NE(changed, flat);
   expectClose(changed, drawnPartByPart());

@@ -152,6 +152,17 @@ TEST(AdService, SkippedFailedAndInterstitialResultsPayNothing) {
   }
 }
 
+// The shipped game asks the network for real videos, and the rewarded one whatever zone the player asks from.
+TEST(AdService, RealVideosAndTheRewardedOneForAnyZone) {
+  InGameScene s;
+  EXPECT_FALSE(AdService::instance->testMode);
+  EXPECT_FALSE(s.ads->testMode());
+  AdService::instance->ShowRewardedAd("anywhere");
+  EXPECT_EQ(s.ads->showingPlacement(), "rewardedVideo");
+  ASSERT_NE(s.ads->tagText, nullptr);
+  EXPECT_EQ(s.ads->tagText->text, "Advertisement");
+}
+
 TEST(AdService, ClosingTheVideoOrFailingToPlayItPaysNothing) {
   enum Way { CLOSE_BUTTON, BACK_KEY, FAILS };
   for (Way way : {CLOSE_BUTTON, BACK_KEY, FAILS}) {
@@ -163,7 +174,7 @@ TEST(AdService, ClosingTheVideoOrFailingToPlayItPaysNothing) {
     s.Click("WatchAdButton");
     EXPECT_EQ(s.shown("AdPanel"), way != FAILS);
     if (way == CLOSE_BUTTON) s.Click("AdCloseButton");
-    if (way == BACK_KEY) s.t.scene.input().backReleased = true;
+    if (way == BACK_KEY) s.t.scene.input().KeyUp(engine::Key::ESCAPE);
     s.t.Frames(200);
     EXPECT_EQ(s.coins(), 20);
     EXPECT_FALSE(s.shown("AdPanel"));

@@ -5,9 +5,9 @@
 #include <map>
 #include <numeric>
 
-#include "board/digits.h"
-#include "board/equation.h"
-#include "board/moves.h"
+#include "board/rules/digits.h"
+#include "board/rules/equation.h"
+#include "board/rules/moves.h"
 
 namespace levels {
 namespace {

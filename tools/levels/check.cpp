@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <map>
 
-#include "board/equation.h"
-#include "board/row.h"
+#include "board/rules/equation.h"
+#include "board/rules/row.h"
 
 namespace levels {
 namespace {

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <optional>
 
-#include "board/equation.h"
-#include "board/moves.h"
-#include "board/row.h"
+#include "board/rules/equation.h"
+#include "board/rules/moves.h"
+#include "board/rules/row.h"
 #include "tools/levels/analysis.h"
 #include "tools/levels/check.h"
 #include "tools/levels/generate.h"

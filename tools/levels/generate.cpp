@@ -7,8 +7,8 @@
 #include <optional>
 #include <set>
 
-#include "board/equation.h"
-#include "board/moves.h"
+#include "board/rules/equation.h"
+#include "board/rules/moves.h"
 #include "tools/levels/analysis.h"
 #include "tools/levels/check.h"
 

@@ -1,4 +1,4 @@
-#include "board/slot_geometry.h"
+#include "board/rules/slot_geometry.h"
 
 #include <array>
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "board/row.h"
+#include "board/rules/row.h"
 
 namespace board {
 

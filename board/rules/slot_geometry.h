@@ -1,5 +1,5 @@
 #pragma once
-#include "board/row.h"
+#include "board/rules/row.h"
 #include "engine/math.h"
 
 namespace board {

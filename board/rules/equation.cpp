@@ -1,4 +1,4 @@
-#include "board/equation.h"
+#include "board/rules/equation.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,10 +1,10 @@
-#include "board/moves.h"
+#include "board/rules/moves.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
 
-#include "board/equation.h"
+#include "board/rules/equation.h"
 
 namespace board {
 namespace {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "board/digits.h"
+#include "board/rules/digits.h"
 
 namespace board {
 

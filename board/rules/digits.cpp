@@ -1,4 +1,4 @@
-#include "board/digits.h"
+#include "board/rules/digits.h"
 
 #include <array>
 

@@ -1,0 +1,144 @@
+#include "engine/sdl/baked_pictures.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/sdl/mix_picture.h"
+
+namespace {
+
+using engine::sdl::BakedPictures;
+using engine::sdl::DrawItem;
+using engine::sdl::Kept;
+using engine::sdl::MixPicture;
+
+constexpr int W = 64, H = 64;
+
+// A software renderer over a surface and a 6 by 10 picture, half see-through, with a bright top row so a
+// turn shows. Kept copies are pictures to mix (the screen's way) or, for a renderer that cannot mix, textures.
+class Baking : public ::testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(SDL_Init(0), 0);
+    screen_ = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_RGB888);
+    renderer_ = SDL_CreateSoftwareRenderer(screen_);
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 6, 10, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(picture, nullptr, SDL_MapRGBA(picture->format, 40, 120, 220, 128));
+    const SDL_Rect top{0, 0, 6, 1};
+    SDL_FillRect(picture, &top, SDL_MapRGBA(picture->format, 255, 255, 0, 255));
+    texture_ = SDL_CreateTextureFromSurface(renderer_, picture);
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    SDL_FreeSurface(picture);
+    bakes_.emplace(renderer_, GetParam() ? MixPicture::FormatWithAlpha(screen_) : 0);
+    item_.texture = texture_;
+    item_.x = 20, item_.y = 10, item_.w = 6, item_.h = 10;
+  }
+  void TearDown() override {
+    bakes_.reset();
+    SDL_DestroyTexture(texture_);
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(screen_);
+  }
+  // One frame listed and drawn showing `item`.
+  Kept Frame(const DrawItem& item) {
+    bakes_->StartListing();
+    bakes_->StartDrawing();
+    return bakes_->Bake(item);
+  }
+  void EmptyFrames(int n) {
+    for (int i = 0; i < n; ++i) {
+      bakes_->StartListing();
+      bakes_->StartDrawing();
+    }
+  }
+  std::vector<Uint32> Pixels() const {
+    const Uint32* p = static_cast<const Uint32*>(screen_->pixels);
+    std::vector<Uint32> all;
+    for (int i = 0; i < W * H; ++i) all.push_back(p[i] & 0xFFFFFF);
+    return all;
+  }
+  // The screen cleared to grey, with `draw` done over it.
+  template <class F>
+  std::vector<Uint32> DrawnOverGrey(F draw) {
+    SDL_FillRect(screen_, nullptr, SDL_MapRGB(screen_->format, 90, 90, 90));
+    draw();
+    SDL_RenderFlush(renderer_);
+    return Pixels();
+  }
+
+  SDL_Surface* screen_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  std::optional<BakedPictures> bakes_;
+  DrawItem item_;
+};
+
+INSTANTIATE_TEST_SUITE_P(Copies, Baking, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "PicturesToMix" : "Textures"; });
+
+TEST_P(Baking, ALookSeenTwiceRunningIsKeptAndLooksAsDrawnStraight) {
+  EXPECT_FALSE(Frame(item_)) << "first sight: drawn straight";
+  const Kept kept = Frame(item_);
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(bool(kept.picture), GetParam());
+  EXPECT_EQ(kept.w, 6);
+  EXPECT_EQ(kept.h, 10);
+  EXPECT_EQ(SDL_GetRenderTarget(renderer_), nullptr) << "the target is given back";
+  const SDL_Rect to{20, 10, 6, 10};
+  const std::vector<Uint32> straight = DrawnOverGrey([&] { SDL_RenderCopy(renderer_, texture_, nullptr, &to); });
+  const std::vector<Uint32> fromKept = DrawnOverGrey([&] {
+    if (kept.picture) kept.picture->MixOnto(screen_, {20, 10}, {0, 0, W, H});
+    else SDL_RenderCopy(renderer_, kept.texture, nullptr, &to);
+  });
+  for (size_t i = 0; i < straight.size(); ++i)
+    for (int shift : {0, 8, 16})
+      ASSERT_NEAR(int(straight[i] >> shift & 255), int(fromKept[i] >> shift & 255), 1) << "pixel " << i;
+}
+
+TEST_P(Baking, AKeptCopyIsReusedWhileShownAndForEachLookOfItsOwn) {
+  Frame(item_);
+  const Kept kept = Frame(item_);
+  ASSERT_TRUE(kept);
+  for (int i = 0; i < 300; ++i) ASSERT_EQ(Frame(item_), kept) << "frame " << i;
+  // The same picture turned a quarter, or tinted, is another look, kept apart.
+  DrawItem turned = item_;
+  turned.angle = 90;
+  Frame(turned);
+  const Kept quarter = Frame(turned);
+  ASSERT_TRUE(quarter);
+  EXPECT_FALSE(quarter == kept);
+  EXPECT_EQ(quarter.w, 10);
+  EXPECT_EQ(quarter.h, 6);
+  EXPECT_EQ(Frame(item_), kept);
+}
+
+TEST_P(Baking, AChangingLookIsDrawnStraightButAFreeTurnIsKeptAtEveryAngle) {
+  DrawItem growing = item_;
+  for (int i = 0; i < 20; ++i) {
+    growing.w = 6.0f + static_cast<float>(i);
+    EXPECT_FALSE(Frame(growing)) << "a box that grows every frame, frame " << i;
+  }
+  DrawItem spinning = item_;
+  spinning.angle = 10;
+  EXPECT_FALSE(Frame(spinning)) << "first sight";
+  for (int i = 1; i < 20; ++i) {
+    spinning.angle = 10.0f + 7.0f * static_cast<float>(i);
+    const Kept kept = Frame(spinning);
+    ASSERT_TRUE(kept) << "a steady picture at a new angle, frame " << i;
+    EXPECT_GT(kept.w * kept.h, 6 * 10) << "room for the turned picture";
+  }
+}
+
+TEST_P(Baking, ACopyNoFrameShowsIsLetGoAndMadeAgainWhenSeenAgain) {
+  Frame(item_);
+  ASSERT_TRUE(Frame(item_));
+  EmptyFrames(60);
+  EXPECT_TRUE(Frame(item_)) << "two seconds unseen: still kept";
+  EmptyFrames(400);
+  EXPECT_FALSE(Frame(item_)) << "let go: seen afresh";
+  EXPECT_TRUE(Frame(item_)) << "and kept again";
+}
+
+}  // namespace
