@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/log.h"
 #include "engine/scene.h"
 
 namespace engine {
@@ -220,10 +221,17 @@ ScriptPlayer::Frame ScriptPlayer::BeforeFrame(Scene& scene) {
     case Verb::SAFE_AREA:
       scene.safeArea = line.safeArea;
       break;
-    case Verb::RESIZE:
-      scene.screenSize = line.size;
-      frame.resize = line.size;
+    case Verb::RESIZE: {
+      const Vec2 size{std::min(line.size.x, static_cast<float>(MAX_SCREEN_SIDE)),
+                      std::min(line.size.y, static_cast<float>(MAX_SCREEN_SIDE))};
+      if (!(size == line.size))
+        Log("script line " + std::to_string(line.number) + ": a window side is at most " +
+            std::to_string(MAX_SCREEN_SIDE) + " pixels; resized to " + std::to_string(static_cast<int>(size.x)) +
+            "x" + std::to_string(static_cast<int>(size.y)));
+      scene.screenSize = size;
+      frame.resize = size;
       break;
+    }
     case Verb::POINTER:
       scene.input().pointerIsTouch = line.finger;
       break;
