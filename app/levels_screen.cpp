@@ -1,4 +1,4 @@
-#include "app/menu_screens.h"
+#include "app/screens.h"
 #include "app/ui_kit.h"
 #include "menus/level_button.h"
 #include "menus/main_levels_controller.h"

@@ -1,4 +1,4 @@
-#include "app/menu_screens.h"
+#include "app/screens.h"
 #include "app/ui_kit.h"
 #include "menus/main_manager.h"
 #include "menus/main_reward_controller.h"
