@@ -118,7 +118,9 @@ void BuildScreens(Scene& scene, GameObject& managers, MainManager& main, AdsNetw
   Pulse(*main.startController->panel->Find("StartButton"));
   Pulse(*main.mainPacksController->rewardButton);
   SavingNotice& saving = Service<SavingNotice>(managers, "SavingNotice");
-  saving.note = &kit::MakeNote(scene.canvas(), "SavingNote", {0.2f, 0.02f}, {0.8f, 0.15f});
+  // Low and slim, clear of the title's Play and of every screen's buttons.
+  saving.note = &kit::MakeNote(scene.canvas(), "SavingNote", {0.2f, 0.01f}, {0.8f, 0.075f});
+  saving.note->text->fontSize = kit::TEXT_SMALL;
   saving.note->holdSeconds = 5;
   BuildAdCard(scene, ads);
   kit::FocusRing(scene);

@@ -28,6 +28,8 @@ class KeyFocus {
   void PlaceRing(Vec2 screenSize);
   // The keys lead from the start and from any key on; the mouse takes over when it moves.
   bool keysLead() const { return keysLead_; }
+  // Where the first hand is as likely a finger as a key (a page), the ring waits for a key.
+  void WaitForKey() { keysLead_ = false; }
   Button* focused() const { return focused_; }
   void Forget(const GameObject& dying);
 

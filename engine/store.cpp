@@ -69,6 +69,7 @@ void FileStore::Open() {
   if (auto error = disk_.TakeLock(folder_, lock_)) {
     shared_ = true;
     if (error == std::errc::resource_unavailable_try_again) {
+      heldByAnother_ = true;
       Log("store: another run of the game is using " + Quoted(folder_) +
           "; this one starts from its last save and saves nothing");
       StopSaving("the game is open in another window");
@@ -86,6 +87,8 @@ void FileStore::Open() {
   if (!shared_) RemoveUnfinishedSaves(names);
   Load(names);
 }
+
+bool FileStore::OtherWindowClosed() { return heldByAnother_ && disk_.LockFree(folder_); }
 
 void FileStore::StopSaving(std::string reason) {
   if (notSaving_.empty()) notSaving_ = std::move(reason);

@@ -23,6 +23,10 @@ let newVersion = null;
 function serve() {
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    if (name === '/elsewhere') {  // a page the player came from
+      response.writeHead(200, { 'Content-Type': 'text/html' }).end('<!doctype html><title>elsewhere</title><link rel="icon" href="data:,">');
+      return;
+    }
     const file = path.join(folder, name.endsWith('/') ? name + 'index.html' : name);
     if (!file.startsWith(folder + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
       response.writeHead(404).end();
@@ -133,7 +137,7 @@ async function savedRecord(page) {
 let failed = false;
 try {
   // A new player, on a desktop-sized page.
-  const page = await openPage({ width: 1280, height: 720 });
+  let page = await openPage({ width: 1280, height: 720 });
   const started = Date.now();
   await page.goto(url, { waitUntil: 'load' });
   await find(page, 'StartButton');
@@ -141,16 +145,34 @@ try {
   console.log(`first frame ${Math.round(firstFrame)} ms after the page was asked for (${Date.now() - started} ms to a still title)`);
 
   console.log(`work a second: the title ${await workPerSecond(page)} ms`);
-  await click(page, 'StartButton');
-  const audio = await page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
-  console.log(`sound after the first click: ${audio}`);
-  // F11 asks for full screen, which a page may have only from the player's own key or touch.
+  // In a browser the keys' ring waits for a key, which only brings it.
+  assert.equal(await page.evaluate(() => Module.stickfixFind('FocusRing')), null, 'the ring shows before any key');
+  await page.keyboard.press('ArrowDown');
+  await find(page, 'FocusRing');
+  // Back on the title quits, which in a browser leaves the page; with nowhere to go back to, the title
+  // stays and plays, and the browser's next back is its own.
+  await page.evaluate(() => history.back());
+  await sleep(800);
+  assert.equal(await page.evaluate(() => getComputedStyle(note).display), 'none', 'back on the title ended the game');
+  assert.equal(await page.evaluate(() => history.state.stickfix), 'page', 'the game kept its entry in the history');
+  // The page's own full-screen control, on the title only.
+  await page.click('#fullscreen');
+  await sleep(500);
+  assert.equal(await page.evaluate(() => document.fullscreenElement?.id), 'canvas', 'the control did not fill the screen');
+  assert.equal(await page.evaluate(() => document.getElementById('fullscreen').hidden), true, 'the control stayed in full screen');
+  // F11 leaves full screen and takes it again, as a page may only from the player's own key or touch.
+  await page.keyboard.press('F11');
+  await sleep(500);
+  assert.equal(await page.evaluate(() => document.fullscreenElement), null, 'F11 did not leave full screen');
   await page.keyboard.press('F11');
   await sleep(500);
   assert.equal(await page.evaluate(() => document.fullscreenElement?.id), 'canvas', 'F11 did not fill the screen');
   await page.keyboard.press('F11');
   await sleep(500);
-  assert.equal(await page.evaluate(() => document.fullscreenElement), null, 'F11 did not leave full screen');
+  assert.equal(await page.evaluate(() => document.getElementById('fullscreen').hidden), false, 'no full-screen control on the title');
+  await click(page, 'StartButton');
+  await sleep(500);
+  assert.equal(await page.evaluate(() => document.getElementById('fullscreen').hidden), true, 'the full-screen control left the title');
   await click(page, 'Pack1');
   await click(page, 'Level1');
   // Level 1 is 1+0=7: the 0's upper right stick to its middle makes 1+6=7.
@@ -177,19 +199,71 @@ try {
   await find(page, 'Cluster1');
   await page.screenshot({ path: path.join(shots, 'board-phone-390x844.png') });
 
-  // A second tab of the game reads the progress but must not save over the first.
-  const second = await openPage({ width: 800, height: 600 });
+  // A second tab of the game, on a phone, opened from another page: it reads the progress but must not save
+  // over the first, and says so for as long as the first is open.
+  const phone = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+  const second = await openPage(phone);
+  // As a phone's browser does, and headless Chromium does not: sound stays off until it is asked for while
+  // the player's own input is being handled.
+  await second.evaluateOnNewDocument(() => {
+    const Real = window.AudioContext;
+    window.AudioContext = class extends Real {
+      constructor(...options) {
+        super(...options);
+        super.suspend();
+      }
+      resume() { return navigator.userActivation.isActive ? super.resume() : new Promise(() => {}); }
+    };
+  });
+  const before = url.replace('index.html', 'elsewhere');
+  await second.goto(before);
   await second.goto(url, { waitUntil: 'load' });
   await find(second, 'StartButton');
   assert.equal(await second.evaluate(() => Module.stickfixStore), 'shared', 'the second tab did not see the first');
   assert.ok(second.log.some((line) => line.includes('another run of the game')), 'the second tab did not say it cannot save');
-  await second.close();
+  await findText(second, 'SavingNote/Text', 'Progress is not being saved: the game is open in another window.');
+  // Its sound waits for the player, and starts with the first tap.
+  const sound = () => second.evaluate(() => Module.SDL2?.audioContext?.state ?? 'none');
+  for (let i = 0; i < 50 && (await sound()) === 'none'; i++) await sleep(100);
+  await sleep(200);
+  assert.equal(await sound(), 'suspended', 'sound ran before any input');
+  await second.touchscreen.tap(20, 420);
+  await sleep(300);
+  assert.equal(await sound(), 'running', 'sound did not start with the first tap');
+  // The first tab closes: the second says what to do, and does it.
+  await page.close();
+  await findText(second, 'SavingNote/Text', 'The other window has closed. Reload to keep playing here.');
+  // On the title, back leaves the game for the page before it.
+  await second.evaluate(() => history.back());
+  for (let i = 0; i < 30 && second.url() !== before; i++) await sleep(100);
+  assert.equal(second.url(), before, 'back on the title did not leave the game');
 
-  // Reload, on a phone: the same progress and coins, played by touch.
-  await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
-  await page.reload({ waitUntil: 'load' });
+  // Again on the phone: the same progress and coins, played by touch.
+  page = second;
+  await page.goto(url, { waitUntil: 'load' });
   await find(page, 'StartButton');
+  assert.equal(await page.evaluate(() => Module.stickfixStore), 'owned', 'the game was not reloaded as the only tab');
   assert.deepEqual(await savedRecord(page), record, 'the record changed over a reload');
+  // Two saves in quick succession: once they are said to be kept, IndexedDB holds the second.
+  const file = '/libsdl/stickfix/stickfix/store.json';
+  const kept = await page.evaluate(async (file) => {
+    const text = FS.readFile(file, { encoding: 'utf8' });
+    for (const coins of [101, 102]) {
+      FS.writeFile(file, JSON.stringify({ Tolvermane: JSON.stringify({ coins }) }));
+      Module.stickfixFlush();
+    }
+    await Module.stickfixSaved();
+    FS.writeFile(file, text);
+    Module.stickfixFlush();
+    return new Promise((resolve) => {
+      indexedDB.open('/libsdl').onsuccess = (event) => {
+        event.target.result.transaction('FILE_DATA').objectStore('FILE_DATA').get(file).onsuccess = (got) =>
+          resolve(JSON.parse(JSON.parse(new TextDecoder().decode(got.target.result.contents)).Tolvermane).coins);
+      };
+    });
+  }, file);
+  assert.equal(kept, 102, 'IndexedDB does not hold the second of two quick saves');
+  assert.deepEqual(await savedRecord(page), record, 'the record was not put back');
   await tap(page, 'StartButton');
   await findText(page, 'CoinText', String(record.coins));
   await tap(page, 'Pack1');

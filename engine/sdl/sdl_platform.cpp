@@ -9,6 +9,7 @@
 #endif
 
 #include "engine/log.h"
+#include "engine/sdl/host.h"
 
 extern char** environ;
 
@@ -60,5 +61,12 @@ bool SdlPlatform::OpenUrl(const std::string& url) {
   }
   return true;
 }
+
+void SdlPlatform::Quit(int status) {
+  if (status == 0 && LeavePage()) return;
+  quitRequested = true, exitStatus = status;
+}
+
+void SdlPlatform::Vibrate(int milliseconds) { engine::sdl::Vibrate(milliseconds); }
 
 }  // namespace engine::sdl

@@ -33,6 +33,8 @@ class BrowserDisk : public PosixDisk {
     if (state == 2) return std::make_error_code(std::errc::io_error);
     return PosixDisk::TakeLock(folder, lock);
   }
+  // The page waits for the game's lock in a tab that did not get it, and says when the tab that had it goes.
+  bool LockFree(const std::filesystem::path&) override { return EM_ASM_INT({ return Module.stickfixStoreFreed ? 1 : 0; }); }
   std::error_code SyncFolder(const std::filesystem::path& folder) override {
     if (auto error = PosixDisk::SyncFolder(folder)) return error;
     EM_ASM({ Module.stickfixFlush(); });
@@ -92,6 +94,7 @@ void Frame() {
 
 int RunFrames(std::unique_ptr<GameRun> run, const GameSettings&) {
   browser.run = std::move(run);
+  browser.run->loop().scene().focus().WaitForKey();
   emscripten_set_main_loop(Frame, 0, 0);
   Pace(false, browser.run->loop().FrameRate());
   return 0;
@@ -100,6 +103,15 @@ int RunFrames(std::unique_ptr<GameRun> run, const GameSettings&) {
 Disk& StoreDisk() {
   static BrowserDisk disk;
   return disk;
+}
+
+bool LeavePage() {
+  EM_ASM({ Module.stickfixLeave(); });
+  return true;
+}
+
+void Vibrate(int milliseconds) {
+  EM_ASM({ if (navigator.vibrate) navigator.vibrate($0); }, milliseconds);
 }
 
 }  // namespace engine::sdl
