@@ -115,7 +115,7 @@ void BuildScreens(Scene& scene, GameObject& managers, MainManager& main, AdsNetw
   BuildHintPanel(scene, *main.gameHintsController);
   BuildCompletePanel(scene, *main.gameCompleteController);
   AddMenuBackdrop(scene, *main.gameBoardController->panel);
-  Pulse(*main.startController->panel->Find("StartButton"));
+  Pulse(*main.startController->panel->Find("Safe/StartButton"));
   Pulse(*main.mainPacksController->rewardButton);
   SavingNotice& saving = Service<SavingNotice>(managers, "SavingNotice");
   // Low and slim, clear of the title's Play and of every screen's buttons.

@@ -175,7 +175,7 @@ try {
   assert.equal(await page.evaluate(() => document.getElementById('fullscreen').hidden), true, 'the full-screen control left the title');
   await click(page, 'Pack1');
   await click(page, 'Level1');
-  // Level 1 is 1+0=7: the 0's upper right stick to its middle makes 1+6=7.
+  // Level 1 is 6-0=0: the 0's upper right stick to its middle makes 6-6=0.
   const from = await find(page, 'Cluster3/Slot3'), to = await find(page, 'Cluster3/Slot4');
   await page.mouse.move(from.x, from.y);
   await page.mouse.down();
