@@ -36,15 +36,19 @@ T& Service(GameObject& managers, const char* name) {
   return managers.AddChild(name).AddComponent<T>();
 }
 
-void SetSounds(AudioManager& audio) {
-  audio.sounds = {
-      {"Click", "click", 0.8f, 1, false},
-      {"Success", "success", 0.9f, 1, false},
-      {"Coins", "coins", 0.8f, 1, false},
-      {"Wrong", "wrong", 0.7f, 1, false},
-      {"Theme", "theme", 0.45f, 1, true},
+}  // namespace
+
+std::vector<Sound> SoundList() {
+  return {
+      {"Click", "click", 0.5f, 1, false},
+      {"Success", "success", 0.5f, 1, false},
+      {"Coins", "coins", 0.5f, 1, false},
+      {"Wrong", "wrong", 0.5f, 1, false},
+      {"Theme", "theme", 0.5f, 1, true},
   };
 }
+
+namespace {
 
 // The services under Managers, in the order they update: the ads network before the hub, so that while a video
 // covers the screen the back key is the video's.
@@ -52,7 +56,7 @@ PreloadManager& AddServices(GameObject& managers, const GameSettings& settings) 
   PreloadManager& preload = Service<PreloadManager>(managers, "Preload");
   preload.saveVariables = &Service<SaveVariables>(managers, "SaveVariables");
   preload.audioManager = &Service<AudioManager>(managers, "AudioManager");
-  SetSounds(*preload.audioManager);
+  preload.audioManager->sounds = SoundList();
   AdsNetwork& ads = Service<AdsNetwork>(managers, "AdsNetwork");
   ads.enabled = settings.adsEnabled;
   ads.alwaysFail = settings.adsAlwaysFail;
