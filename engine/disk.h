@@ -88,7 +88,7 @@ struct Replacement {
 // 8 hex digits and created fresh (never an existing file or a link), synced, renamed over the file, and
 // the folder synced. A crash leaves the old file or the new one, never a mix.
 Replacement ReplaceFile(Disk& disk, const std::filesystem::path& file, std::string_view contents);
-// The temporary of a ReplaceFile that never finished.
-bool IsUnfinishedReplacement(std::string_view name);
+// Whether `name` is the temporary of a ReplaceFile of `file` (a bare name) that never finished.
+bool IsUnfinishedReplacement(std::string_view name, std::string_view file);
 
 }  // namespace engine

@@ -98,7 +98,9 @@ std::optional<Vec2> Direction(Action action) {
 }
 
 void Input::KeyDown(const KeyPress& press) {
-  if (const auto action = ActionOf(press); action && *action != Action::BACK) actions.push_back(*action);
+  const auto action = ActionOf(press);
+  if (action == Action::BACK) backWentDown = true;
+  else if (action) actions.push_back(*action);
 }
 
 void Input::KeyUp(Key key) {

@@ -52,6 +52,7 @@ struct Input {
   bool pointerIsTouch = false;  // the pointer is a finger on a touch screen, not the mouse; kept until the other moves
   float wheel = 0;  // notches, positive away from the player
   std::vector<Action> actions;  // asked this frame, in order; whoever acts on one takes it out
+  bool backWentDown = false;    // the back key went down this frame; its action comes as it goes up
 
   // A key or a button went down: its action joins this frame's, save the back key's, which acts as it comes up.
   void KeyDown(const KeyPress& press);
@@ -61,7 +62,7 @@ struct Input {
 
   // Clears the one-frame events once a frame has used them.
   void EndFrame() {
-    pointerWentDown = pointerWentUp = pointerMoved = false, wheel = 0;
+    pointerWentDown = pointerWentUp = pointerMoved = backWentDown = false, wheel = 0;
     actions.clear();
   }
 };

@@ -1,5 +1,7 @@
 #include "engine/store.h"
 
+#include <algorithm>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string_view>
@@ -97,7 +99,9 @@ void FileStore::StopSaving(std::string reason) {
 // Left by a run that stopped between writing a kept file and putting it in place.
 void FileStore::RemoveUnfinishedSaves(const std::vector<std::string>& names) {
   for (const std::string& name : names) {
-    if (!IsUnfinishedReplacement(name)) continue;
+    if (std::none_of(std::begin(KEPT_FILES), std::end(KEPT_FILES),
+                     [&](const char* file) { return IsUnfinishedReplacement(name, file); }))
+      continue;
     if (auto error = disk_.Remove(folder_ / name)) {
       Log("store: cannot remove the unfinished save " + Quoted(folder_ / name) + " (" + error.message() + ")");
     } else {

@@ -62,6 +62,9 @@ class FileStore : public KeyValueStore {
   static constexpr const char* FILE_NAME = "store.json";
   static constexpr const char* TEMPORARY_PREFIX = "store.json.tmp-";
   static constexpr const char* DAMAGED_PREFIX = "store.json.damaged-";
+  // The files the game keeps in the folder (the window keeps its place in the second); an unfinished
+  // replacement of either is removed at start, and nothing else in the folder is touched.
+  static constexpr const char* KEPT_FILES[] = {FILE_NAME, "window.json"};
   static constexpr std::size_t MAX_FILE_BYTES = 8u << 20;
   static constexpr int MAX_NESTING = 64;
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/log.h"
 #include "engine/scene.h"
 
 namespace engine {
@@ -121,9 +122,10 @@ void Report(const Scene& scene, const GameObject& o, ScreenRect clip, std::ostri
   const UiSystem& ui = scene.ui();
   Vec2 scale;
   const ScreenRect rect = ui.Place(o, scene.screenSize, &scale);
-  if (o.GetComponent<Button>() && ui.Reachable(o, scene.screenSize)) {
-    const ScreenRect area = Intersect(ui.TouchArea(o, scene.screenSize), clip);
-    if (area.w > 0 && area.h > 0)
+  if (const Button* button = o.GetComponent<Button>();
+      button && button->enabled && ui.Reachable(o, scene.screenSize)) {
+    const ScreenRect area = ui.TouchArea(o, scene.screenSize), seen = Intersect(area, clip);
+    if (seen.w == area.w && seen.h == area.h)
       out << "control " << o.name << " " << area.x << " " << area.y << " " << area.w << " " << area.h << "\n";
   }
   if (const Text* text = o.GetComponent<Text>();
@@ -220,10 +222,17 @@ ScriptPlayer::Frame ScriptPlayer::BeforeFrame(Scene& scene) {
     case Verb::SAFE_AREA:
       scene.safeArea = line.safeArea;
       break;
-    case Verb::RESIZE:
-      scene.screenSize = line.size;
-      frame.resize = line.size;
+    case Verb::RESIZE: {
+      const Vec2 size{std::min(line.size.x, static_cast<float>(MAX_SCREEN_SIDE)),
+                      std::min(line.size.y, static_cast<float>(MAX_SCREEN_SIDE))};
+      if (!(size == line.size))
+        Log("script line " + std::to_string(line.number) + ": a window side is at most " +
+            std::to_string(MAX_SCREEN_SIDE) + " pixels; resized to " + std::to_string(static_cast<int>(size.x)) +
+            "x" + std::to_string(static_cast<int>(size.y)));
+      scene.screenSize = size;
+      frame.resize = size;
       break;
+    }
     case Verb::POINTER:
       scene.input().pointerIsTouch = line.finger;
       break;

@@ -3,6 +3,9 @@
 
 namespace engine::sdl {
 
+// Whether something on this machine opens the address's scheme, whatever the letter case of the scheme.
+bool HasUrlHandler(const std::string& url);
+
 class SdlPlatform : public Platform {
  public:
   bool OpenUrl(const std::string& url) override;

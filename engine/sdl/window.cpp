@@ -3,9 +3,11 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/log.h"
 #include "engine/sdl/asset_files.h"
@@ -109,6 +111,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowShape& shape, RendererC
     if (window) SDL_DestroyWindow(window);
     return nullptr;
   }
+  SDL_SetWindowMaximumSize(window, MAX_SCREEN_SIDE, MAX_SCREEN_SIDE);
   SetIcon(window, assets);
   return std::unique_ptr<GameWindow>(new GameWindow(window, renderer, shape));
 }
@@ -127,6 +130,26 @@ Vec2 GameWindow::OutputSize() const {
 void GameWindow::ToggleFullscreen() {
   shape_.fullscreen = !(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP);
   SDL_SetWindowFullscreen(window_, shape_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool GameWindow::KeepWithinLimit() {
+  const Vec2 pixels = OutputSize();
+  if (pixels.x <= MAX_SCREEN_SIDE && pixels.y <= MAX_SCREEN_SIDE) {
+    saidOverLimit_ = false;
+    return true;
+  }
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  // A high-density screen has more pixels than window units.
+  const float density = w > 0 ? pixels.x / static_cast<float>(w) : 1;
+  const int most = static_cast<int>(static_cast<float>(MAX_SCREEN_SIDE) / std::max(density, 1.0f));
+  const bool resizable = !(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN);
+  if (resizable) SDL_SetWindowSize(window_, std::min(w, most), std::min(h, most));
+  if (!std::exchange(saidOverLimit_, true))  // once, should the window manager insist
+    Log("window: " + std::to_string(static_cast<int>(pixels.x)) + "x" + std::to_string(static_cast<int>(pixels.y)) +
+        " pixels is over the limit of " + std::to_string(MAX_SCREEN_SIDE) + " a side; " +
+        (resizable ? "made smaller" : "drawn in part"));
+  return resizable;
 }
 
 void GameWindow::FollowSize() {

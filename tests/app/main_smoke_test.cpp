@@ -106,7 +106,9 @@ TEST_F(HeadlessRun, ALevelTheSaveHasNotOpenedIsRefusedWithStatus2) {
     const char* named;
   };
   const Case cases[] = {
-      {"{}", "1:100", 2, "level 100 of pack 1 is locked: it opens once level 99 is solved"},
+      {"{}", "1:100", 2, "level 100 of pack 1 is locked: solve level 1 first"},
+      {R"({\"0\":4})", "1:7", 2, "level 7 of pack 1 is locked: solve level 5 first"},
+      {R"({\"0\":98})", "1:100", 2, "level 100 of pack 1 is locked: solve level 99 first"},
       {"{}", "2:1", 2, "pack 2 is locked: it opens once 50 levels of pack 1 are solved"},
       {R"({\"0\":49})", "2:1", 2, "pack 2 is locked"},
       {R"({\"0\":99})", "1:100", 0, ""},

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/log.h"
 #include "tests/support/test_scene.h"
 
 using engine::ScriptPlayer;
@@ -128,6 +129,24 @@ TEST(ScriptPlay, ResizeGivesTheSceneAndTheWindowTheNewSize) {
   ASSERT_TRUE(frame.resize.has_value());
   EXPECT_EQ(*frame.resize, (engine::Vec2{800, 1280}));
   EXPECT_EQ(t.scene.screenSize, (engine::Vec2{800, 1280}));
+}
+
+// As a window manager would, the script's window keeps within the largest side the game draws.
+TEST(ScriptPlay, AResizeOverTheLimitIsClampedWithALogLine) {
+  std::vector<std::string> log;
+  const engine::LogSink previous = engine::SetLogSink([&](std::string_view line) { log.emplace_back(line); });
+  TestScene t;
+  ScriptPlayer player = Parsed("resize 16384x600\nresize 8192x8192\n");
+  ScriptPlayer::Frame frame = player.BeforeFrame(t.scene);
+  EXPECT_EQ(t.scene.screenSize, (engine::Vec2{8192, 600}));
+  EXPECT_EQ(frame.resize, (engine::Vec2{8192, 600}));
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_NE(log[0].find("at most 8192 pixels; resized to 8192x600"), std::string::npos) << log[0];
+  t.Frames(1);
+  player.BeforeFrame(t.scene);
+  EXPECT_EQ(t.scene.screenSize, (engine::Vec2{8192, 8192}));
+  EXPECT_EQ(log.size(), 1u);
+  engine::SetLogSink(previous);
 }
 
 TEST(ScriptParse, SafeAreaTakesFourInsetsOfZeroTo16384Pixels) {

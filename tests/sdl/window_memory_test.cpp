@@ -83,7 +83,7 @@ TEST_F(WindowMemory, ASizeBeyondTheDisplayIsRefusedWithALogLine) {
     bool kept;
   };
   for (const Case& c : {Case{1920, 1080, true}, Case{1921, 1080, false}, Case{1920, 1081, false},
-                        Case{16384, 16384, false}, Case{200, 200, true}}) {
+                        Case{8192, 8192, false}, Case{200, 200, true}}) {
     log_.clear();
     Write("{\"width\":" + std::to_string(c.width) + ",\"height\":" + std::to_string(c.height) + "}");
     EXPECT_EQ(LoadWindowShape(folder_, DISPLAY).has_value(), c.kept) << c.width << "x" << c.height;
