@@ -40,6 +40,7 @@ int main(int argc, char** argv)
     std::error_code error;
     std::filesystem::create_directories(out / "sounds", error);
     std::filesystem::create_directories(out / "images", error);
+    std::filesystem::create_directories(out / "web", error);
     for (int size : assets::ICON_SIZES)
         std::filesystem::create_directories(out / IconFolder(size), error);
 
@@ -99,5 +100,6 @@ int main(int argc, char** argv)
     for (int size : assets::ICON_SIZES)
         save(assets::MakeIcon(size), out / IconFolder(size) / "stickfix.png");
     save(assets::MakeIcon(assets::WINDOW_ICON_SIZE), out / "images" / "icon.png");
+    save(assets::MakeMaskableIcon(assets::MASKABLE_ICON_SIZE), out / "web" / "icon-maskable.png");
     return ok ? 0 : 1;
 }
