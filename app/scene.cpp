@@ -105,7 +105,7 @@ void BuildScene(Scene& scene, const std::optional<LevelChoice>& openLevel) {
   AddLoupe(scene, board);
   BuildInGamePanels(scene, main);
   AddMenuBackdrop(scene, *main.gameBoardController->panel);
-  Pulse(*main.startController->panel->Find("StartButton"));
+  Pulse(*main.startController->panel->Find("Safe/StartButton"));
   Pulse(*main.mainPacksController->rewardButton);
   SavingNotice& saving = Service<SavingNotice>(managers, "SavingNotice");
   // Low and slim, clear of the title's Play and of every screen's buttons.

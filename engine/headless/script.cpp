@@ -122,9 +122,10 @@ void Report(const Scene& scene, const GameObject& o, ScreenRect clip, std::ostri
   const UiSystem& ui = scene.ui();
   Vec2 scale;
   const ScreenRect rect = ui.Place(o, scene.screenSize, &scale);
-  if (o.GetComponent<Button>() && ui.Reachable(o, scene.screenSize)) {
-    const ScreenRect area = Intersect(ui.TouchArea(o, scene.screenSize), clip);
-    if (area.w > 0 && area.h > 0)
+  if (const Button* button = o.GetComponent<Button>();
+      button && button->enabled && ui.Reachable(o, scene.screenSize)) {
+    const ScreenRect area = ui.TouchArea(o, scene.screenSize), seen = Intersect(area, clip);
+    if (seen.w == area.w && seen.h == area.h)
       out << "control " << o.name << " " << area.x << " " << area.y << " " << area.w << " " << area.h << "\n";
   }
   if (const Text* text = o.GetComponent<Text>();
