@@ -37,17 +37,17 @@ T& Service(GameObject& managers, const char* name) {
   return managers.AddChild(name).AddComponent<T>();
 }
 
-void SetSounds(AudioManager& audio) {
-  audio.sounds = {
-      {"Click", "click", 0.8f, 1, false},
-      {"Success", "success", 0.9f, 1, false},
-      {"Coins", "coins", 0.8f, 1, false},
-      {"Wrong", "wrong", 0.7f, 1, false},
-      {"Theme", "theme", 0.45f, 1, true},
+}  // namespace
+
+std::vector<Sound> SoundList() {
+  return {
+      {"Click", "click", 0.5f, 1, false},
+      {"Success", "success", 0.5f, 1, false},
+      {"Coins", "coins", 0.5f, 1, false},
+      {"Wrong", "wrong", 0.5f, 1, false},
+      {"Theme", "theme", 0.5f, 1, true},
   };
 }
-
-}  // namespace
 
 void BuildScene(Scene& scene, const std::optional<LevelChoice>& openLevel) {
   scene.camera().backgroundColor = GameBoardController::MENU_COLOUR;
@@ -55,7 +55,7 @@ void BuildScene(Scene& scene, const std::optional<LevelChoice>& openLevel) {
   PreloadManager& preload = Service<PreloadManager>(managers, "Preload");
   preload.saveVariables = &Service<SaveVariables>(managers, "SaveVariables");
   preload.audioManager = &Service<AudioManager>(managers, "AudioManager");
-  SetSounds(*preload.audioManager);
+  preload.audioManager->sounds = SoundList();
   const GameSettings settings = ReadGameSettings(scene.platforms().resources);
   // Before the hub, so that while a video covers the screen the back key is the video's.
   AdsNetwork& ads = Service<AdsNetwork>(managers, "AdsNetwork");
