@@ -178,6 +178,16 @@ try {
   console.log(`first frame ${Math.round(firstFrame)} ms after the page was asked for (${Date.now() - started} ms to a still title)`);
 
   console.log(`work a second: the title ${await workPerSecond(page)} ms`);
+  // The manifest offers a home screen an icon to cut to its own shape, whole to the edges.
+  const maskable = await page.evaluate(async () => {
+    const manifest = await (await fetch('manifest.webmanifest')).json();
+    const icon = manifest.icons.find((entry) => entry.purpose === 'maskable');
+    const picture = await createImageBitmap(await (await fetch(icon.src)).blob());
+    const canvas = new OffscreenCanvas(picture.width, picture.height);
+    canvas.getContext('2d').drawImage(picture, 0, 0);
+    return { size: `${picture.width}x${picture.height}`, corner: canvas.getContext('2d').getImageData(0, 0, 1, 1).data[3] };
+  });
+  assert.deepEqual(maskable, { size: '512x512', corner: 255 }, 'no whole maskable icon in the manifest');
   // In a browser the keys' ring waits for a key, which only brings it.
   assert.equal(await page.evaluate(() => Module.stickfixFind('FocusRing')), null, 'the ring shows before any key');
   await page.keyboard.press('ArrowDown');

@@ -132,6 +132,23 @@ void GameWindow::ToggleFullscreen() {
   SDL_SetWindowFullscreen(window_, shape_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
+void GameWindow::FitUsableArea() {
+  if (shape_.fullscreen) return;
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  SDL_Rect usable;
+  if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) return;
+  // No frame where the window manager does not say (or there is none).
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+  const WindowShape fitted = FitWithin(shape_, usable.w - left - right, usable.h - top - bottom);
+  if (fitted.width == shape_.width && fitted.height == shape_.height) return;
+  Log("the window opens at " + std::to_string(fitted.width) + "x" + std::to_string(fitted.height) +
+      " to fit the display");
+  SDL_SetWindowSize(window_, fitted.width, fitted.height);
+  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+  shape_ = fitted;
+}
+
 bool GameWindow::KeepWithinLimit() {
   const Vec2 pixels = OutputSize();
   if (pixels.x <= MAX_SCREEN_SIDE && pixels.y <= MAX_SCREEN_SIDE) {

@@ -38,6 +38,9 @@ class GameWindow {
   // In the renderer's pixels, which a high-density screen makes more than the window's units.
   Vec2 OutputSize() const;
   void ToggleFullscreen();
+  // Makes the window, with its frame, fit inside its display's usable area (without the panels and docks),
+  // its shape kept; a window that fits stays as it is.
+  void FitUsableArea();
   // Takes the window's size into the shape to remember, unless it is full screen, maximised or
   // minimised, so the shape keeps the last size the player gave it by hand.
   void FollowSize();

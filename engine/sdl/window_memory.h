@@ -19,6 +19,8 @@ inline constexpr int MIN_WINDOW_SIDE = 200, MAX_WINDOW_SIDE = MAX_SCREEN_SIDE;
 std::optional<WindowShape> LoadWindowShape(const std::filesystem::path& folder, const WindowShape& display);
 // The first display's size in pixels, or the largest side when SDL cannot tell.
 WindowShape DisplaySize();
+// `wanted` made just small enough, its shape kept, to fit `width` x `height`; as it is when it fits.
+WindowShape FitWithin(const WindowShape& wanted, int width, int height);
 // Replaced whole, as every kept file is; false on failure.
 bool SaveWindowShape(const std::filesystem::path& folder, const WindowShape& shape);
 

@@ -125,3 +125,29 @@ TEST_F(WindowMemory, ASizeNoWindowCouldHaveIsNotKept) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FirstWindow, TheUsualSizeShrinksToTheUsableAreaKeepingItsShape) {
+  struct Case {
+    int width, height;  // the usable area, less the window's frame
+    int fittedWidth, fittedHeight;
+  };
+  const Case cases[] = {
+      {1920, 1050, 1280, 720},  // fits: as it is
+      {1280, 720, 1280, 720},   // just fits
+      {1280, 683, 1214, 683},   // a 1280x720 screen less a 37 px title bar
+      {1024, 740, 1024, 576},   // narrower than wide
+      {1366, 705, 1253, 705},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    const WindowShape fitted = engine::sdl::FitWithin({1280, 720, false}, c.width, c.height);
+    EXPECT_EQ(fitted.width, c.fittedWidth);
+    EXPECT_EQ(fitted.height, c.fittedHeight);
+    EXPECT_LE(fitted.width, c.width);
+    EXPECT_LE(fitted.height, c.height);
+  }
+}
+
+}  // namespace
