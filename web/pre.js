@@ -110,22 +110,11 @@ Module.stickfixFind = function (name) {
   };
 };
 
-// What shows and can be pressed now, for automation, in CSS pixels: {width, height, safe: {left, top, right,
-// bottom}, controls: [{name, x, y, width, height}] (touch areas), texts: [{name, size}]}.
+// What a player can see and press now, as a script's `controls` step writes it (the canvas's pixels), and how
+// many of those pixels make a CSS pixel.
 Module.stickfixControls = function () {
-  var report = { controls: [], texts: [] };
-  var canvas = Module.canvas, scale = canvas.getBoundingClientRect().width / canvas.width;
-  Module.ccall('stickfix_controls', 'string', [], []).split('\n').forEach(function (line) {
-    var w = line.split(' '), n = w.slice(2).map(function (v) { return Number(v) * scale; });
-    if (w[0] === 'screen') report.width = Number(w[1]) * scale, report.height = Number(w[2]) * scale;
-    if (w[0] === 'safe') {
-      var m = w.slice(1).map(function (v) { return Number(v) * scale; });
-      report.safe = { left: m[0], top: m[1], right: m[2], bottom: m[3] };
-    }
-    if (w[0] === 'control') report.controls.push({ name: w[1], x: n[0], y: n[1], width: n[2], height: n[3] });
-    if (w[0] === 'text') report.texts.push({ name: w[1], size: n[0] });
-  });
-  return report;
+  var canvas = Module.canvas, box = canvas.getBoundingClientRect();
+  return { report: Module.ccall('stickfix_controls', 'string', [], []), cssPixel: canvas.width / box.width };
 };
 
 // The screen's safe area (a notch, rounded corners, a system bar), as CSS gives it, for the game to keep its

@@ -104,7 +104,7 @@ Mix_Chunk* MixerAudio::Clip(const std::string& name) {
   }
   const std::string file = SoundFile(name);
   std::string why;
-  if (const std::optional<std::string> bytes = ReadSound(file, why)) {
+  if (const std::optional<std::string> bytes = ReadEffect(file, why)) {
     it->second = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
     if (!it->second) why = Mix_GetError();
   }

@@ -153,8 +153,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* stickfix_find(const char* name) {
   return found.c_str();
 }
 
-// For automation from the page: what shows and can be pressed now, in the canvas's pixels, as a script's
-// `controls` line writes it.
+// For automation from the page, as a script's `controls` step: the window, its safe area, every shown control's
+// touch area and every shown text's size, in the canvas's pixels; empty before the game runs.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* stickfix_controls() {
   static std::string report;
   report = engine::sdl::browser.run ? engine::ControlsReport(engine::sdl::browser.run->loop().scene()) : "";
