@@ -343,6 +343,33 @@ try {
   assert.equal(noLens, null, 'a lens showed for the mouse');
   console.log('the lens shows for a finger and not for the mouse');
 
+  // Level 1 again, solved by a finger on the phone turned on its side; its box fits a thumb both ways round.
+  await tap(page, 'BoardBackButton');
+  await tap(page, 'Level1');
+  await findText(page, 'BoardLevelText', 'Level 1');
+  const turned = phones[1];
+  await page.setViewport({ width: turned.width, height: turned.height, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  await sleep(800);
+  await page.evaluate((insets) => Module._stickfix_set_safe_area(...insets), turned.insets);
+  // Level 1 is 6-0=0: the 0's upper right stick to its middle makes 6-6=0.
+  const start = await find(page, 'Cluster3/Slot3'), end = await find(page, 'Cluster3/Slot4');
+  await page.touchscreen.touchStart(start.x, start.y);
+  for (let i = 1; i <= 12; i++)
+    await page.touchscreen.touchMove(start.x + (end.x - start.x) * i / 12, start.y + (end.y - start.y) * i / 12);
+  await sleep(200);
+  await page.touchscreen.touchEnd();
+  await find(page, 'NextButton');
+  await thumbs('844x390, the level-complete box');
+  await page.screenshot({ path: path.join(shots, 'complete-phone-844x390.png') });
+  await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  await sleep(800);
+  await page.evaluate((insets) => Module._stickfix_set_safe_area(...insets), phones[0].insets);
+  await find(page, 'NextButton');
+  await thumbs('390x844, the level-complete box');
+  await page.screenshot({ path: path.join(shots, 'complete-phone-390x844.png') });
+  await tap(page, 'MenuButton');
+  console.log('solved by a finger on a turned phone: the level-complete box fits a thumb both ways round');
+
   // Installed by the service worker on the first visit, the page plays with the network gone.
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.setOfflineMode(true);
