@@ -1,4 +1,4 @@
-#include "app/ingame_panels.h"
+#include "app/screens.h"
 #include "app/panel_kit.h"
 #include "app/ui_kit.h"
 #include "engine/ads.h"

@@ -1,6 +1,7 @@
+#include "app/screens.h"
+
 #include <algorithm>
 
-#include "app/ingame_panels.h"
 #include "app/panel_kit.h"
 #include "app/ui_kit.h"
 #include "ingame/game_complete_controller.h"

@@ -1,8 +1,8 @@
+#include "app/screens.h"
+
 #include <algorithm>
 
-#include "app/ingame_panels.h"
 #include "app/panel_kit.h"
-#include "app/screens.h"
 #include "app/ui_kit.h"
 #include "board/game_shades_controller.h"
 #include "ingame/game_board_controller.h"
@@ -150,11 +150,6 @@ void BuildGameBoard(Scene& scene, MainManager& main) {
   // three, which the ring leaves out.
   for (const char* name : {"BoardBackButton", "RestartButton", "HintButton"})
     topbar.Find(name)->GetComponent<Button>()->focusable = false;
-}
-
-void BuildInGamePanels(Scene& scene, MainManager& main) {
-  BuildHintPanel(scene, *main.gameHintsController);
-  BuildCompletePanel(scene, *main.gameCompleteController);
 }
 
 }  // namespace app

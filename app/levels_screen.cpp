@@ -1,5 +1,6 @@
+#include "app/screens.h"
+
 #include "app/arrange_kit.h"
-#include "app/menu_screens.h"
 #include "app/ui_kit.h"
 #include "menus/level_button.h"
 #include "menus/main_levels_controller.h"

@@ -1,5 +1,6 @@
+#include "app/screens.h"
+
 #include "app/arrange_kit.h"
-#include "app/menu_screens.h"
 #include "app/ui_kit.h"
 #include "menus/main_manager.h"
 #include "menus/main_settings_controller.h"

@@ -19,6 +19,7 @@ constexpr int FADED_AFTER_MS = 60;  // then the silent channel is let go
 // The device's shape, set when it opens, before any sound plays; read on the mixer's thread.
 int deviceChannels = 2;
 int fadeFrames = 44100 * FADE_MS / 1000;
+bool sixteenBits = true;  // the fade reads samples so; on any other device a replay cuts as before
 
 // On the mixer's thread: ramps the channel's 16-bit samples down to silence, holding silence after.
 void Fading(int, void* stream, int bytes, void* framesLeft) {
@@ -49,8 +50,10 @@ std::unique_ptr<MixerAudio> MixerAudio::Open(std::filesystem::path soundsFolder)
   }
   Mix_AllocateChannels(0);
   int rate = 44100;
-  Mix_QuerySpec(&rate, nullptr, &deviceChannels);
+  Uint16 format = AUDIO_S16SYS;
+  Mix_QuerySpec(&rate, &format, &deviceChannels);
   fadeFrames = rate * FADE_MS / 1000;
+  sixteenBits = format == AUDIO_S16SYS;
   return std::unique_ptr<MixerAudio>(new MixerAudio(std::move(soundsFolder)));
 }
 
@@ -78,8 +81,10 @@ void MixerAudio::FadeOut(Voice voice) {
   Mix_HaltChannel(Channel(voice));  // silent by now, unless the replays come within a few milliseconds
   // The mixer forgets a channel's effects when it ends, so the fade is registered afresh each time.
   fades_[channel] = fadeFrames;
-  Mix_RegisterEffect(channel, Fading, nullptr, &fades_[channel]);
-  Mix_ExpireChannel(channel, FADED_AFTER_MS);
+  if (sixteenBits && Mix_RegisterEffect(channel, Fading, nullptr, &fades_[channel]))
+    Mix_ExpireChannel(channel, FADED_AFTER_MS);
+  else
+    Mix_HaltChannel(channel);
 }
 
 bool MixerAudio::Valid(const std::string& name) const { return !name.empty() && name.find("..") == std::string::npos; }
@@ -99,7 +104,7 @@ Mix_Chunk* MixerAudio::Clip(const std::string& name) {
   }
   const std::string file = SoundFile(name);
   std::string why;
-  if (const std::optional<std::string> bytes = ReadSound(file, why)) {
+  if (const std::optional<std::string> bytes = ReadEffect(file, why)) {
     it->second = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
     if (!it->second) why = Mix_GetError();
   }
