@@ -17,7 +17,7 @@ constexpr Vec2 BOX_SIZE{940, 640};
 constexpr float THUMB = 176;
 
 // About how wide a bold digit or sign of the price is, in fractions of its text size.
-constexpr float GLYPH_WIDTH = 0.57f;
+constexpr float GLYPH_WIDTH = 0.5f;
 constexpr float COIN_ICON = 80, COIN_GAP = 12;  // reference units, on the button as built
 
 // A tall option button: what it does on top, and its price or reward in coins underneath, the figure and

@@ -10,6 +10,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
+import { thumbRuleFaults } from './thumb_rules.mjs';
 
 const folder = path.resolve(process.argv[2] || 'build-web');
 const shots = path.join(folder, 'road-test');
@@ -288,6 +289,60 @@ try {
   await tap(page, 'Level2');
   await findText(page, 'BoardLevelText', level);
   console.log('after the reload: progress and coins kept');
+
+  // The board and its panels on a phone held upright and turned, at a phone's pixel density, with the insets
+  // of a notch and a home bar: every control a thumb can hit, every text readable, all inside the safe area.
+  const phones = [{ width: 390, height: 844, insets: [0, 47, 0, 34] }, { width: 844, height: 390, insets: [47, 0, 47, 21] },
+                  { width: 360, height: 740, insets: [0, 24, 0, 16] }];
+  const thumbs = async (what) => {
+    const faults = thumbRuleFaults(await page.evaluate(() => Module.stickfixControls()));
+    assert.deepEqual(faults, [], `${what}: ${faults.join('; ')}`);
+  };
+  for (const shape of phones) {
+    const named = `${shape.width}x${shape.height}`;
+    await page.setViewport({ width: shape.width, height: shape.height, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+    await sleep(800);
+    // In CSS pixels, as the page reads env(safe-area-inset-*) on a real phone.
+    await page.evaluate((insets) => Module._stickfix_set_safe_area(...insets), shape.insets);
+    await find(page, 'HintButton');
+    await thumbs(`${named}, the board`);
+    await tap(page, 'HintButton');
+    await find(page, 'ShowAnswerButton');
+    await thumbs(`${named}, the hint panel`);
+    await page.screenshot({ path: path.join(shots, `hint-phone-${named}.png`) });
+    await tap(page, 'HintCloseButton');
+    await sleep(500);
+  }
+  console.log('on phones upright and turned: the board and the hint panel fit a thumb');
+
+  // A finger holding a stick sees it in the lens above the finger; the mouse sees none.
+  await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  await sleep(800);
+  // The first slot that holds a movable stick, tried by touch: only a held stick brings the lens.
+  let held = null, lens = null;
+  for (let c = 1; c <= 7 && !lens; c++) {
+    for (let k = 1; k <= 7 && !lens; k++) {
+      held = await page.evaluate((n) => Module.stickfixFind(n), `Cluster${c}/Slot${k}`);
+      if (!held) continue;
+      await page.touchscreen.touchStart(held.x, held.y);
+      await page.touchscreen.touchMove(held.x, held.y - 2);
+      await sleep(300);
+      lens = await page.evaluate(() => Module.stickfixFind('Lens'));
+      if (lens) await page.screenshot({ path: path.join(shots, 'loupe-phone-390x844.png') });
+      await page.touchscreen.touchEnd();
+      await sleep(200);
+    }
+  }
+  assert.ok(lens && lens.y < held.y - 30, 'no lens above a finger holding a stick');
+  await sleep(400);
+  await page.mouse.move(held.x, held.y);
+  await page.mouse.down();
+  await page.mouse.move(held.x, held.y - 2, { steps: 2 });
+  await sleep(400);
+  const noLens = await page.evaluate(() => Module.stickfixFind('Lens'));
+  await page.mouse.up();
+  assert.equal(noLens, null, 'a lens showed for the mouse');
+  console.log('the lens shows for a finger and not for the mouse');
 
   // Installed by the service worker on the first visit, the page plays with the network gone.
   await page.evaluate(() => navigator.serviceWorker.ready);

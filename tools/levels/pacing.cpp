@@ -189,8 +189,8 @@ std::vector<std::string> PacingProblems(const std::vector<std::vector<LevelTrait
       problems.push_back(name + "median grade " + Fixed(summary.medianGrade) + " is not above the previous pack's " +
                          Fixed(previousMedian));
     if (p > 0 && summary.twoMoveShare < previousTwoMoveShare)
-      problems.push_back(name + "two-move share " + Percent(summary.twoMoveShare) + " falls below the previous pack's " +
-                         Percent(previousTwoMoveShare));
+      problems.push_back(name + "two-move share " + Percent(summary.twoMoveShare) +
+                         " falls below the previous pack's " + Percent(previousTwoMoveShare));
     if (p > 0 && summary.barShare < goals.minBarShare)
       problems.push_back(name + "operator-bar share " + Percent(summary.barShare) + " is below " +
                          Percent(goals.minBarShare));
@@ -247,7 +247,8 @@ std::vector<std::string> PacingProblems(const std::vector<std::vector<LevelTrait
   }
   const SeriesSummary series = SummariseSeries(packs);
   if (series.worstLengthCorrelation > goals.maxLengthCorrelation)
-    problems.push_back("within " + series.worstKind + " levels the pack follows the question's length (rank correlation " +
+    problems.push_back("within " + series.worstKind +
+                       " levels the pack follows the question's length (rank correlation " +
                        Fixed(series.worstLengthCorrelation) + ", above " + Fixed(goals.maxLengthCorrelation) + ")");
   if (series.surfaceShareOfRise > goals.maxSurfaceShareOfRise)
     problems.push_back("length makes " + Percent(series.surfaceShareOfRise) +
