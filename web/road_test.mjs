@@ -111,6 +111,13 @@ async function tap(page, name) {
   await page.touchscreen.tap(at.x, at.y);
 }
 
+// Until `test`, run in the page (so it can use none of the test's own names), holds; at most three seconds.
+async function until(page, test, failure) {
+  for (const deadline = Date.now() + 3000; Date.now() < deadline; await sleep(50))
+    if (await page.evaluate(test)) return;
+  throw new Error(failure);
+}
+
 async function workPerSecond(page) {
   await sleep(1500);
   const before = await page.metrics();
@@ -185,27 +192,21 @@ try {
   // Back on the title quits, which in a browser leaves the page; with nowhere to go back to, the title
   // stays and plays, and the browser's next back is its own.
   await page.evaluate(() => history.back());
-  await sleep(800);
+  await until(page, () => history.state.stickfix === 'page', 'the game kept its entry in the history');
   assert.equal(await page.evaluate(() => getComputedStyle(note).display), 'none', 'back on the title ended the game');
-  assert.equal(await page.evaluate(() => history.state.stickfix), 'page', 'the game kept its entry in the history');
   // The page's own full-screen control, on the title only.
   await page.click('#fullscreen');
-  await sleep(500);
-  assert.equal(await page.evaluate(() => document.fullscreenElement?.id), 'canvas', 'the control did not fill the screen');
-  assert.equal(await page.evaluate(() => document.getElementById('fullscreen').hidden), true, 'the control stayed in full screen');
+  await until(page, () => document.fullscreenElement?.id === 'canvas', 'the control did not fill the screen');
+  await until(page, () => document.getElementById('fullscreen').hidden, 'the control stayed in full screen');
   // F11 leaves full screen and takes it again, as a page may only from the player's own key or touch.
   await page.keyboard.press('F11');
-  await sleep(500);
-  assert.equal(await page.evaluate(() => document.fullscreenElement), null, 'F11 did not leave full screen');
+  await until(page, () => !document.fullscreenElement && !document.getElementById('fullscreen').hidden, 'F11 did not leave full screen for the title');
   await page.keyboard.press('F11');
-  await sleep(500);
-  assert.equal(await page.evaluate(() => document.fullscreenElement?.id), 'canvas', 'F11 did not fill the screen');
+  await until(page, () => document.fullscreenElement?.id === 'canvas', 'F11 did not fill the screen');
   await page.keyboard.press('F11');
-  await sleep(500);
-  assert.equal(await page.evaluate(() => document.getElementById('fullscreen').hidden), false, 'no full-screen control on the title');
+  await until(page, () => !document.fullscreenElement, 'F11 did not leave full screen');
   await click(page, 'StartButton');
-  await sleep(500);
-  assert.equal(await page.evaluate(() => document.getElementById('fullscreen').hidden), true, 'the full-screen control left the title');
+  await until(page, () => document.getElementById('fullscreen').hidden, 'the full-screen control left the title');
   await click(page, 'Pack1');
   await click(page, 'Level1');
   // Level 1 is 6-0=0: the 0's upper right stick to its middle makes 6-6=0.
@@ -364,6 +365,33 @@ try {
   await page.mouse.up();
   assert.equal(noLens, null, 'a lens showed for the mouse');
   console.log('the lens shows for a finger and not for the mouse');
+
+  // Level 1 again, solved by a finger on the phone turned on its side; its box fits a thumb both ways round.
+  await tap(page, 'BoardBackButton');
+  await tap(page, 'Level1');
+  await findText(page, 'BoardLevelText', 'Level 1');
+  const turned = phones[1];
+  await page.setViewport({ width: turned.width, height: turned.height, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  await sleep(800);
+  await page.evaluate((insets) => Module._stickfix_set_safe_area(...insets), turned.insets);
+  // Level 1 is 6-0=0: the 0's upper right stick to its middle makes 6-6=0.
+  const start = await find(page, 'Cluster3/Slot3'), end = await find(page, 'Cluster3/Slot4');
+  await page.touchscreen.touchStart(start.x, start.y);
+  for (let i = 1; i <= 12; i++)
+    await page.touchscreen.touchMove(start.x + (end.x - start.x) * i / 12, start.y + (end.y - start.y) * i / 12);
+  await sleep(200);
+  await page.touchscreen.touchEnd();
+  await find(page, 'NextButton');
+  await thumbs('844x390, the level-complete box');
+  await page.screenshot({ path: path.join(shots, 'complete-phone-844x390.png') });
+  await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  await sleep(800);
+  await page.evaluate((insets) => Module._stickfix_set_safe_area(...insets), phones[0].insets);
+  await find(page, 'NextButton');
+  await thumbs('390x844, the level-complete box');
+  await page.screenshot({ path: path.join(shots, 'complete-phone-390x844.png') });
+  await tap(page, 'MenuButton');
+  console.log('solved by a finger on a turned phone: the level-complete box fits a thumb both ways round');
 
   // Installed by the service worker on the first visit, the page plays with the network gone.
   await page.evaluate(() => navigator.serviceWorker.ready);
