@@ -110,6 +110,13 @@ Module.stickfixFind = function (name) {
   };
 };
 
+// What a player can see and press now, as a script's `controls` step writes it (the canvas's pixels), and how
+// many of those pixels make a CSS pixel.
+Module.stickfixControls = function () {
+  var canvas = Module.canvas, box = canvas.getBoundingClientRect();
+  return { report: Module.ccall('stickfix_controls', 'string', [], []), cssPixel: canvas.width / box.width };
+};
+
 // The screen's safe area (a notch, rounded corners, a system bar), as CSS gives it, for the game to keep its
 // controls inside: at the start and whenever the page's size or the phone's orientation changes.
 (function () {

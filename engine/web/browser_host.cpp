@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/headless/script.h"
 #include "engine/scene.h"
 #include "engine/ui.h"
 #include "engine/sdl/frame_loop.h"
@@ -150,4 +151,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* stickfix_find(const char* name) {
     if (const auto* text = object->GetComponent<engine::Text>()) found += " " + text->text;
   }
   return found.c_str();
+}
+
+// For automation from the page, as a script's `controls` step: the window, its safe area, every shown control's
+// touch area and every shown text's size, in the canvas's pixels; empty before the game runs.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* stickfix_controls() {
+  static std::string report;
+  report = engine::sdl::browser.run ? engine::ControlsReport(engine::sdl::browser.run->loop().scene()) : "";
+  return report.c_str();
 }

@@ -13,10 +13,9 @@
 #include <vector>
 
 #include "game_run.h"
+#include "../support/thumb_rules.h"
 
 namespace {
-
-constexpr float MIN_TOUCH = 44, MIN_GAP = 4, MIN_TEXT = 12;
 
 struct Rect {
   float x = 0, y = 0, w = 0, h = 0;
@@ -53,33 +52,6 @@ Report Read(const std::filesystem::path& file) {
   return r;
 }
 
-// How far apart two rectangles lie; negative where they overlap.
-float Gap(const Rect& a, const Rect& b) {
-  const float dx = std::max(b.x - (a.x + a.w), a.x - (b.x + b.w));
-  const float dy = std::max(b.y - (a.y + a.h), a.y - (b.y + b.h));
-  return std::max(dx, dy);
-}
-
-// Each broken rule, one line each.
-std::vector<std::string> Faults(const Report& r) {
-  std::vector<std::string> faults;
-  constexpr float SLACK = 0.01f;
-  for (const auto& [name, c] : r.controls) {
-    if (c.w < MIN_TOUCH - SLACK || c.h < MIN_TOUCH - SLACK)
-      faults.push_back(name + " is " + std::to_string(c.w) + " x " + std::to_string(c.h));
-    if (c.x < r.left - SLACK || c.y < r.top - SLACK || c.x + c.w > r.width - r.right + SLACK ||
-        c.y + c.h > r.height - r.bottom + SLACK)
-      faults.push_back(name + " leaves the safe area");
-  }
-  for (auto a = r.controls.begin(); a != r.controls.end(); ++a)
-    for (auto b = std::next(a); b != r.controls.end(); ++b)
-      if (Gap(a->second, b->second) < MIN_GAP - SLACK)
-        faults.push_back(a->first + " and " + b->first + " lie " + std::to_string(Gap(a->second, b->second)) + " apart");
-  for (const auto& [name, size] : r.texts)
-    if (size < MIN_TEXT - SLACK) faults.push_back("text " + name + " is " + std::to_string(size) + " px");
-  return faults;
-}
-
 // The menus' road, with what shows measured at each stop.
 const char* const SCREENS[] = {"title", "packs", "pack-note", "levels", "level-note", "settings",
                                "reward", "reward-picked", "reward-result"};
@@ -99,9 +71,11 @@ class PhoneShapes : public GameRun {
     const Session run = Play(Road(folder_), "--size " + size + " --safe-area " + insets);
     ASSERT_EQ(run.status, 0) << run.log;
     for (const char* screen : SCREENS) {
-      const Report report = Read(folder_ / (std::string(screen) + ".txt"));
-      EXPECT_FALSE(report.controls.empty()) << screen;
-      for (const std::string& fault : Faults(report)) ADD_FAILURE() << size << " " << screen << ": " << fault;
+      const std::filesystem::path file = folder_ / (std::string(screen) + ".txt");
+      EXPECT_FALSE(Read(file).controls.empty()) << screen;
+      std::ifstream in(file);
+      const std::string report{std::istreambuf_iterator<char>(in), {}};
+      for (const std::string& fault : ThumbRuleFaults(report)) ADD_FAILURE() << size << " " << screen << ": " << fault;
     }
   }
 };

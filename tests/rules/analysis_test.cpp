@@ -68,8 +68,8 @@ TEST(Analyse, GradeIsTheInsightFirst) {
   EXPECT_GT(acrossEquals.insight, longReshape.insight + 1);
   EXPECT_DOUBLE_EQ(longReshape.value, longReshape.insight + longReshape.surface);
   // Every solution of 2-4=8 needs the minus to take a bar; 6+4=4 also gives way to a reshape.
-  EXPECT_TRUE(levels::Analyse("2-4=8", 1).grade.sharedNeeds & (1u << int(levels::StickMove::MINUS_TAKES_BAR)));
-  EXPECT_FALSE(levels::Analyse("6+4=4", 1).grade.sharedNeeds & (1u << int(levels::StickMove::PLUS_GIVES_BAR)));
+  EXPECT_TRUE(levels::Analyse("2-4=8", 1).grade.sharedNeeds & levels::InsightOf(levels::StickMove::MINUS_TAKES_BAR));
+  EXPECT_FALSE(levels::Analyse("6+4=4", 1).grade.sharedNeeds & levels::InsightOf(levels::StickMove::PLUS_GIVES_BAR));
 }
 
 TEST(Analyse, GotchasAreFlagged) {

@@ -102,7 +102,10 @@ TEST(PacingProblems, EachMissedGoalIsNamed) {
       {[](auto& packs) { for (auto& l : packs[1]) l.timesOrDivide = false; }, "pack_1.xml: no level multiplies"},
       {[](auto& packs) { for (int i : {0, 2, 5, 9}) packs[2][i].kind = One(M::RESHAPE); },
        "pack_2.xml: 5 of levels 0-9 reshape one digit"},
-      {[](auto& packs) { for (int i = 0; i < 20; ++i) if (packs[3][i].kind.MovesABar()) packs[3][i].kind = One(M::RESHAPE); },
+      {[&](auto& packs) {
+         for (int i = 0; i < 20; ++i)
+           if (packs[3][i].kind.MovesABar()) packs[3][i].kind = One(M::RESHAPE);
+       },
        "pack_3.xml: no operator's bar moves in levels 0-19"},
       // A new path whose first level has another way out is not introduced.
       {[](auto& packs) { for (auto& l : packs[4]) if (l.kind.path == Path::NO_SYMBOL) l.sharedNeeds = 0; },
@@ -110,7 +113,11 @@ TEST(PacingProblems, EachMissedGoalIsNamed) {
       {[](auto& packs) { for (auto& l : packs[3]) if (l.kind.path == Path::DETOUR) l.kind.path = Path::NEARER; },
        "pack_3.xml: brings no kind new to the game"},
       // The pack's new move, never paired with an older one.
-      {[](auto& packs) { for (auto& l : packs[1]) if (l.move == 2) l.kind = Two(M::SAME_SIDE, M::ACROSS_EQUALS, Path::NEARER); },
+      {[&](auto& packs) {
+         every(packs[1], [](LevelTraits& l) {
+           if (l.move == 2) l.kind = Two(M::SAME_SIDE, M::ACROSS_EQUALS, Path::NEARER);
+         });
+       },
        "pack_1.xml: brings no kind new to the game"},
       {[](auto& packs) { for (int i = 40; i < 47; ++i) packs[1][i] = packs[1][i % 2 ? 0 : 2]; },
        "pack_1.xml: one family of moves solves 8 of 10 levels in a row"},
@@ -118,7 +125,11 @@ TEST(PacingProblems, EachMissedGoalIsNamed) {
        "pack_2.xml: a window of 10 levels holds only 2 kinds"},
       {[](auto& packs) { for (int i = 90; i < 100; ++i) packs[4][i].kind = packs[4][i % 3].kind; },
        "pack_4.xml: the last 10 levels mix only 3 kinds"},
-      {[](auto& packs) { for (int p = 0; p < 5; ++p) for (auto& l : packs[p]) if (l.kind == One(M::SAME_SIDE)) l.length = 5 + p; },
+      {[](auto& packs) {
+         for (int p = 0; p < 5; ++p)
+           for (auto& l : packs[p])
+             if (l.kind == One(M::SAME_SIDE)) l.length = 5 + p;
+       },
        "within same-side levels the pack follows the question's length"},
       {[](auto& packs) { for (int p = 0; p < 5; ++p) for (auto& l : packs[p]) l.grade += l.surface = p; },
        "length makes"},

@@ -33,8 +33,8 @@ std::vector<std::string> LevelProblems(const Level& level, const LevelAnalysis& 
     return problems;
   }
   if (level.question.size() < MIN_QUESTION_LENGTH || level.question.size() > MAX_QUESTION_LENGTH)
-    problems.push_back("question is " + std::to_string(level.question.size()) + " characters, not " + std::to_string(MIN_QUESTION_LENGTH) + " to " +
-                       std::to_string(MAX_QUESTION_LENGTH));
+    problems.push_back("question is " + std::to_string(level.question.size()) + " characters, not " +
+                       std::to_string(MIN_QUESTION_LENGTH) + " to " + std::to_string(MAX_QUESTION_LENGTH));
   if (!RunsFitInt32(level.question)) problems.push_back("question has a number beyond 32 bits");
   if (!IsWellFormed(level.question)) problems.push_back("question is not one equation of numbers and operators");
   if (HasLeadingZero(level.question)) problems.push_back("question has a leading zero");

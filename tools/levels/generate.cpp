@@ -102,17 +102,14 @@ std::optional<Candidate> Judge(const std::string& question, int moves) {
   return candidate;
 }
 
-constexpr Insights Bit(StickMove move) { return 1u << static_cast<int>(move); }
-constexpr Insights Bit(Path path) { return 1u << (STICK_MOVES + static_cast<int>(path) - 1); }
-
 // The insights each pack brings to the game, in the order a player meets them.
 const std::array<std::vector<Insights>, PACKS> BRINGS = {{
-    {Bit(StickMove::RESHAPE), Bit(StickMove::SAME_SIDE), Bit(StickMove::ACROSS_EQUALS), Bit(Path::NEARER),
-     Bit(StickMove::PLUS_GIVES_BAR)},
-    {Bit(StickMove::MINUS_TAKES_BAR)},
-    {Bit(StickMove::OPERATORS_SWAP)},
-    {Bit(Path::DETOUR)},
-    {Bit(Path::NO_SYMBOL)},
+    {InsightOf(StickMove::RESHAPE), InsightOf(StickMove::SAME_SIDE), InsightOf(StickMove::ACROSS_EQUALS),
+     InsightOf(Path::NEARER), InsightOf(StickMove::PLUS_GIVES_BAR)},
+    {InsightOf(StickMove::MINUS_TAKES_BAR)},
+    {InsightOf(StickMove::OPERATORS_SWAP)},
+    {InsightOf(Path::DETOUR)},
+    {InsightOf(Path::NO_SYMBOL)},
 }};
 
 Insights KnownBy(int pack) {
@@ -137,13 +134,11 @@ constexpr std::array<std::array<int, CATEGORIES>, PACKS> QUOTAS = {{
 constexpr int LENGTH_BANDS = 3;
 // Two-move levels that pair a pack's new move with one met before (one in the first pack, which meets all at once).
 constexpr int PAIRINGS = 3;
-constexpr std::size_t TEACHING_LEVELS = 20;
-constexpr std::size_t TEACHING_MAX_LENGTH = 7;
-constexpr int MAX_SAME_KIND_RUN = 3;
-constexpr int MAX_TWO_MOVE_RUN = 4;
+// The generator aims at the goals `check` holds.
+const PacingGoals GOALS;
 
 bool Teaches(const Candidate& c) {
-  return c.level.move == 1 && !c.kind().MovesABar() && c.level.question.size() <= TEACHING_MAX_LENGTH;
+  return c.level.move == 1 && !c.kind().MovesABar() && c.level.question.size() <= GOALS.teachingMaxLength;
 }
 
 class Picker {
@@ -235,14 +230,16 @@ class Sequencer {
     const std::size_t i = order_.size();
     const int sameKind = RunAtEnd([&](const Candidate& other) { return other.kind() == c.kind(); });
     const int twoMoves = RunAtEnd([](const Candidate& other) { return other.level.move == 2; });
-    if (sameKind >= MAX_SAME_KIND_RUN || (c.level.move == 2 && twoMoves >= MAX_TWO_MOVE_RUN)) return false;
+    if (sameKind >= GOALS.maxSameKindRun || (c.level.move == 2 && twoMoves >= GOALS.maxTwoMoveRun)) return false;
     if (pack_ > 0 && i < static_cast<std::size_t>(WINDOW)) {
       const int reshapes = static_cast<int>(std::count_if(order_.begin(), order_.end(), [](const Candidate* o) {
         return o->kind().sticks == 1 && o->kind().moves[0] == StickMove::RESHAPE;
       }));
-      if (c.kind().sticks == 1 && c.kind().moves[0] == StickMove::RESHAPE && reshapes >= 3) return false;
+      if (c.kind().sticks == 1 && c.kind().moves[0] == StickMove::RESHAPE && reshapes >= GOALS.maxReshapesInFirstTen)
+        return false;
     }
-    if (pack_ > 0 && i >= 14 && i < 20 && !c.kind().MovesABar() &&
+    if (pack_ > 0 && i + 6 >= static_cast<std::size_t>(GOALS.barLevelWithin) &&
+        i < static_cast<std::size_t>(GOALS.barLevelWithin) && !c.kind().MovesABar() &&
         std::none_of(order_.begin(), order_.end(), [](const Candidate* o) { return o->kind().MovesABar(); }))
       return false;
     if (strictness == 1) return true;
@@ -251,17 +248,18 @@ class Sequencer {
     for (std::size_t k = begin; k < i; ++k)
       for (int f = 0; f < FAMILIES; ++f) families[f] += (order_[k]->kind().Families() >> f) & 1;
     for (int f = 0; f < FAMILIES; ++f)
-      if (families[f] + static_cast<int>((c.kind().Families() >> f) & 1) > 6) return false;
+      if (families[f] + static_cast<int>((c.kind().Families() >> f) & 1) > GOALS.maxOneFamilyInWindow) return false;
     if (strictness == 2) return true;
     std::vector<Kind> kinds{c.kind()};
     for (std::size_t k = begin; k < i; ++k)
       if (std::find(kinds.begin(), kinds.end(), order_[k]->kind()) == kinds.end()) kinds.push_back(order_[k]->kind());
-    if (i >= WINDOW - 1 && kinds.size() < 3) return false;
-    if (i >= 90) {
+    if (i >= WINDOW - 1 && kinds.size() < static_cast<std::size_t>(GOALS.minKindsInWindow)) return false;
+    const std::size_t lastTen = LEVELS_PER_PACK - WINDOW;
+    if (i >= lastTen) {
       std::vector<Kind> last{c.kind()};
-      for (std::size_t k = 90; k < i; ++k)
+      for (std::size_t k = lastTen; k < i; ++k)
         if (std::find(last.begin(), last.end(), order_[k]->kind()) == last.end()) last.push_back(order_[k]->kind());
-      if (last.size() + (99 - i) < 4) return false;
+      if (last.size() + (LEVELS_PER_PACK - 1 - i) < static_cast<std::size_t>(GOALS.minKindsInLastTen)) return false;
     }
     return true;
   }
@@ -284,11 +282,11 @@ double Strain(const std::vector<const Candidate*>& order, int pack, Insights kno
     const Candidate& c = *order[i];
     kindRun = i > 0 && c.kind() == order[i - 1]->kind() ? kindRun + 1 : 1;
     twoMoveRun = c.level.move == 2 ? twoMoveRun + 1 : 0;
-    strain += std::max(0, kindRun - MAX_SAME_KIND_RUN) + std::max(0, twoMoveRun - MAX_TWO_MOVE_RUN);
+    strain += std::max(0, kindRun - GOALS.maxSameKindRun) + std::max(0, twoMoveRun - GOALS.maxTwoMoveRun);
     const Insights fresh = c.Needs() & ~known;
     if (fresh && std::find(introductions.begin(), introductions.end(), &c) == introductions.end()) strain += 10;
     known |= c.Needs();
-    if (pack == 0 && i < TEACHING_LEVELS && !Teaches(c)) strain += 10;
+    if (pack == 0 && i < static_cast<std::size_t>(GOALS.teachingLevels) && !Teaches(c)) strain += 10;
     parts[i * TREND_PARTS / order.size()] += c.grade.value;
   }
   for (int part = 1; part < TREND_PARTS; ++part)
@@ -296,11 +294,11 @@ double Strain(const std::vector<const Candidate*>& order, int pack, Insights kno
   if (pack > 0) {
     int reshapes = 0;
     bool bar = false;
-    for (std::size_t i = 0; i < order.size() && i < 20; ++i) {
+    for (std::size_t i = 0; i < order.size() && i < static_cast<std::size_t>(GOALS.barLevelWithin); ++i) {
       if (i < WINDOW) reshapes += order[i]->kind().sticks == 1 && order[i]->kind().moves[0] == StickMove::RESHAPE;
       bar = bar || order[i]->kind().MovesABar();
     }
-    strain += std::max(0, reshapes - 3) + (bar ? 0 : 3);
+    strain += std::max(0, reshapes - GOALS.maxReshapesInFirstTen) + (bar ? 0 : 3);
   }
   for (std::size_t end = WINDOW; end <= order.size(); ++end) {
     std::vector<Kind> kinds;
@@ -309,9 +307,9 @@ double Strain(const std::vector<const Candidate*>& order, int pack, Insights kno
       if (std::find(kinds.begin(), kinds.end(), order[k]->kind()) == kinds.end()) kinds.push_back(order[k]->kind());
       for (int f = 0; f < FAMILIES; ++f) families[f] += (order[k]->kind().Families() >> f) & 1;
     }
-    strain += std::max(0, 3 - static_cast<int>(kinds.size()));
-    for (int count : families) strain += std::max(0, count - 6);
-    if (end == order.size()) strain += std::max(0, 4 - static_cast<int>(kinds.size()));
+    strain += std::max(0, GOALS.minKindsInWindow - static_cast<int>(kinds.size()));
+    for (int count : families) strain += std::max(0, count - GOALS.maxOneFamilyInWindow);
+    if (end == order.size()) strain += std::max(0, GOALS.minKindsInLastTen - static_cast<int>(kinds.size()));
   }
   return strain;
 }
@@ -344,7 +342,7 @@ std::vector<const Candidate*> Order(std::vector<const Candidate*> pack, int p,
   std::vector<const Candidate*> teachable, rest;
   for (const Candidate* c : pack) (p == 0 && Teaches(*c) ? teachable : rest).push_back(c);
   Sequencer sequencer(p, p == 0 ? 0 : KnownBy(p - 1), introductions);
-  sequencer.Append(teachable, TEACHING_LEVELS);
+  sequencer.Append(teachable, GOALS.teachingLevels);
   for (const Candidate* c : teachable) rest.push_back(c);
   std::sort(rest.begin(), rest.end(), ByGrade);
   Spread(rest);
@@ -461,12 +459,12 @@ std::vector<std::vector<Level>> GeneratePacks(std::uint32_t seed) {
   // teach with in the first pack), and a new move is soon paired with one met before.
   for (int p = 0; p < PACKS; ++p) {
     Insights before = p == 0 ? 0 : KnownBy(p - 1);
-    const Insights paths = KnownBy(p) & ~(Bit(Path::NEARER) - 1);
+    const Insights paths = KnownBy(p) & ~MOVE_INSIGHTS;
     for (Insights insight : BRINGS[p]) {
       const Insights known = before | insight;
       const auto fits = [&](const Candidate* c) {
         return (c->Needs() & insight) && !(c->Needs() & ~known) && picker.Free(*c, p) &&
-               quotas[p][c->Category()] > 0 && (p > 0 || c->level.question.size() <= TEACHING_MAX_LENGTH);
+               quotas[p][c->Category()] > 0 && (p > 0 || c->level.question.size() <= GOALS.teachingMaxLength);
       };
       const auto easiest = std::find_if(byGrade.begin(), byGrade.end(), fits);
       auto intro = std::find_if(byGrade.begin(), byGrade.end(),
@@ -478,11 +476,11 @@ std::vector<std::vector<Level>> GeneratePacks(std::uint32_t seed) {
         introductions[p].push_back(*intro);
         take(*intro, p);
       }
-      if (insight < Bit(Path::NEARER) && before) {
+      if ((insight & MOVE_INSIGHTS) && before) {
         int paired = 0;
         for (const Candidate* c : byInsight) {
           if (paired == (p == 0 ? 1 : PAIRINGS)) break;
-          if (c->level.move != 2 || !(c->Needs() & insight) || !(c->Needs() & before & (Bit(Path::NEARER) - 1)) ||
+          if (c->level.move != 2 || !(c->Needs() & insight) || !(c->Needs() & before & MOVE_INSIGHTS) ||
               (c->Needs() & ~(known | paths)) || !picker.Free(*c, p) || quotas[p][c->Category()] <= 0)
             continue;
           take(c, p);

@@ -119,9 +119,7 @@ std::string Kind::Name() const {
 }
 
 Insights Kind::Needs() const {
-  Insights needs = 1u << static_cast<int>(moves[0]);
-  if (sticks == 2) needs |= (1u << static_cast<int>(moves[1])) | (1u << (STICK_MOVES + static_cast<int>(path) - 1));
-  return needs;
+  return InsightOf(moves[0]) | (sticks == 2 ? InsightOf(moves[1]) | InsightOf(path) : 0);
 }
 
 unsigned Kind::Families() const {

@@ -48,6 +48,11 @@ constexpr int MARKS = 5;
 // Insights a player learns: the six stick moves and the three two-move paths, as bits.
 using Insights = unsigned;
 constexpr int INSIGHTS = STICK_MOVES + 3;
+constexpr Insights MOVE_INSIGHTS = (1u << STICK_MOVES) - 1;
+constexpr Insights InsightOf(StickMove move) { return 1u << static_cast<int>(move); }
+constexpr Insights InsightOf(Path path) {
+  return path == Path::ONE_MOVE ? 0 : 1u << (STICK_MOVES + static_cast<int>(path) - 1);
+}
 
 struct Kind {
   int sticks = 1;

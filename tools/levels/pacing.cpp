@@ -70,6 +70,9 @@ PackSummary Summarise(const std::vector<LevelTraits>& pack, Insights& seen) {
   std::array<int, INSIGHTS> firstSeen{};
   firstSeen.fill(-1);
   const Insights before = seen;
+  const auto metEarlier = [&](int insight, int than) {
+    return (before & (1u << insight)) || (firstSeen[insight] >= 0 && firstSeen[insight] < firstSeen[than]);
+  };
   for (std::size_t i = 0; i < pack.size(); ++i) {
     const LevelTraits& level = pack[i];
     grades.push_back(level.grade);
@@ -90,9 +93,7 @@ PackSummary Summarise(const std::vector<LevelTraits>& pack, Insights& seen) {
       ++fresh.practised;
       if (fresh.combined >= 0 || level.move != 2) continue;
       for (int other = 0; other < INSIGHTS; ++other)
-        if (other != fresh.insight && (needs & (1u << other)) &&
-            ((before & (1u << other)) || (firstSeen[other] >= 0 && firstSeen[other] < firstSeen[fresh.insight])))
-          fresh.combined = static_cast<int>(i);
+        if ((needs & (1u << other)) && metEarlier(other, fresh.insight)) fresh.combined = static_cast<int>(i);
     }
     for (int insight = 0; insight < INSIGHTS; ++insight) {
       const Insights bit = 1u << insight;
@@ -189,8 +190,8 @@ std::vector<std::string> PacingProblems(const std::vector<std::vector<LevelTrait
       problems.push_back(name + "median grade " + Fixed(summary.medianGrade) + " is not above the previous pack's " +
                          Fixed(previousMedian));
     if (p > 0 && summary.twoMoveShare < previousTwoMoveShare)
-      problems.push_back(name + "two-move share " + Percent(summary.twoMoveShare) + " falls below the previous pack's " +
-                         Percent(previousTwoMoveShare));
+      problems.push_back(name + "two-move share " + Percent(summary.twoMoveShare) +
+                         " falls below the previous pack's " + Percent(previousTwoMoveShare));
     if (p > 0 && summary.barShare < goals.minBarShare)
       problems.push_back(name + "operator-bar share " + Percent(summary.barShare) + " is below " +
                          Percent(goals.minBarShare));
@@ -247,7 +248,8 @@ std::vector<std::string> PacingProblems(const std::vector<std::vector<LevelTrait
   }
   const SeriesSummary series = SummariseSeries(packs);
   if (series.worstLengthCorrelation > goals.maxLengthCorrelation)
-    problems.push_back("within " + series.worstKind + " levels the pack follows the question's length (rank correlation " +
+    problems.push_back("within " + series.worstKind +
+                       " levels the pack follows the question's length (rank correlation " +
                        Fixed(series.worstLengthCorrelation) + ", above " + Fixed(goals.maxLengthCorrelation) + ")");
   if (series.surfaceShareOfRise > goals.maxSurfaceShareOfRise)
     problems.push_back("length makes " + Percent(series.surfaceShareOfRise) +
