@@ -1,4 +1,4 @@
-#include "app/ingame_panels.h"
+#include "app/screens.h"
 #include "app/panel_kit.h"
 #include "app/ui_kit.h"
 #include "engine/ads.h"
@@ -7,6 +7,10 @@ namespace app {
 using namespace engine;
 using namespace kit;
 using panel::PlaceAt;
+
+namespace {
+constexpr float UPRIGHT_CORNERS = 1.3f;
+}  // namespace
 
 void BuildAdCard(Scene& scene, AdsNetwork& ads) {
   GameObject& card = Screen(scene.canvas(), "AdPanel", SCREEN_OFF);
@@ -40,6 +44,17 @@ void BuildAdCard(Scene& scene, AdsNetwork& ads) {
   PlaceAt(close.gameObject(), {1, 1}, {1, 1}, {250, 96}, {-180, -47});
   close.gameObject().Find("Caption")->GetComponent<Text>()->fontSize = TEXT_NOTE;
   ads.closeButton = &close.gameObject();
+  panel::TouchPad(close.gameObject(), {250, 176});
+
+  // Its corners keep inside the safe area; upright, they are a size up, for a thumb and for reading.
+  for (GameObject* corner : {&tag, &close.gameObject(), &ring}) {
+    const bool left = corner == &tag;
+    panel::Arrange(*corner, [corner, left, zoom = panel::Zoom(*corner)](const panel::Room& room) {
+      zoom(room.upright ? UPRIGHT_CORNERS : 1);
+      Vec2& at = corner->rect->anchoredPosition;
+      at = at + Vec2{left ? room.left : -room.right, -room.top};
+    });
+  }
 }
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "app/board_scene.h"
 
+#include "app/panel_kit.h"
 #include "app/ui_kit.h"
 #include "board/shade.h"
 #include "board/shade_cluster.h"
@@ -61,6 +62,10 @@ void AddStickCursor(Scene& scene, GameShadesController& board, GameObject& board
                                kit::TEXT_SMALL, kit::MUTED, {0.05f, kit::TOPBAR_BOTTOM - 0.07f},
                                {0.95f, kit::TOPBAR_BOTTOM - 0.01f});
   hint.gameObject().SetActive(false);
+  // Upright, the line breaks in two and reads at a phone's least size.
+  panel::Arrange(hint.gameObject(), [&hint](const panel::Room& room) {
+    hint.fontSize = room.upright ? kit::TEXT_BODY : kit::TEXT_SMALL;
+  });
   cursor.keysHint = &hint;
   board.stickCursor = &cursor;
 }

@@ -1,4 +1,7 @@
-#include "app/ingame_panels.h"
+#include "app/screens.h"
+
+#include <algorithm>
+
 #include "app/panel_kit.h"
 #include "app/ui_kit.h"
 #include "ingame/game_hint_controller.h"
@@ -10,8 +13,15 @@ using panel::PlaceAt;
 
 namespace {
 constexpr Vec2 BOX_SIZE{940, 640};
+// The least a control's touch area is on a phone, in the reference units of a box as built.
+constexpr float THUMB = 176;
 
-// A tall option button: what it does on top, and its price or reward in coins underneath.
+// About how wide a bold digit or sign of the price is, in fractions of its text size.
+constexpr float GLYPH_WIDTH = 0.5f;
+constexpr float COIN_ICON = 80, COIN_GAP = 12;  // reference units, on the button as built
+
+// A tall option button: what it does on top, and its price or reward in coins underneath, the figure and
+// its coin centred together.
 Button& OptionButton(GameObject& box, const std::string& name, const std::string& caption, const std::string& coins,
                      Vec2 min, Vec2 max, Color colour, std::function<void()> onClick) {
   Button& button = MakeButton(box, name, caption, min, max, colour, std::move(onClick));
@@ -19,9 +29,15 @@ Button& OptionButton(GameObject& box, const std::string& name, const std::string
   Text& title = *element.Find("Caption")->GetComponent<Text>();
   title.gameObject().rect->anchorMin = {0.05f, 0.52f};
   title.gameObject().rect->anchorMax = {0.95f, 0.92f};
+  const float width = (max.x - min.x) * BOX_SIZE.x;
+  const float figure = coins.size() * GLYPH_WIDTH * TEXT_LARGE / width;
+  const float icon = COIN_ICON / width, gap = COIN_GAP / width;
+  const float from = 0.5f - (figure + gap + icon) / 2;
   // The coins in the caption's colour, which the kit picks to read on this button.
-  Label(element, "Coins", coins, TEXT_LARGE, title.color, {0.1f, 0.12f}, {0.56f, 0.5f}, Text::Align::RIGHT).bold = true;
-  Icon(element, "CoinIcon", "coin", {0.59f, 0.15f}, {0.79f, 0.47f});
+  Label(element, "Coins", coins, TEXT_LARGE, title.color, {from - 0.1f, 0.12f}, {from + figure, 0.5f},
+        Text::Align::RIGHT)
+      .bold = true;
+  Icon(element, "CoinIcon", "coin", {from + figure + gap, 0.15f}, {from + figure + gap + icon, 0.47f});
   return button;
 }
 
@@ -34,6 +50,7 @@ void CloseCross(GameObject& box, const std::string& name, std::function<void()> 
   Text& cross = *close.gameObject().Find("Caption")->GetComponent<Text>();
   cross.fontSize = TEXT_GLYPH;
   cross.gameObject().rect->anchorMin = {0, 0.04f};
+  panel::TouchPad(close.gameObject(), {THUMB, THUMB});
 }
 }  // namespace
 
@@ -80,8 +97,15 @@ void BuildHintPanel(Scene& scene, GameHintController& hint) {
         {0.8f, 0.76f}, Text::Align::LEFT)
       .bold = true;
   Label(reward, "Note", "coins added to your purse", TEXT_BODY, INK_MUTED, {0.1f, 0.26f}, {0.9f, 0.37f});
-  MakeButton(reward, "HintRewardCloseButton", "Great", {0.32f, 0.06f}, {0.68f, 0.23f}, BUTTON,
-             [&hint] { hint.CloseButtonClicked(); });
+  GameObject& great = MakeButton(reward, "HintRewardCloseButton", "Great", {0.32f, 0.06f}, {0.68f, 0.23f}, BUTTON,
+                                 [&hint] { hint.CloseButtonClicked(); }).gameObject();
+  panel::TouchPad(great, {THUMB * 2, THUMB * 0.8f});
+
+  // Upright, both boxes fill the phone's width, everything in them larger alike.
+  for (GameObject* card : {&box, &reward})
+    panel::Arrange(*card, [zoom = panel::Zoom(*card)](const panel::Room& room) {
+      zoom(room.upright ? std::min(0.9f * room.size.x / BOX_SIZE.x, 0.7f * room.size.y / BOX_SIZE.y) : 1);
+    });
 }
 
 }  // namespace app

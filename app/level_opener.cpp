@@ -18,9 +18,11 @@ std::string Locked(const app::LevelChoice& choice) {
     return "pack " + std::to_string(choice.pack) + " is locked: it opens once " +
            std::to_string(MainPacksController::PROGRESS_TO_OPEN_NEXT) + " levels of pack " +
            std::to_string(choice.pack - 1) + " are solved";
-  if (MainLevelsController::IsLevelLocked(level, MainPacksController::PackProgress(pack)))
+  // The level before it may be locked too: name the one the player can play now, as the levels screen does.
+  const int next = MainPacksController::PackProgress(pack);
+  if (MainLevelsController::IsLevelLocked(level, next))
     return "level " + std::to_string(choice.level) + " of pack " + std::to_string(choice.pack) +
-           " is locked: it opens once level " + std::to_string(choice.level - 1) + " is solved";
+           " is locked: solve level " + std::to_string(next + 1) + " first";
   return {};
 }
 

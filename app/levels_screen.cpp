@@ -1,4 +1,6 @@
-#include "app/menu_screens.h"
+#include "app/screens.h"
+
+#include "app/arrange_kit.h"
 #include "app/ui_kit.h"
 #include "menus/level_button.h"
 #include "menus/main_levels_controller.h"
@@ -37,25 +39,37 @@ void BuildLevelsScreen(Scene& scene, MainManager& main) {
   GameObject& topbar = Element(panel, "LevelsTopBar", {SIDEBAR_WIDTH, TOPBAR_BOTTOM}, {1, 1});
   topbar.AddComponent<CanvasGroup>();
   AddImage(topbar, NIGHT);
+  RestsAt(topbar);
   levels.topbar = &topbar;
-  IconButton(topbar, "LevelsBackButton", "icon_back", {0.015f, 0.1f}, {0.095f, 0.9f}, BUTTON_BLUE,
-             [&levels] { levels.BackButtonClicked(); });
+  // Upright, where the packs screen's back button stands.
+  GameObject& back = IconButton(topbar, "LevelsBackButton", "icon_back", {0.015f, 0.1f}, {0.095f, 0.9f}, BUTTON_BLUE,
+                                [&levels] { levels.BackButtonClicked(); }).gameObject();
+  Arrange(back, Placement({0, 1}, {0, 1}, SIDEBAR_BUTTON, {SIDEBAR_BESIDE, -SIDEBAR_TOP}));
+  KeepInSafeArea(back);
+  Reach(back);
   levels.packText = &Label(topbar, "PackText", "PACK - 01", TEXT_HEADING, WHITE, {0.25f, 0}, {0.75f, 1});
   levels.packText->bold = true;
+  Arrange(levels.packText->gameObject(), Placement({0.2f, 0}, {0.72f, 1}));
+  InsetBySafeArea(levels.packText->gameObject());
   levels.progressText = &Label(topbar, "ProgressText", "0%", TEXT_HEADING, GOLD, {0.7f, 0}, {0.97f, 1},
                                Text::Align::RIGHT);
   levels.progressText->bold = true;
+  InsetBySafeArea(levels.progressText->gameObject());
 
   GameObject& grid = Element(panel, "LevelsGrid", {SIDEBAR_WIDTH, 0}, {1, TOPBAR_BOTTOM});
   grid.AddComponent<CanvasGroup>();
+  RestsAt(grid);
   levels.levels = &grid;
   ScrollList list = MakeScrollList(grid, "LevelsScroll", {0, 0}, {1, 1});
+  InsetBySafeArea(list.view.gameObject());
   // A shade behind the buttons quiets the falling sticks where the locked ones let them through.
   list.view.gameObject().GetComponent<Image>()->color = SHADE;
   levels.levelsContent = &list.content;
   levels.levelButtonTemplate = &LevelButtonTemplate(scene);
   levels.nextLevelTint = BUTTON;
   levels.lockNote = &MakeNote(panel, "LevelsLockNote", {0.22f, 0.04f}, {0.9f, 0.13f});
+  GameObject& note = InsetBySafeArea(levels.lockNote->gameObject());
+  levels.placeLockNote = [&note](const GameObject& button) { PlaceNoteBy(note, button); };
 }
 
 }  // namespace app

@@ -73,7 +73,9 @@ std::variant<Options, std::string> ParseOptions(std::span<const char* const> arg
     const std::string bad = "bad value for " + std::string(flag) + ": " + std::string(value);
     if (flag == "--size") {
       int w = 0, h = 0;
-      if (!ReadPair(value, 'x', w, h) || w < 1 || h < 1 || w > MAX_WINDOW_SIDE || h > MAX_WINDOW_SIDE) return bad;
+      if (!ReadPair(value, 'x', w, h) || w < 1 || h < 1) return bad;
+      if (w > MAX_WINDOW_SIDE || h > MAX_WINDOW_SIDE)
+        return bad + " (a side is at most " + std::to_string(MAX_WINDOW_SIDE) + " pixels)";
       options.width = w, options.height = h;
       options.sizeGiven = true;
     } else if (flag == "--renderer") {

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "app/scene.h"
+#include "engine/scene.h"
 
 namespace app {
 
@@ -29,7 +30,7 @@ struct Options {
   bool help = false;
 };
 
-inline constexpr int MAX_PACK = 5, MAX_LEVEL = 100, MAX_WINDOW_SIDE = 16384;
+inline constexpr int MAX_PACK = 5, MAX_LEVEL = 100, MAX_WINDOW_SIDE = engine::MAX_SCREEN_SIDE;
 
 // The arguments after the program name, or a message saying which one is wrong.
 std::variant<Options, std::string> ParseOptions(std::span<const char* const> args);

@@ -1,4 +1,6 @@
-#include "app/menu_screens.h"
+#include "app/screens.h"
+
+#include "app/arrange_kit.h"
 #include "app/ui_kit.h"
 #include "menus/main_manager.h"
 #include "menus/main_packs_controller.h"
@@ -55,32 +57,65 @@ void BuildPacksScreen(Scene& scene, MainManager& main) {
 
   GameObject& list = Element(panel, "PacksList", {SIDEBAR_WIDTH, 0}, {1, 1});
   list.AddComponent<CanvasGroup>();
+  RestsAt(list);
   packs.packs = &list;
   ScrollList scroll = MakeScrollList(list, "PacksScroll", {0, 0}, {1, 1});
+  InsetBySafeArea(scroll.view.gameObject());
   scroll.view.gameObject().GetComponent<Image>()->color = SHADE;  // as on the levels screen
   packs.packsContent = &scroll.content;
   packs.packButtonTemplate = &PackButtonTemplate(scene);
-  // On the list, not the sidebar, so that it leaves with the list when the levels take its place.
-  IconButton(list, "PacksBackButton", "icon_back", {0.015f, 0.86f}, {0.085f, 0.98f}, BUTTON_BLUE,
-             [&packs] { packs.BackButtonClicked(); });
+  // On the list, not the sidebar, so that it leaves with the list when the levels take its place. Upright it
+  // heads the sidebar's stack, just beside the column.
+  GameObject& back = IconButton(list, "PacksBackButton", "icon_back", {0.015f, 0.86f}, {0.085f, 0.98f}, BUTTON_BLUE,
+                                [&packs] { packs.BackButtonClicked(); }).gameObject();
+  Arrange(back, Placement({0, 1}, {0, 1}, SIDEBAR_BUTTON, {SIDEBAR_BESIDE, -SIDEBAR_TOP}));
+  KeepInSafeArea(back);
+  Reach(back);
 
   GameObject& sidebar = Element(panel, "Sidebar", {0, 0}, {SIDEBAR_WIDTH, 1});
   sidebar.AddComponent<CanvasGroup>();
   AddImage(sidebar, NIGHT);
+  RestsAt(sidebar);
   packs.sidebar = &sidebar;
-  KeepShape(IconButton(sidebar, "SettingsButton", "icon_gear", {0.2f, 0.86f}, {0.8f, 0.98f}, BUTTON_BLUE,
-                       [&packs] { packs.SettingsButtonClicked(); }).gameObject());
-  packs.rewardButton = &KeepShape(IconButton(sidebar, "RewardButton", "icon_gift", {0.2f, 0.66f}, {0.8f, 0.78f}, BUTTON,
+  // The column's controls keep clear of a notch; the night ground runs under it.
+  GameObject& column = InsetBySafeArea(Element(sidebar, "Column", {0, 0}, {1, 1}));
+  auto stacked = [&](GameObject& element, Vec2 size, float top) {
+    return &Arrange(element, Placement({0.5f, 1}, {0.5f, 1}, size, {0, -top}));
+  };
+  GameObject& gear = KeepShape(IconButton(column, "SettingsButton", "icon_gear", {0.2f, 0.86f}, {0.8f, 0.98f},
+                                          BUTTON_BLUE, [&packs] { packs.SettingsButtonClicked(); }).gameObject());
+  Reach(*stacked(gear, SIDEBAR_BUTTON, SIDEBAR_TOP + SIDEBAR_PITCH));
+  packs.rewardButton = &KeepShape(IconButton(column, "RewardButton", "icon_gift", {0.2f, 0.66f}, {0.8f, 0.78f}, BUTTON,
                                              [&packs] { packs.RewardButtonClicked(); }).gameObject());
-  Label(*packs.rewardButton, "Caption", "Daily", TEXT_SMALL, WHITE, {-0.2f, -0.45f}, {1.2f, -0.05f});
-  Icon(sidebar, "CoinIcon", "coin", {0.25f, 0.36f}, {0.75f, 0.45f});
-  packs.coinText = &Label(sidebar, "CoinText", "0", TEXT_BUTTON, WHITE, {0, 0.27f}, {1, 0.35f});
+  Reach(*stacked(*packs.rewardButton, SIDEBAR_BUTTON, SIDEBAR_TOP + 2 * SIDEBAR_PITCH));
+  ArrangeText(Label(*packs.rewardButton, "Caption", "Daily", TEXT_SMALL, WHITE, {-0.2f, -0.45f}, {1.2f, -0.05f}),
+              TEXT_BODY);
+  Text& tomorrow = Label(column, "NextRewardNote", "Next gift\ntomorrow", TEXT_SMALL, MUTED, {0, 0.64f}, {1, 0.8f});
+  tomorrow.wrap = false;  // a column narrower than "tomorrow" lets it run over its edges rather than break it
+  // Upright the column is narrower than the words: they start at its edge and run on beside it.
+  tomorrow.gameObject().AddComponent<Arrangement>().arrange = [&tomorrow] {
+    tomorrow.alignment = Upright(tomorrow.gameObject().scene()) ? Text::Align::LEFT : Text::Align::CENTER;
+  };
+  RectTransform beside = Placement({0, 1}, {0, 1}, {SIDEBAR_BUTTON.x * 2.4f, SIDEBAR_BUTTON.y * 1.2f},
+                                   {12, -(SIDEBAR_TOP + 2 * SIDEBAR_PITCH)});
+  Arrange(tomorrow.gameObject(), beside);
+  ArrangeText(tomorrow, TEXT_BODY);
+  packs.nextRewardNote = &tomorrow.gameObject();
+  stacked(Icon(column, "CoinIcon", "coin", {0.25f, 0.36f}, {0.75f, 0.45f}).gameObject(), {110, 110},
+          SIDEBAR_TOP + 3 * SIDEBAR_PITCH + 40);
+  packs.coinText = &Label(column, "CoinText", "0", TEXT_BUTTON, WHITE, {0, 0.27f}, {1, 0.35f});
   packs.coinText->bold = true;
+  packs.coinText->wrap = false;  // a balance wider than the column runs over its edge rather than breaking
+  RectTransform balance = Placement({0, 1}, {1, 1});
+  balance.pivot = {0.5f, 1}, balance.sizeDelta = {0, 90}, balance.anchoredPosition = {0, -(SIDEBAR_TOP + 3 * SIDEBAR_PITCH + 160)};
+  Arrange(packs.coinText->gameObject(), balance);
   packs.coinUpdateText = &Label(sidebar, "CoinUpdateText", "", TEXT_BUTTON, GOLD, {0.4f, 0.18f}, {0.9f, 0.25f},
                                 Text::Align::LEFT);
   packs.coinUpdateText->bold = true;
   StickShades(sidebar);
   packs.lockNote = &MakeNote(list, "PacksLockNote", {0.1f, 0.04f}, {0.9f, 0.13f});
+  GameObject& note = InsetBySafeArea(packs.lockNote->gameObject());
+  packs.placeLockNote = [&note](const GameObject& card) { PlaceNoteBy(note, card); };
 }
 
 }  // namespace app

@@ -29,4 +29,49 @@ Button& RoundButton(GameObject& parent, const std::string& name, const std::stri
   return button;
 }
 
+void TouchPad(GameObject& control, Vec2 size) {
+  GameObject& pad = kit::Element(control, "TouchPad", {0.5f, 0.5f}, {0.5f, 0.5f});
+  PlaceAt(pad, {0.5f, 0.5f}, {0.5f, 0.5f}, size);
+  kit::AddImage(pad, kit::CLEAR);
+}
+
+namespace {
+void Collect(GameObject& object, std::vector<GameObject*>& into) {
+  into.push_back(&object);
+  for (const auto& child : object.children()) Collect(*child, into);
+}
+}  // namespace
+
+Zoom::Zoom(GameObject& element) {
+  std::vector<GameObject*> objects;
+  Collect(element, objects);
+  for (GameObject* o : objects) {
+    if (!o->rect) continue;
+    const Text* text = o->GetComponent<Text>();
+    parts_.push_back({o, o->rect->sizeDelta, o->rect->anchoredPosition, text ? text->fontSize : 0});
+  }
+}
+
+void Zoom::operator()(float k) const {
+  for (const Part& part : parts_) {
+    part.object->rect->sizeDelta = part.size * k;
+    part.object->rect->anchoredPosition = part.offset * k;
+    if (Text* text = part.object->GetComponent<Text>()) text->fontSize = part.textSize * k;
+  }
+}
+
+Room RoomOf(const Scene& scene) {
+  const float unit = UiSystem::ScaleFactor(scene.screenSize);
+  const SafeArea& safe = scene.safeArea;
+  const ScreenRect inside = scene.SafeRect();
+  return {Vec2{inside.w, inside.h} * (1 / unit), safe.left / unit, safe.top / unit, safe.right / unit,
+          safe.bottom / unit, scene.screenSize.y > scene.screenSize.x};
+}
+
+void Arrange(GameObject& element, std::function<void(const Room&)> arrange) {
+  element.AddComponent<Arrangement>().arrange = [&element, arrange = std::move(arrange)] {
+    arrange(RoomOf(element.scene()));
+  };
+}
+
 }  // namespace app::panel

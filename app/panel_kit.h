@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/scene.h"
 
@@ -24,5 +25,36 @@ engine::GameObject& Card(engine::GameObject& parent, const std::string& name, en
 engine::Button& RoundButton(engine::GameObject& parent, const std::string& name, const std::string& icon,
                             engine::Vec2 anchor, engine::Vec2 pivot, float size, engine::Vec2 offset,
                             engine::Color colour, std::function<void()> onClick);
+
+// Lets a small control take presses over at least `size` reference units round its centre, drawing nothing:
+// a touch area may be larger than its picture.
+void TouchPad(engine::GameObject& control, engine::Vec2 size);
+
+// An element and everything in it as built (rectangles' sizes and offsets, texts' sizes), to be shown `k`
+// times as large, as if seen closer, without touching its scale (a pop-in animates that); 1 gives it back.
+class Zoom {
+ public:
+  explicit Zoom(engine::GameObject& element);
+  void operator()(float k) const;
+
+ private:
+  struct Part {
+    engine::GameObject* object;
+    engine::Vec2 size, offset;
+    float textSize;
+  };
+  std::vector<Part> parts_;
+};
+
+// The reference units a window holds across and down inside its safe area, and its insets in those units.
+struct Room {
+  engine::Vec2 size;
+  float left, top, right, bottom;
+  bool upright;
+};
+Room RoomOf(const engine::Scene& scene);
+
+// Runs `arrange` before the first frame and again whenever the window's size or safe area changes.
+void Arrange(engine::GameObject& element, std::function<void(const Room&)> arrange);
 
 }  // namespace app::panel

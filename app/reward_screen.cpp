@@ -1,4 +1,6 @@
-#include "app/menu_screens.h"
+#include "app/screens.h"
+
+#include "app/arrange_kit.h"
 #include "app/ui_kit.h"
 #include "menus/main_manager.h"
 #include "menus/main_reward_controller.h"
@@ -17,14 +19,20 @@ void BuildRewardPanels(Scene& scene, MainManager& main) {
 
   GameObject& options = Screen(scene.canvas(), "RewardPanel", VEIL);
   reward.optionsPanel = &options;
-  Label(options, "Heading", "Daily reward", TEXT_HEADING, WHITE, {0.15f, 0.82f}, {0.85f, 0.95f}).bold = true;
-  Label(options, "Hint", "Pick a card to win coins", TEXT_BODY, MUTED, {0.15f, 0.74f}, {0.85f, 0.82f});
-  // Just over the packs sidebar's settings button, which the dimmed screen still shows.
-  KeepShape(IconButton(options, "RewardBackButton", "icon_back", {0.024f, 0.86f}, {0.096f, 0.98f}, BUTTON_BLUE,
-                       [&reward] { reward.BackButtonClicked(); }).gameObject());
-  const auto cells = Grid(options, "RewardCard", CARDS, CARDS, {0.14f, 0.16f}, {0.86f, 0.68f}, {0.03f, 0});
+  GameObject& safe = InsetBySafeArea(Element(options, "Safe", {0, 0}, {1, 1}));
+  Label(safe, "Heading", "Daily reward", TEXT_HEADING, WHITE, {0.15f, 0.82f}, {0.85f, 0.95f}).bold = true;
+  Label(safe, "Hint", "Pick a card to win coins", TEXT_BODY, MUTED, {0.15f, 0.74f}, {0.85f, 0.82f});
+  // Just over the packs sidebar's settings button, which the dimmed screen still shows; upright over its stack.
+  GameObject& back = KeepShape(IconButton(safe, "RewardBackButton", "icon_back", {0.024f, 0.86f}, {0.096f, 0.98f},
+                                          BUTTON_BLUE, [&reward] { reward.BackButtonClicked(); }).gameObject());
+  Arrange(back, Placement({0, 1}, {0, 1}, SIDEBAR_BUTTON, {16, -SIDEBAR_TOP}));
+  Reach(back);
+  // A row of four, or two rows of two on a tall window.
+  const auto cells = Grid(safe, "RewardCard", CARDS, CARDS, {0.14f, 0.16f}, {0.86f, 0.68f}, {0.03f, 0});
+  const auto upright = GridCells(CARDS, 2, {0.1f, 0.14f}, {0.9f, 0.7f}, {0.08f, 0.03f});
   for (int k = 0; k < CARDS; ++k) {
     GameObject& cell = *cells[k];
+    Arrange(cell, Placement(upright[k].min, upright[k].max));
     AddImage(cell, WHITE, "card_back").preserveAspect = true;
     Button& pick = cell.AddComponent<Button>();
     pick.onClick = [&reward, k] { reward.RewardCardClicked(k); };
@@ -46,6 +54,7 @@ void BuildRewardPanels(Scene& scene, MainManager& main) {
   GameObject& result = Screen(scene.canvas(), "RewardResultPanel", CLEAR);
   reward.rewardedPanel = &result;
   GameObject& box = KeepShape(Element(result, "RewardBox", {0.32f, 0.18f}, {0.68f, 0.82f}));
+  Arrange(box, Placement({0.5f, 0.5f}, {0.5f, 0.5f}, {1200, 1200}));
   box.localScale = {0, 0, 1};
   AddImage(box, CARD, "panel", 32);
   reward.rewardBox = &box;
@@ -53,8 +62,8 @@ void BuildRewardPanels(Scene& scene, MainManager& main) {
   Icon(box, "Coin", "coin", {0.3f, 0.5f}, {0.7f, 0.8f});
   reward.rewardText = &Label(box, "RewardText", "", TEXT_BUTTON, INK, {0.05f, 0.24f}, {0.95f, 0.5f});
   reward.rewardText->bold = true;
-  MakeButton(box, "RewardCloseButton", "Collect", {0.22f, 0.05f}, {0.78f, 0.2f}, BUTTON,
-             [&reward] { reward.BackButtonClicked(); });
+  Reach(MakeButton(box, "RewardCloseButton", "Collect", {0.22f, 0.05f}, {0.78f, 0.2f}, BUTTON,
+                   [&reward] { reward.BackButtonClicked(); }).gameObject());
   GameObject& stars = Element(result, "Stars", {0.5f, 0.62f}, {0.5f, 0.62f});
   stars.SetActive(false);
   reward.stars = &stars.AddComponent<ParticleEffect>();

@@ -1,10 +1,9 @@
 #include "app/scene.h"
 
 #include "app/board_scene.h"
-#include "app/ingame_panels.h"
+#include "app/screens.h"
 #include "app/level_opener.h"
 #include "app/menu_backdrop.h"
-#include "app/screens.h"
 #include "app/ui_kit.h"
 #include "board/game_shades_controller.h"
 #include "board/scalable_camera.h"
@@ -37,27 +36,27 @@ T& Service(GameObject& managers, const char* name) {
   return managers.AddChild(name).AddComponent<T>();
 }
 
-void SetSounds(AudioManager& audio) {
-  audio.sounds = {
-      {"Click", "click", 0.8f, 1, false},
-      {"Success", "success", 0.9f, 1, false},
-      {"Coins", "coins", 0.8f, 1, false},
-      {"Wrong", "wrong", 0.7f, 1, false},
-      {"Theme", "theme", 0.45f, 1, true},
+}  // namespace
+
+std::vector<Sound> SoundList() {
+  return {
+      {"Click", "click", 0.5f, 1, false},
+      {"Success", "success", 0.5f, 1, false},
+      {"Coins", "coins", 0.5f, 1, false},
+      {"Wrong", "wrong", 0.5f, 1, false},
+      {"Theme", "theme", 0.5f, 1, true},
   };
 }
 
-}  // namespace
+namespace {
 
-void BuildScene(Scene& scene, const std::optional<LevelChoice>& openLevel) {
-  scene.camera().backgroundColor = GameBoardController::MENU_COLOUR;
-  GameObject& managers = scene.world().AddChild("Managers");
+// The services under Managers, in the order they update: the ads network before the hub, so that while a video
+// covers the screen the back key is the video's.
+PreloadManager& AddServices(GameObject& managers, const GameSettings& settings) {
   PreloadManager& preload = Service<PreloadManager>(managers, "Preload");
   preload.saveVariables = &Service<SaveVariables>(managers, "SaveVariables");
   preload.audioManager = &Service<AudioManager>(managers, "AudioManager");
-  SetSounds(*preload.audioManager);
-  const GameSettings settings = ReadGameSettings(scene.platforms().resources);
-  // Before the hub, so that while a video covers the screen the back key is the video's.
+  preload.audioManager->sounds = SoundList();
   AdsNetwork& ads = Service<AdsNetwork>(managers, "AdsNetwork");
   ads.enabled = settings.adsEnabled;
   ads.alwaysFail = settings.adsAlwaysFail;
@@ -66,7 +65,12 @@ void BuildScene(Scene& scene, const std::optional<LevelChoice>& openLevel) {
   preload.adService->gameId = settings.adsGameId;
   MainManager& main = Service<MainManager>(managers, "MainManager");
   preload.mainManager = &main;
+  preload.adService->mainManager = &main;
+  return preload;
+}
 
+// The hub's controllers, each told of the hub and of the settings it needs.
+void AddControllers(Scene& scene, GameObject& managers, MainManager& main, const GameSettings& settings) {
   main.startController = &Service<StartController>(managers, "Start");
   main.mainPacksController = &Service<MainPacksController>(managers, "Packs");
   main.mainSettingsController = &Service<MainSettingsController>(managers, "Settings");
@@ -88,8 +92,9 @@ void BuildScene(Scene& scene, const std::optional<LevelChoice>& openLevel) {
   main.gameBoardController->mainCamera = &scene.camera();
   main.gameHintsController->mainManager = &main;
   main.gameCompleteController->mainManager = &main;
-  preload.adService->mainManager = &main;
+}
 
+GameShadesController& AddBoard(Scene& scene, MainManager& main) {
   RegisterBoardTemplates(scene);
   GameShadesController& board = scene.world().AddChild("Board").AddComponent<GameShadesController>();
   main.gameShadesController = &board;
@@ -97,21 +102,45 @@ void BuildScene(Scene& scene, const std::optional<LevelChoice>& openLevel) {
   board.gameCamera = &scene.camera();
   board.scalableCamera = &scene.camera().gameObject().AddComponent<ScalableCamera>();
   board.scalableCamera->gameCamera = &scene.camera();
+  return board;
+}
 
+// The screens in drawing order, with what lies over them: the saving note, the ads card and the focus ring.
+void BuildScreens(Scene& scene, GameObject& managers, MainManager& main, AdsNetwork& ads) {
+  GameShadesController& board = *main.gameShadesController;
   BuildTitle(scene, main);
-  BuildMenus(scene, main);
+  BuildPacksScreen(scene, main);
+  BuildLevelsScreen(scene, main);
+  BuildSettingsPanel(scene, main);
+  BuildRewardPanels(scene, main);
   BuildGameBoard(scene, main);
   AddStickCursor(scene, board, *main.gameBoardController->panel);
   AddLoupe(scene, board);
-  BuildInGamePanels(scene, main);
+  BuildHintPanel(scene, *main.gameHintsController);
+  BuildCompletePanel(scene, *main.gameCompleteController);
   AddMenuBackdrop(scene, *main.gameBoardController->panel);
-  Pulse(*main.startController->panel->Find("StartButton"));
+  Pulse(*main.startController->panel->Find("Safe/StartButton"));
   Pulse(*main.mainPacksController->rewardButton);
   SavingNotice& saving = Service<SavingNotice>(managers, "SavingNotice");
-  saving.note = &kit::MakeNote(scene.canvas(), "SavingNote", {0.2f, 0.02f}, {0.8f, 0.15f});
+  // Low and slim, clear of the title's Play and of every screen's buttons.
+  saving.note = &kit::MakeNote(scene.canvas(), "SavingNote", {0.2f, 0.01f}, {0.8f, 0.075f});
+  saving.note->text->fontSize = kit::TEXT_SMALL;
   saving.note->holdSeconds = 5;
   BuildAdCard(scene, ads);
   kit::FocusRing(scene);
+}
+
+}  // namespace
+
+void BuildScene(Scene& scene, const std::optional<LevelChoice>& openLevel) {
+  scene.camera().backgroundColor = GameBoardController::MENU_COLOUR;
+  GameObject& managers = scene.world().AddChild("Managers");
+  const GameSettings settings = ReadGameSettings(scene.platforms().resources);
+  PreloadManager& preload = AddServices(managers, settings);
+  MainManager& main = *preload.mainManager;
+  AddControllers(scene, managers, main, settings);
+  AddBoard(scene, main);
+  BuildScreens(scene, managers, main, *preload.adService->advertisement);
 
   if (openLevel) {
     LevelOpener& opener = Service<LevelOpener>(managers, "LevelOpener");

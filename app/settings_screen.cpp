@@ -1,4 +1,6 @@
-#include "app/menu_screens.h"
+#include "app/screens.h"
+
+#include "app/arrange_kit.h"
 #include "app/ui_kit.h"
 #include "menus/main_manager.h"
 #include "menus/main_settings_controller.h"
@@ -12,6 +14,9 @@ void BuildSettingsPanel(Scene& scene, MainManager& main) {
   GameObject& panel = Screen(scene.canvas(), "SettingsPanel", DIM);
   settings.panel = &panel;
   GameObject& box = KeepShape(Element(panel, "Box", {0.3f, 0.14f}, {0.7f, 0.88f}));
+  // Upright the card fills the width, and its rows grow to a thumb's height with it.
+  Arrange(box, Placement({0.5f, 0.5f}, {0.5f, 0.5f}, {1240, 1500}));
+  KeepInSafeArea(box);
   AddImage(box, CARD, "panel", 32);
   Icon(box, "Gear", "icon_gear", {0.08f, 0.85f}, {0.2f, 0.95f}, BUTTON_BLUE);
   Label(box, "Heading", "Settings", TEXT_HEADING, INK, {0.2f, 0.84f}, {0.8f, 0.96f}).bold = true;
@@ -21,10 +26,12 @@ void BuildSettingsPanel(Scene& scene, MainManager& main) {
                                     [&settings] { settings.SoundButtonClicked(); }).check;
   GameObject& rate = MakeButton(box, "RateButton", "", {0.08f, 0.25f}, {0.92f, 0.4f}, BUTTON,
                                 [&settings] { settings.RateButtonClicked(); }).gameObject();
+  for (const char* row : {"MusicButton", "SoundButton"}) Reach(*box.Find(row));
+  Reach(rate);
   Icon(rate, "Icon", "star", {0.06f, 0.2f}, {0.2f, 0.86f}, INK);  // ink, as the kit gives the pale yellow
   Label(rate, "Caption", "Rate the game", TEXT_BUTTON, INK, {0.22f, 0.08f}, {0.95f, 1}, Text::Align::LEFT).bold = true;
-  MakeButton(box, "SettingsBackButton", "Back", {0.25f, 0.06f}, {0.75f, 0.2f}, BUTTON_BLUE,
-             [&settings] { settings.BackButtonClicked(); });
+  Reach(MakeButton(box, "SettingsBackButton", "Back", {0.25f, 0.06f}, {0.75f, 0.2f}, BUTTON_BLUE,
+                   [&settings] { settings.BackButtonClicked(); }).gameObject());
 }
 
 }  // namespace app

@@ -1,5 +1,7 @@
 #include "app/ui_kit.h"
 
+#include "app/arrange_kit.h"
+
 #include <algorithm>
 
 namespace app::kit {
@@ -124,7 +126,7 @@ Switch MakeSwitch(GameObject& parent, const std::string& name, const std::string
     GameObject& side = Element(track, name, {0, 0}, {1, 1});
     AddImage(side, ground, "panel", 32).raycastTarget = false;
     const float wordAt = knobAt < 0.5f ? 0.42f : 0.04f;
-    Label(side, "Word", word, TEXT_SMALL, ink, {wordAt, 0.05f}, {wordAt + 0.54f, 1}).bold = true;
+    ArrangeText(Label(side, "Word", word, TEXT_SMALL, ink, {wordAt, 0.05f}, {wordAt + 0.54f, 1}), TEXT_BODY).bold = true;
     Icon(side, "Knob", "circle", {knobAt, 0.1f}, {knobAt + 0.38f, 0.9f}, WHITE);
     return &side;
   };
@@ -155,9 +157,8 @@ ScrollList MakeScrollList(GameObject& parent, const std::string& name, Vec2 min,
   return {view, content};
 }
 
-std::vector<GameObject*> Grid(GameObject& parent, const std::string& prefix, int count, int columns, Vec2 min,
-                              Vec2 max, Vec2 gap) {
-  std::vector<GameObject*> cells;
+std::vector<Anchors> GridCells(int count, int columns, Vec2 min, Vec2 max, Vec2 gap) {
+  std::vector<Anchors> cells;
   if (count <= 0) return cells;
   columns = std::max(1, std::min(columns, count));
   const int rows = (count + columns - 1) / columns;
@@ -167,8 +168,17 @@ std::vector<GameObject*> Grid(GameObject& parent, const std::string& prefix, int
     const int inRow = std::min(columns, count - row * columns);
     const float indent = (columns - inRow) * (cell.x + gap.x) / 2;
     const Vec2 low{min.x + indent + column * (cell.x + gap.x), max.y - (row + 1) * cell.y - row * gap.y};
-    cells.push_back(&Element(parent, prefix + std::to_string(i + 1), low, low + cell));
+    cells.push_back({low, low + cell});
   }
+  return cells;
+}
+
+std::vector<GameObject*> Grid(GameObject& parent, const std::string& prefix, int count, int columns, Vec2 min,
+                              Vec2 max, Vec2 gap) {
+  std::vector<GameObject*> cells;
+  int i = 0;
+  for (const Anchors& at : GridCells(count, columns, min, max, gap))
+    cells.push_back(&Element(parent, prefix + std::to_string(++i), at.min, at.max));
   return cells;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/note.h"
 #include "engine/scene.h"
+#include "engine/tween.h"
 
 // Small helpers that keep the scene's layout readable: every element is placed by its anchors.
 //
@@ -113,6 +114,8 @@ struct ScrollList {
 };
 ScrollList MakeScrollList(engine::GameObject& parent, const std::string& name, engine::Vec2 min, engine::Vec2 max);
 
+// The anchors of `count` equal cells, `columns` to a row, as Grid lays them out.
+std::vector<engine::Anchors> GridCells(int count, int columns, engine::Vec2 min, engine::Vec2 max, engine::Vec2 gap);
 // `count` equal cells, `columns` to a row, sharing the rectangle with `gap` (a fraction of the rectangle)
 // between neighbours; a last row that is not full is centred. Named prefix1, prefix2, ...
 std::vector<engine::GameObject*> Grid(engine::GameObject& parent, const std::string& prefix, int count, int columns,

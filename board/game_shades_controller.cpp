@@ -165,6 +165,7 @@ void GameShadesController::AnswerWrongMove(Shade& aimedAt) {
   lastMove.stick->Shake();
   aimedAt.FlashWrong();
   AudioManager::instance->Play("Wrong");
+  AudioManager::instance->Vibrate(WRONG_MOVE_VIBRATION_MS);
 }
 
 bool GameShadesController::CheckEquationValidity() {

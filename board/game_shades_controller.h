@@ -50,7 +50,8 @@ class GameShadesController : public engine::Behaviour<GameShadesController> {
   bool CheckEquationValidity();
   bool CheckEquationCorrectness();
   void ResetLastMove();
-  // The stick that went back shakes, the slot it was aimed at flashes, and "Wrong" sounds.
+  // The stick that went back shakes, the slot it was aimed at flashes, "Wrong" sounds and a phone buzzes.
+  static constexpr int WRONG_MOVE_VIBRATION_MS = 60;
   void AnswerWrongMove(Shade& aimedAt);
   void AddMove();
   void UpdateMovesText();

@@ -51,10 +51,12 @@ void Loupe::Update() {
   const float half = across / 2 * RIM;  // the lens's outer radius
   const float reach = FINGER * unit + half;
 
-  // Above the finger; where the screen's top edge is too near, beside it, away from the nearer side edge.
+  // Above the finger; where the screen's top edge is too near, beside it, away from the nearer side edge; never
+  // past a side edge.
   const engine::Vec2 touch = scene().input().pointerPosition;
   engine::Vec2 centre = touch - engine::Vec2{0, reach};
   if (centre.y < half) centre = {touch.x < screen.x / 2 ? touch.x + reach : touch.x - reach, std::max(touch.y, half)};
+  centre.x = std::clamp(centre.x, half, std::max(half, screen.x - half));  // a stick near a side edge
   const engine::Vec2 lensAt = camera.ScreenToWorld(centre, screen);
   lens->SetWorldPosition({lensAt.x, lensAt.y, 0});
   disc->size = engine::Vec2{1, 1} * (across / ppu);

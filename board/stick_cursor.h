@@ -11,9 +11,9 @@ class SpriteRenderer;
 class Text;
 }  // namespace engine
 
-// The keys' hand on the board: the arrows move it between the movable sticks, Enter (or the gamepad's A)
-// picks one up, the arrows carry it from empty slot to empty slot and Enter drops it there; H (Y) opens the
-// hint and R (X) restarts. Its sprite rings the stick it is on, while the keys lead.
+// The keys' hand on the board: the moves take it between the movable sticks, the press picks one up, the moves
+// carry it from empty slot to empty slot and the press drops it there; the hint and restart actions stand for
+// the top bar's buttons. Its sprite rings the stick it is on, while the keys lead.
 class StickCursor : public engine::Behaviour<StickCursor> {
  public:
   GameShadesController* gameShadesController = nullptr;
@@ -29,10 +29,11 @@ class StickCursor : public engine::Behaviour<StickCursor> {
   bool OnTop() const;
   bool OnBoard() const;
   std::vector<Stick*> MovableSticks() const;  // cluster by cluster, slot by slot
-  bool Use(const engine::KeyPress& press);
+  bool Use(engine::Action action);
   void Move(engine::Vec2 way);
   void Follow();
 
   Stick* at_ = nullptr;
-  bool hintSaid_ = false;
+  bool hintSaid_ = false;  // once a run
+  bool hintShowing_ = false;  // on this board, while nothing covers it
 };

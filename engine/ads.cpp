@@ -75,7 +75,21 @@ void AdsNetwork::Close() {
   if (p && p->closable) End(AdResult::Skipped);
 }
 
+void AdsNetwork::TakeBack() {
+  Input& input = scene().input();
+  if (showing() && input.backWentDown) backWentDownOnCard_ = true;
+  if (std::find(input.actions.begin(), input.actions.end(), Action::BACK) == input.actions.end()) return;
+  // The card lies over the whole game, so the back key is its own: it closes what can be closed. A back
+  // pressed on the card, or let go as the card goes, is still the card's, never the screen's under it.
+  const bool cards = showing() || backWentDownOnCard_ || sinceClosed_ < CLOSING_MOMENT;
+  backWentDownOnCard_ = false;
+  if (!cards) return;
+  input.Take(Action::BACK);
+  if (showing()) Close();
+}
+
 void AdsNetwork::End(AdResult result) {
+  sinceClosed_ = 0;
   const std::string placementId = std::exchange(showing_, {});
   if (card) card->SetActive(false);
   if (const Placement* p = Find(placementId)) MakeReady(IndexOf(*p));
@@ -101,10 +115,11 @@ void AdsNetwork::Update() {
   for (auto& notice : due)
     for (AdsListener* listener : listeners) notice(*listener);
 
-  if (!showing()) return;
-  // The card lies over the whole game, so the back key is its own: it closes what can be closed.
-  if (std::exchange(scene().input().backReleased, false)) Close();
-  if (!showing()) return;
+  TakeBack();
+  if (!showing()) {
+    sinceClosed_ += scene().deltaTime();
+    return;
+  }
   videoLeft_ -= scene().deltaTime();
   if (videoLeft_ <= 0) return End(AdResult::Finished);
   ShowCountdown();

@@ -70,6 +70,7 @@ class AdsNetwork : public Behaviour<AdsNetwork> {
   size_t IndexOf(const Placement& placement) const;
   void Queue(std::function<void(AdsListener&)> notice);
   void End(AdResult result);
+  void TakeBack();
   void ShowCountdown();
   void MakeReady(size_t placement);
 
@@ -80,6 +81,9 @@ class AdsNetwork : public Behaviour<AdsNetwork> {
   bool testMode_ = false;
   std::string showing_;
   float videoLeft_ = 0;
+  static constexpr float CLOSING_MOMENT = 0.25f;  // seconds after the card goes in which a back is still its
+  float sinceClosed_ = CLOSING_MOMENT;
+  bool backWentDownOnCard_ = false;  // and has not come up yet
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/asset_check.h"
 
+#include <cmath>
 #include <cstdint>
 
 namespace engine {
@@ -48,6 +49,44 @@ std::string VorbisFault(std::string_view bytes) {
   return ShapeFault(static_cast<unsigned char>(bytes[packet + 11]), Little(bytes, packet + 12, 4));
 }
 
+// The longest a WAV the checks passed can play: its samples' bytes over its frame size and rate.
+double WavSeconds(std::string_view bytes) {
+  std::uint32_t rate = 0, frameBytes = 0;
+  for (std::size_t at = 12; at + 8 <= bytes.size();) {
+    const std::string_view id = bytes.substr(at, 4);
+    const std::size_t size = Little(bytes, at + 4, 4), body = at + 8;
+    if (id == "fmt ") rate = Little(bytes, body + 4, 4), frameBytes = Little(bytes, body + 12, 2);
+    if (id == "data") return static_cast<double>(size) / frameBytes / rate;
+    at = body + size + (size & 1);
+  }
+  return 0;
+}
+
+// The longest an Ogg Vorbis stream the checks passed can play. A packet decodes to at most half the
+// larger block size, so every packet after the three headers is counted at that, lacing value by lacing
+// value across the pages; the pages' own positions could claim anything.
+double VorbisSeconds(std::string_view bytes) {
+  constexpr std::size_t PAGE_HEADER = 27, HEADERS = 3, BLOCK_SIZES = 28;
+  const std::size_t id = PAGE_HEADER + static_cast<unsigned char>(bytes[26]);
+  const int largest = static_cast<unsigned char>(bytes.size() > id + BLOCK_SIZES ? bytes[id + BLOCK_SIZES] : 0) >> 4;
+  const double samplesPerPacket = (1u << (largest >= 6 && largest <= 13 ? largest : 13)) / 2.0;
+  std::size_t packets = 0;
+  bool open = false;  // a packet runs on past the last lacing value read
+  for (std::size_t at = 0; at + PAGE_HEADER <= bytes.size() && bytes.substr(at, 4) == "OggS";) {
+    const std::size_t segments = static_cast<unsigned char>(bytes[at + 26]);
+    std::size_t body = 0;
+    for (std::size_t s = 0; s < segments && at + PAGE_HEADER + s < bytes.size(); ++s) {
+      const auto lacing = static_cast<unsigned char>(bytes[at + PAGE_HEADER + s]);
+      body += lacing;
+      open = lacing == 255;
+      if (!open) ++packets;
+    }
+    at += PAGE_HEADER + segments + body;
+  }
+  if (open) ++packets;
+  return packets > HEADERS ? static_cast<double>(packets - HEADERS) * samplesPerPacket / Little(bytes, id + 12, 4) : 0;
+}
+
 }  // namespace
 
 std::string PictureFault(std::string_view bytes) {
@@ -80,6 +119,14 @@ std::string SoundFault(std::string_view bytes) {
     at = body + size + (size & 1);
   }
   return hasFormat ? "it holds no samples" : "it has no format chunk";
+}
+
+std::string EffectFault(std::string_view bytes) {
+  if (std::string fault = SoundFault(bytes); !fault.empty()) return fault;
+  const double seconds = bytes.substr(0, 4) == "OggS" ? VorbisSeconds(bytes) : WavSeconds(bytes);
+  if (seconds <= MAX_EFFECT_SECONDS) return {};
+  return "it may last up to " + std::to_string(static_cast<long long>(std::ceil(seconds))) +
+         " s, longer than an effect's " + std::to_string(static_cast<int>(MAX_EFFECT_SECONDS)) + " s";
 }
 
 }  // namespace engine

@@ -138,10 +138,10 @@ Replacement ReplaceFile(Disk& disk, const std::filesystem::path& file, std::stri
   return done;
 }
 
-bool IsUnfinishedReplacement(std::string_view name) {
-  const std::size_t at = name.rfind(TEMPORARY_INFIX);
-  if (at == std::string_view::npos || at == 0) return false;
-  const std::string_view suffix = name.substr(at + std::string_view(TEMPORARY_INFIX).size());
+bool IsUnfinishedReplacement(std::string_view name, std::string_view file) {
+  const std::string_view infix = TEMPORARY_INFIX;
+  if (!name.starts_with(file) || name.substr(file.size(), infix.size()) != infix) return false;
+  const std::string_view suffix = name.substr(file.size() + infix.size());
   return suffix.size() == 8 && std::all_of(suffix.begin(), suffix.end(), [](unsigned char c) {
            return std::isdigit(c) || (c >= 'a' && c <= 'f');
          });

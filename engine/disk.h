@@ -33,6 +33,11 @@ class Disk {
     (void)folder, (void)lock;
     return {};
   }
+  // Whether no one holds the folder's lock now: taken and let go at once.
+  virtual bool LockFree(const std::filesystem::path& folder) {
+    std::unique_ptr<Lock> lock;
+    return !TakeLock(folder, lock);
+  }
   // A missing file gives no_such_file_or_directory; one longer than maxBytes gives file_too_large; one
   // that is not a regular file (a folder, a pipe, a device) gives not_supported, without waiting on it.
   virtual std::error_code Read(const std::filesystem::path& file, std::size_t maxBytes, std::string& contents) = 0;
@@ -83,7 +88,7 @@ struct Replacement {
 // 8 hex digits and created fresh (never an existing file or a link), synced, renamed over the file, and
 // the folder synced. A crash leaves the old file or the new one, never a mix.
 Replacement ReplaceFile(Disk& disk, const std::filesystem::path& file, std::string_view contents);
-// The temporary of a ReplaceFile that never finished.
-bool IsUnfinishedReplacement(std::string_view name);
+// Whether `name` is the temporary of a ReplaceFile of `file` (a bare name) that never finished.
+bool IsUnfinishedReplacement(std::string_view name, std::string_view file);
 
 }  // namespace engine

@@ -50,8 +50,9 @@ Button* Natural(const std::vector<Button*>& candidates) {
   return natural != candidates.end() ? *natural : nullptr;
 }
 
-bool Navigates(const KeyPress& press) {
-  return Direction(press) || press.key == Key::TAB || press.key == Key::PAD_START || Confirms(press);
+bool Navigates(Action action) {
+  return Direction(action) || action == Action::NEXT || action == Action::PREVIOUS || action == Action::PRESS ||
+         action == Action::NATURAL;
 }
 
 }  // namespace
@@ -172,42 +173,46 @@ void KeyFocus::FollowNewScreens(Vec2 screenSize) {
 
 void KeyFocus::HandleKeys(Input& input, Vec2 screenSize) {
   if (input.pointerMoved) keysLead_ = false;
-  const bool navigating = std::any_of(input.keys.begin(), input.keys.end(), Navigates);
+  const bool navigating = std::any_of(input.actions.begin(), input.actions.end(), Navigates);
   if (!keysLead_) {
     if (!navigating) return;
     // The first key only brings the ring back, where it was.
     keysLead_ = true;
-    std::erase_if(input.keys, Navigates);
+    std::erase_if(input.actions, Navigates);
   }
   FollowNewScreens(screenSize);
   if (!Usable(focused_, screenSize)) Refocus(screenSize);
   if (!focused_) return;
-  std::erase_if(input.keys, [&](const KeyPress& press) {
-    if (!focused_ || !Navigates(press)) return false;
-    if (Confirms(press)) {
-      if (focused_->onClick) focused_->onClick();
-      return true;
-    }
-    const std::vector<Button*> candidates = Candidates(screenSize);
-    const auto at = std::find(candidates.begin(), candidates.end(), focused_);
-    if (at == candidates.end()) return true;
-    if (press.key == Key::PAD_START) {
-      if (Button* natural = Natural(candidates); natural && natural->onClick) natural->onClick();
-      return true;
-    }
-    const size_t here = static_cast<size_t>(at - candidates.begin()), n = candidates.size();
-    if (press.key == Key::TAB) {
-      FocusOn(candidates[press.shift ? (here + n - 1) % n : (here + 1) % n]);
-      return true;
-    }
-    std::vector<ScreenRect> places;
-    for (Button* b : candidates) places.push_back(ui_.Place(b->gameObject(), screenSize));
-    const ScreenRect from = ui_.Place(focused_->gameObject(), screenSize);
-    const Vec2 way = *Direction(press);
-    const float margin = 0.25f * (way.x != 0 ? from.w : from.h);
-    if (const int next = NearestToward(from, way, places, margin); next >= 0) FocusOn(candidates[next]);
+  std::erase_if(input.actions, [&](Action action) {
+    if (!focused_ || !Navigates(action)) return false;
+    Act(action, screenSize);
     return true;
   });
+}
+
+void KeyFocus::Act(Action action, Vec2 screenSize) {
+  if (action == Action::PRESS) {
+    if (focused_->onClick) focused_->onClick();
+    return;
+  }
+  const std::vector<Button*> candidates = Candidates(screenSize);
+  const auto at = std::find(candidates.begin(), candidates.end(), focused_);
+  if (at == candidates.end()) return;
+  if (action == Action::NATURAL) {
+    if (Button* natural = Natural(candidates); natural && natural->onClick) natural->onClick();
+    return;
+  }
+  const size_t here = static_cast<size_t>(at - candidates.begin()), n = candidates.size();
+  if (action == Action::NEXT || action == Action::PREVIOUS) {
+    FocusOn(candidates[action == Action::PREVIOUS ? (here + n - 1) % n : (here + 1) % n]);
+    return;
+  }
+  std::vector<ScreenRect> places;
+  for (Button* b : candidates) places.push_back(ui_.Place(b->gameObject(), screenSize));
+  const ScreenRect from = ui_.Place(focused_->gameObject(), screenSize);
+  const Vec2 way = *Direction(action);
+  const float margin = 0.25f * (way.x != 0 ? from.w : from.h);
+  if (const int next = NearestToward(from, way, places, margin); next >= 0) FocusOn(candidates[next]);
 }
 
 void KeyFocus::PlaceRing(Vec2 screenSize) {

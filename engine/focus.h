@@ -13,7 +13,7 @@ namespace engine {
 int NearestToward(const ScreenRect& from, Vec2 direction, const std::vector<ScreenRect>& places, float margin);
 
 // The keyboard's and the gamepad's hand on the interface: a ring over one pressable control of the topmost
-// layer, moved by the arrows and Tab, pressed by Enter, Space or A. The ring steps aside while the mouse leads.
+// layer, moved by the move and step actions, pressed by the press action. The ring steps aside while the mouse leads.
 class KeyFocus {
  public:
   KeyFocus(UiSystem& ui, GameObject& canvas) : ui_(ui), canvas_(canvas) {}
@@ -22,12 +22,14 @@ class KeyFocus {
   GameObject* ring = nullptr;
   float ringMargin = 16;  // reference units round the control, room for a pulse
 
-  // Runs once a frame after the pointer: takes out of `input.keys` the keys it acts on.
+  // Runs once a frame after the pointer: takes out of `input.actions` the actions it acts on.
   void HandleKeys(Input& input, Vec2 screenSize);
   // Once the frame's sequences have moved things.
   void PlaceRing(Vec2 screenSize);
   // The keys lead from the start and from any key on; the mouse takes over when it moves.
   bool keysLead() const { return keysLead_; }
+  // Where the first hand is as likely a finger as a key (a page), the ring waits for a key.
+  void WaitForKey() { keysLead_ = false; }
   Button* focused() const { return focused_; }
   void Forget(const GameObject& dying);
 
@@ -39,6 +41,7 @@ class KeyFocus {
   void FollowNewScreens(Vec2 screenSize);
   bool InView(const Button& button, Vec2 screenSize) const;  // not clipped, even in part, by a list
   void FocusOn(Button* button);
+  void Act(Action action, Vec2 screenSize);  // a move, a step, a press or the natural control's press
 
   UiSystem& ui_;
   GameObject& canvas_;

@@ -22,6 +22,46 @@ constexpr Named PAD_BUTTONS[] = {
     {"start", Key::PAD_START}, {"back", Key::PAD_BACK},
 };
 
+// What each key means, on every screen; the README's keys table says the same (a test holds them together).
+// A key bound without a modifier means the same with Shift or Alt held.
+enum class With { ANY, SHIFT, NO_SHIFT, ALT, NO_ALT };
+struct Binding {
+  Key key;
+  With with;
+  Action action;
+};
+constexpr Binding BINDINGS[] = {
+    {Key::LEFT, With::ANY, Action::LEFT},          {Key::PAD_LEFT, With::ANY, Action::LEFT},
+    {Key::RIGHT, With::ANY, Action::RIGHT},        {Key::PAD_RIGHT, With::ANY, Action::RIGHT},
+    {Key::UP, With::ANY, Action::UP},              {Key::PAD_UP, With::ANY, Action::UP},
+    {Key::DOWN, With::ANY, Action::DOWN},          {Key::PAD_DOWN, With::ANY, Action::DOWN},
+    {Key::TAB, With::NO_SHIFT, Action::NEXT},      {Key::TAB, With::SHIFT, Action::PREVIOUS},
+    {Key::RETURN, With::NO_ALT, Action::PRESS},    {Key::SPACE, With::NO_ALT, Action::PRESS},
+    {Key::PAD_A, With::ANY, Action::PRESS},        {Key::PAD_START, With::ANY, Action::NATURAL},
+    {Key::ESCAPE, With::ANY, Action::BACK},        {Key::PAD_B, With::ANY, Action::BACK},
+    {Key::PAD_BACK, With::ANY, Action::BACK},      {Key::H, With::ANY, Action::HINT},
+    {Key::PAD_Y, With::ANY, Action::HINT},         {Key::R, With::ANY, Action::RESTART},
+    {Key::PAD_X, With::ANY, Action::RESTART},      {Key::F11, With::ANY, Action::FULL_SCREEN},
+    {Key::RETURN, With::ALT, Action::FULL_SCREEN},
+};
+
+bool Matches(With with, const KeyPress& press) {
+  switch (with) {
+    case With::ANY: return true;
+    case With::SHIFT: return press.shift;
+    case With::NO_SHIFT: return !press.shift;
+    case With::ALT: return press.alt;
+    case With::NO_ALT: return !press.alt;
+  }
+  return false;
+}
+
+// A held key steps on and on; what presses, goes back or switches the window does it once.
+bool Repeats(Action action) {
+  return action != Action::PRESS && action != Action::NATURAL && action != Action::BACK &&
+         action != Action::FULL_SCREEN;
+}
+
 std::string Lower(std::string_view text) {
   std::string lower(text);
   std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -38,19 +78,40 @@ std::optional<Key> Find(const Named (&table)[N], std::string_view name) {
 
 }  // namespace
 
-std::optional<Vec2> Direction(const KeyPress& press) {
-  switch (press.key) {
-    case Key::LEFT: case Key::PAD_LEFT: return Vec2{-1, 0};
-    case Key::RIGHT: case Key::PAD_RIGHT: return Vec2{1, 0};
-    case Key::UP: case Key::PAD_UP: return Vec2{0, -1};
-    case Key::DOWN: case Key::PAD_DOWN: return Vec2{0, 1};
+std::optional<Action> ActionOf(const KeyPress& press) {
+  for (const Binding& b : BINDINGS) {
+    if (b.key != press.key || !Matches(b.with, press)) continue;
+    if (press.repeat && !Repeats(b.action)) return std::nullopt;
+    return b.action;
+  }
+  return std::nullopt;
+}
+
+std::optional<Vec2> Direction(Action action) {
+  switch (action) {
+    case Action::LEFT: return Vec2{-1, 0};
+    case Action::RIGHT: return Vec2{1, 0};
+    case Action::UP: return Vec2{0, -1};
+    case Action::DOWN: return Vec2{0, 1};
     default: return std::nullopt;
   }
 }
 
-bool Confirms(const KeyPress& press) {
-  if (press.repeat) return false;
-  return press.key == Key::PAD_A || ((press.key == Key::RETURN || press.key == Key::SPACE) && !press.alt);
+void Input::KeyDown(const KeyPress& press) {
+  const auto action = ActionOf(press);
+  if (action == Action::BACK) backWentDown = true;
+  else if (action) actions.push_back(*action);
+}
+
+void Input::KeyUp(Key key) {
+  if (ActionOf({key}) == Action::BACK) actions.push_back(Action::BACK);
+}
+
+bool Input::Take(Action action) {
+  const auto at = std::find(actions.begin(), actions.end(), action);
+  if (at == actions.end()) return false;
+  actions.erase(at);
+  return true;
 }
 
 std::optional<KeyPress> KeyNamed(std::string_view name) {

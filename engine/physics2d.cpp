@@ -105,25 +105,54 @@ void Physics2D::Advance(float dt, GameObject& root) {
 void Physics2D::Step(GameObject& root) {
   active_.clear();
   Collect(root, active_);
-  const std::size_t n = active_.size();
   shapes_.clear();
   for (Collider2D* c : active_) shapes_.push_back(ShapeOf(*c));
   // Mostly the same colliders are on as at the last step, in the same order: then each is compared with
   // the one in its own place, and last step's pairs keep their places.
   const bool sameColliders = active_ == lastColliders_;
+  MarkChanged(sameColliders);
+  FindOverlaps(sameColliders);
+  std::vector<std::pair<Collider2D*, Collider2D*>> now;
+  now.reserve(found_.size());
+  for (auto [i, j] : found_) now.emplace_back(active_[i], active_[j]);
+
+  lastColliders_.swap(active_);
+  lastShapes_.swap(shapes_);
+  lastFound_.swap(found_);
+  lastFoundHolds_ = true;
+  auto previous = std::move(overlapping_);
+  overlapping_ = now;
+  // Lasting overlaps first, then the ended ones, so an ending overlap has the last word in its step.
+  for (auto [a, b] : now) {
+    Notify(*a, *b, false);
+    Notify(*b, *a, false);
+  }
+  for (auto [a, b] : previous) {
+    if (std::find(now.begin(), now.end(), std::make_pair(a, b)) != now.end()) continue;
+    Notify(*a, *b, true);
+    Notify(*b, *a, true);
+  }
+}
+
+void Physics2D::MarkChanged(bool sameColliders) {
+  const std::size_t n = active_.size();
   changed_.assign(n, 1);
   if (sameColliders) {
     for (std::size_t i = 0; i < n; ++i) changed_[i] = shapes_[i] != lastShapes_[i];
-  } else {
-    std::unordered_map<const Collider2D*, const WorldShape*> before;
-    for (std::size_t i = 0; i < lastColliders_.size(); ++i) before.emplace(lastColliders_[i], &lastShapes_[i]);
-    for (std::size_t i = 0; i < n; ++i) {
-      auto it = before.find(active_[i]);
-      changed_[i] = it == before.end() || *it->second != shapes_[i];
-    }
+    return;
   }
+  std::unordered_map<const Collider2D*, const WorldShape*> before;
+  for (std::size_t i = 0; i < lastColliders_.size(); ++i) before.emplace(lastColliders_[i], &lastShapes_[i]);
+  for (std::size_t i = 0; i < n; ++i) {
+    auto it = before.find(active_[i]);
+    changed_[i] = it == before.end() || *it->second != shapes_[i];
+  }
+}
 
-  // Pairs are listed in scene order, as a test of every pair would find them.
+// Last step's pairs of unchanged colliders, then a test of every pair with a changed one; listed in scene
+// order, as a test of every pair would find them.
+void Physics2D::FindOverlaps(bool sameColliders) {
+  const std::size_t n = active_.size();
   found_.clear();
   if (sameColliders && lastFoundHolds_) {
     for (auto [i, j] : lastFound_)
@@ -145,26 +174,6 @@ void Physics2D::Step(GameObject& root) {
     }
   }
   std::sort(found_.begin(), found_.end());
-  std::vector<std::pair<Collider2D*, Collider2D*>> now;
-  now.reserve(found_.size());
-  for (auto [i, j] : found_) now.emplace_back(active_[i], active_[j]);
-
-  lastColliders_.swap(active_);
-  lastShapes_.swap(shapes_);
-  lastFound_.swap(found_);
-  lastFoundHolds_ = true;
-  auto previous = std::move(overlapping_);
-  overlapping_ = now;
-  // Lasting overlaps first, then the ended ones, so an ending overlap has the last word in its step.
-  for (auto [a, b] : now) {
-    Notify(*a, *b, false);
-    Notify(*b, *a, false);
-  }
-  for (auto [a, b] : previous) {
-    if (std::find(now.begin(), now.end(), std::make_pair(a, b)) != now.end()) continue;
-    Notify(*a, *b, true);
-    Notify(*b, *a, true);
-  }
 }
 
 void Physics2D::Forget(const GameObject& dying) {

@@ -48,6 +48,8 @@ class Physics2D {
   void Forget(const GameObject& dying);
 
  private:
+  void MarkChanged(bool sameColliders);  // which of this step's colliders are not where they were
+  void FindOverlaps(bool sameColliders);  // into found_, sorted
   std::vector<std::pair<Collider2D*, Collider2D*>> overlapping_;
   // The colliders that were on at the last step, in scene order, where each stood, and the overlapping
   // pairs as places in that list while it is whole.

@@ -29,6 +29,10 @@ struct Platforms {
 };
 
 // The one scene: a world tree drawn through the camera and an interface tree laid over it.
+// The largest side of a window or screen the game draws, in pixels: above every screen a player has, and
+// short of sizes whose every frame would cost gigabytes.
+inline constexpr int MAX_SCREEN_SIDE = 8192;
+
 class Scene {
  public:
   explicit Scene(Platforms platforms);
@@ -66,7 +70,7 @@ class Scene {
   // The time that passes for animations that only liven up a resting screen: none while the window is away.
   float idleDeltaTime() const { return windowAway ? 0 : deltaTime_; }
   long frameCount() const { return frame_; }
-  Vec2 screenSize{1280, 720};
+  Vec2 screenSize{1280, 720};  // each side at most MAX_SCREEN_SIDE
   SafeArea safeArea;  // in the window's pixels, like screenSize
   // The window less its safe area's insets: where controls and texts belong.
   ScreenRect SafeRect() const;

@@ -43,6 +43,8 @@ class Platform {
   virtual bool OpenUrl(const std::string& url) = 0;
   // Ends the run after this frame; the program exits with `status`, 0 for a normal end.
   virtual void Quit(int status) = 0;
+  // A short shake of the device, where it has a motor; nothing elsewhere.
+  virtual void Vibrate(int milliseconds) = 0;
 };
 
 // Text resources by path without extension, such as "Xml/Standard/pack_0".

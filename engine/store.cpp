@@ -1,5 +1,7 @@
 #include "engine/store.h"
 
+#include <algorithm>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string_view>
@@ -69,6 +71,7 @@ void FileStore::Open() {
   if (auto error = disk_.TakeLock(folder_, lock_)) {
     shared_ = true;
     if (error == std::errc::resource_unavailable_try_again) {
+      heldByAnother_ = true;
       Log("store: another run of the game is using " + Quoted(folder_) +
           "; this one starts from its last save and saves nothing");
       StopSaving("the game is open in another window");
@@ -87,6 +90,8 @@ void FileStore::Open() {
   Load(names);
 }
 
+bool FileStore::OtherWindowClosed() { return heldByAnother_ && disk_.LockFree(folder_); }
+
 void FileStore::StopSaving(std::string reason) {
   if (notSaving_.empty()) notSaving_ = std::move(reason);
 }
@@ -94,7 +99,9 @@ void FileStore::StopSaving(std::string reason) {
 // Left by a run that stopped between writing a kept file and putting it in place.
 void FileStore::RemoveUnfinishedSaves(const std::vector<std::string>& names) {
   for (const std::string& name : names) {
-    if (!IsUnfinishedReplacement(name)) continue;
+    if (std::none_of(std::begin(KEPT_FILES), std::end(KEPT_FILES),
+                     [&](const char* file) { return IsUnfinishedReplacement(name, file); }))
+      continue;
     if (auto error = disk_.Remove(folder_ / name)) {
       Log("store: cannot remove the unfinished save " + Quoted(folder_ / name) + " (" + error.message() + ")");
     } else {

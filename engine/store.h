@@ -24,6 +24,9 @@ class KeyValueStore {
   virtual std::string NotSavingReason() const = 0;
   // Changes this run that did not reach the disk: every one while saving is off, and each failed save.
   virtual int UnsavedChanges() const = 0;
+  // For a run that saves nothing because another window has the save: whether that window has closed since,
+  // so that a new start here would save. Asked now and then; it may look at the disk.
+  virtual bool OtherWindowClosed() { return false; }
 };
 
 // Keeps nothing between runs. A test's stand-in for the disk says it saves; the game's last resort
@@ -59,6 +62,9 @@ class FileStore : public KeyValueStore {
   static constexpr const char* FILE_NAME = "store.json";
   static constexpr const char* TEMPORARY_PREFIX = "store.json.tmp-";
   static constexpr const char* DAMAGED_PREFIX = "store.json.damaged-";
+  // The files the game keeps in the folder (the window keeps its place in the second); an unfinished
+  // replacement of either is removed at start, and nothing else in the folder is touched.
+  static constexpr const char* KEPT_FILES[] = {FILE_NAME, "window.json"};
   static constexpr std::size_t MAX_FILE_BYTES = 8u << 20;
   static constexpr int MAX_NESTING = 64;
 
@@ -72,6 +78,7 @@ class FileStore : public KeyValueStore {
   void DeleteAll() override;
   std::string NotSavingReason() const override { return notSaving_; }
   int UnsavedChanges() const override { return unsavedChanges_; }
+  bool OtherWindowClosed() override;
 
  private:
   void Open();
@@ -90,6 +97,7 @@ class FileStore : public KeyValueStore {
   std::unique_ptr<Disk::Lock> lock_;
   // Another run holds the folder, or may: this one changes nothing in it.
   bool shared_ = false;
+  bool heldByAnother_ = false;  // the lock was refused because another run has it
   // Empty while saving; else why not: the folder cannot be made, is shared, or a damaged file could
   // not be set aside.
   std::string notSaving_;

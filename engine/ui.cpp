@@ -141,7 +141,9 @@ void GrowTouchArea(const GameObject& o, const Frame& frame, bool root, bool& any
 }  // namespace
 
 ScreenRect UiSystem::TouchArea(const GameObject& control, Vec2 screenSize) const {
-  const Frame frame = FrameOf(control, screenSize);
+  const Frame parent =
+      control.parent() && control.parent()->rect ? FrameOf(*control.parent(), screenSize) : CanvasFrame(screenSize);
+  const Frame frame = ChildFrame(parent, control, false);
   ScreenRect area = ToScreen(frame);
   bool any = false;
   GrowTouchArea(control, frame, true, any, area);

@@ -99,7 +99,8 @@ class UiSystem {
   // Where an element lies on the screen, and how much it is scaled there.
   ScreenRect Place(const GameObject& element, Vec2 screenSize, Vec2* scale = nullptr) const;
   // Where a press reaches a control: its own rectangle and those of the parts under it that take the
-  // pointer (a touch area may be larger than the picture), not those of controls inside it.
+  // pointer (a touch area may be larger than the picture), not those of controls inside it; at rest, as if the
+  // control were not pulsing.
   ScreenRect TouchArea(const GameObject& control, Vec2 screenSize) const;
   // The same without the element's own scale, as if it were not pulsing: a frame round it keeps still.
   ScreenRect PlaceAtRest(const GameObject& element, Vec2 screenSize) const;

@@ -1,5 +1,8 @@
 #include "ingame/game_complete_controller.h"
 
+#include <string>
+
+#include "board/game_shades_controller.h"
 #include "data/save_variables.h"
 #include "engine/scene.h"
 #include "engine/tween.h"
@@ -8,11 +11,13 @@
 #include "menus/main_levels_controller.h"
 #include "menus/main_manager.h"
 #include "menus/main_packs_controller.h"
+#include "menus/pack_button.h"
 #include "services/audio_manager.h"
 
 void GameCompleteController::Prepare() {
   panel->SetActive(false);
   stars->gameObject().SetActive(false);
+  if (packEnd.stars) packEnd.stars->gameObject().SetActive(false);
   panelImage = panel->GetComponent<engine::Image>();
 }
 
@@ -24,6 +29,9 @@ void GameCompleteController::ShowPanel() {
   completeBox->SetActive(!packEnd);
   completeAllBox->SetActive(packEnd);
   box.localScale = {0, 0, 1};
+  const std::string solved = mainManager->gameShadesController->ReadEquation();
+  if (solvedText) solvedText->text = solved;
+  if (solvedAllText) solvedAllText->text = solved;
   scene().sequences().Start(*this, Complete(box, packEnd ? *coinRewardedAllText : *coinRewardedText));
 }
 
@@ -35,16 +43,38 @@ engine::Sequence GameCompleteController::Complete(engine::GameObject& box, engin
   mainManager->mainLevelsController->Refresh();
   mainManager->mainPacksController->Refresh();
   coinNote.SetActive(isCoinRewarded);
-  stars->gameObject().SetActive(true);
-  stars->Play();
+  engine::ParticleEffect& burst = &box == completeAllBox && packEnd.stars ? *packEnd.stars : *stars;
+  if (&box == completeAllBox) SayPackEnd();
+  burst.gameObject().SetActive(true);
+  burst.Play();
   co_await engine::PopIn(box.localScale, panelImage, {0, 0, 0, 0.5f});
   if (isCoinRewarded) mainManager->gameBoardController->ShowAddCoin(1);
+}
+
+void GameCompleteController::SayPackEnd() {
+  const int pack = mainManager->currentPack;
+  if (pack >= 0 && pack < static_cast<int>(packEnd.looks.size())) {
+    packEnd.badge->color = packEnd.looks[pack].colour;
+    packEnd.symbol->sprite = packEnd.looks[pack].icon;
+    packEnd.stars->color = packEnd.looks[pack].colour;
+  }
+  packEnd.heading->text = "Pack " + std::to_string(pack + 1) + " complete!";
+  // The next pack that still has levels to solve, after this one and then from the first.
+  for (int step = 1; step < MainPacksController::PACKS_COUNT; ++step) {
+    const int other = (pack + step) % MainPacksController::PACKS_COUNT;
+    if (MainPacksController::PackProgress(other) < MainLevelsController::LEVELS_PER_PACK) {
+      packEnd.next->text = "Next: Pack " + std::to_string(other + 1);
+      return;
+    }
+  }
+  packEnd.next->text = "Every pack solved: you have finished the whole game!";
 }
 
 void GameCompleteController::Leave() {
   PlayClick();
   panel->SetActive(false);
   stars->gameObject().SetActive(false);
+  if (packEnd.stars) packEnd.stars->gameObject().SetActive(false);
 }
 
 void GameCompleteController::MenuButtonClicked() {

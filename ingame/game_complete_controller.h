@@ -1,12 +1,26 @@
 #pragma once
+#include <vector>
+
 #include "engine/object.h"
+#include "menus/pack_button.h"
 #include "engine/sequence.h"
 
 class MainManager;
 namespace engine {
 class Image;
 class ParticleEffect;
+class Text;
 }  // namespace engine
+
+// What the pack-end box says of the pack just finished: its symbol in its colour, and what to play next.
+struct PackEndBox {
+  engine::Image* badge = nullptr;
+  engine::Image* symbol = nullptr;
+  engine::Text* heading = nullptr;
+  engine::Text* next = nullptr;
+  engine::ParticleEffect* stars = nullptr;  // its own burst
+  std::vector<PackLook> looks;              // by pack index
+};
 
 // The panel that opens over a solved level; after a pack's last level it shows the pack-end box instead.
 class GameCompleteController : public engine::Behaviour<GameCompleteController> {
@@ -20,6 +34,10 @@ class GameCompleteController : public engine::Behaviour<GameCompleteController> 
   engine::GameObject* completeAllBox = nullptr;
   engine::GameObject* coinRewardedAllText = nullptr;
   engine::ParticleEffect* stars = nullptr;
+  // The equation as solved, in each box: on a wide window the box covers the board's row.
+  engine::Text* solvedText = nullptr;
+  engine::Text* solvedAllText = nullptr;
+  PackEndBox packEnd;
 
   void Prepare();
   void ShowPanel();
@@ -32,6 +50,8 @@ class GameCompleteController : public engine::Behaviour<GameCompleteController> 
   // panel is left during the pause, so a solved level is always recorded.
   engine::Sequence Complete(engine::GameObject& box, engine::GameObject& coinNote);
   void Leave();
+  // Fills the pack-end box once the level is recorded, so the pack counts as finished.
+  void SayPackEnd();
 
   engine::Image* panelImage = nullptr;
 };

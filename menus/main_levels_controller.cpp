@@ -31,6 +31,7 @@ void MainLevelsController::Prepare() {
 // Sized from the grid area's height, or its width when it is taller than wide, so a portrait window
 // gets several columns; measured again at each showing, so a resized window is followed.
 void MainLevelsController::FitGrid() {
+  fittedScreen_ = scene().screenSize;
   const Vec2 area = SizeInUnits(*levels);
   const float side = std::min(area.x, area.y);
   if (side <= 0) return;  // a minimised window: the last layout stands
@@ -42,6 +43,31 @@ void MainLevelsController::FitGrid() {
   levelsContent->rect->sizeDelta = {0, spaceBetweenButtons * (q + 2) + levelButtonSize * (q + 1)};
   levelButtonTemplate->rect->sizeDelta = {levelButtonSize, levelButtonSize};
   levelButtonTemplate->rect->pivot = {LEVELS_PER_ROW % 2 == 1 ? 0.5f : 0.0f, 1};
+}
+
+void MainLevelsController::Update() {
+  if (scene().screenSize == fittedScreen_) return;
+  if (!panel->activeInHierarchy()) return FitGrid();
+  const int level = LevelInView();
+  FitGrid();
+  SetContent(false);
+  const int rowsBefore = level / LEVELS_PER_ROW;
+  levelsContent->rect->anchoredPosition = {0, rowsBefore * (spaceBetweenButtons + levelButtonSize)};
+  if (auto* view = levelsContent->parent()->GetComponent<engine::ScrollView>())
+    view->SetVerticalNormalizedPosition(view->VerticalNormalizedPosition());
+}
+
+int MainLevelsController::LevelInView() const {
+  const float pitch = spaceBetweenButtons + levelButtonSize;
+  if (pitch <= 0 || LEVELS_PER_ROW < 1) return 0;
+  const engine::GameObject& view = *levelsContent->parent();
+  const float viewHeight = SizeInUnits(view).y;
+  const int firstRow = static_cast<int>(std::lround(levelsContent->rect->anchoredPosition.y / pitch));
+  const int rowsInView = std::max(1, static_cast<int>(viewHeight / pitch));
+  const int next = std::min(MainPacksController::PackProgress(mainManager->currentPack), LEVELS_PER_PACK - 1);
+  const int nextRow = next / LEVELS_PER_ROW;
+  if (nextRow >= firstRow && nextRow < firstRow + rowsInView) return next;
+  return std::clamp(firstRow * LEVELS_PER_ROW, 0, LEVELS_PER_PACK - 1);
 }
 
 void MainLevelsController::ShowPanel(bool isFocused) { scene().sequences().Start(*this, Show(isFocused)); }
@@ -97,9 +123,11 @@ void MainLevelsController::SelectLevel(int level) {
   mainManager->OpenLevel(level);
 }
 
-void MainLevelsController::ShowLockNote(int /*level*/) {
+void MainLevelsController::ShowLockNote(int level) {
   const int next = MainPacksController::PackProgress(mainManager->currentPack);
   lockNote->Show("Solve level " + std::to_string(next + 1) + " first");
+  if (const auto* pressed = levelsContent->Find("Level" + std::to_string(level + 1)); pressed && placeLockNote)
+    placeLockNote(*pressed);
 }
 
 void MainLevelsController::BackButtonClicked() {

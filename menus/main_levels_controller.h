@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "engine/object.h"
 #include "engine/sequence.h"
 #include "engine/tween.h"
@@ -25,6 +27,8 @@ class MainLevelsController : public engine::Behaviour<MainLevelsController> {
   engine::Text* packText = nullptr;
   engine::Text* progressText = nullptr;
   engine::FadingNote* lockNote = nullptr;  // says which level opens a locked one
+  // Where the scene wants the note for a press on this button; unset, the note stays where it is.
+  std::function<void(const engine::GameObject& pressed)> placeLockNote;
   // The button of the next level to play wears this tint, so the player finds it at a glance.
   engine::Color nextLevelTint{1, 1, 1, 1};
   int LEVELS_PER_ROW = 5;
@@ -43,9 +47,13 @@ class MainLevelsController : public engine::Behaviour<MainLevelsController> {
   // "Solve level 12 first": the pack's next level to play, which opens the way to locked `level`.
   void ShowLockNote(int level);
   void BackButtonClicked();
+  // A window that changes its size while the grid shows gets the grid it would open with.
+  void Update() override;
 
  private:
   void FitGrid();
+  // The level the view is about: the next one to play while it is in view, else the first in view.
+  int LevelInView() const;
   void SetContent(bool isFocused);
   engine::Sequence Show(bool isFocused);
 
@@ -54,4 +62,5 @@ class MainLevelsController : public engine::Behaviour<MainLevelsController> {
   engine::RectTransform* levelsRect = nullptr;
   engine::CanvasGroup* levelsGroup = nullptr;
   engine::Anchors topbarRest, levelsRest;
+  engine::Vec2 fittedScreen_;  // the window's size the grid was laid out for
 };

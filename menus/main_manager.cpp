@@ -29,7 +29,7 @@ void MainManager::OpenLevel(int level) {
 }
 
 void MainManager::Update() {
-  if (scene().input().backReleased) BackButtonClicked();
+  if (scene().input().Take(engine::Action::BACK)) BackButtonClicked();
 }
 
 void MainManager::BackButtonClicked() {

@@ -37,12 +37,19 @@ void MainPacksController::Prepare() {
   packsRest = engine::AnchorsOf(*packsRect);
   coinUpdateRect = &*coinUpdateText->gameObject().rect;
   coinUpdateStart = engine::AnchorsOf(*coinUpdateRect);
-  spaceBetweenButtons = 0.05f * SizeInUnits(*packs).x;
+  FitList();
+  panel->SetActive(false);
+}
+
+void MainPacksController::FitList() {
+  fittedScreen_ = scene().screenSize;
+  const float width = SizeInUnits(*packs).x;
+  if (width <= 0) return;  // a minimised window: the last layout stands
+  spaceBetweenButtons = 0.05f * width;
   packButtonWidth = 12 * spaceBetweenButtons;
   packButtonHeight = 3 * spaceBetweenButtons;
   packsContent->rect->sizeDelta = {0, 6 * spaceBetweenButtons + PACKS_COUNT * packButtonHeight};
   packButtonTemplate->rect->sizeDelta = {packButtonWidth, packButtonHeight};
-  panel->SetActive(false);
 }
 
 void MainPacksController::ShowPanel() { scene().sequences().Start(*this, Show(true, true, true)); }
@@ -69,14 +76,21 @@ engine::Sequence MainPacksController::Show(bool moveSidebar, bool movePacks, boo
   packsGroup->blocksRaycasts = true;
 }
 
-// A sidebar left open across midnight offers the new day's reward without being shown again.
 void MainPacksController::Update() {
   if (sidebar->activeInHierarchy() && Today() != sidebarDay) SetSidebar();
+  if (scene().screenSize == fittedScreen_) return;
+  FitList();
+  if (!packs->activeInHierarchy()) return;
+  auto* view = packsContent->parent()->GetComponent<engine::ScrollView>();
+  const float scrolled = view ? view->VerticalNormalizedPosition() : 1;
+  SetContent();
+  if (view) view->SetVerticalNormalizedPosition(scrolled);
 }
 
 void MainPacksController::SetSidebar() {
   coinText->text = std::to_string(SaveVariables::instance->coins);
   rewardButton->SetActive(RewardAvailable());
+  if (nextRewardNote) nextRewardNote->SetActive(!rewardButton->activeSelf());
   sidebarDay = Today();
 }
 
@@ -152,6 +166,8 @@ void MainPacksController::SelectPack(int pack) {
 
 void MainPacksController::ShowLockNote(int pack) {
   lockNote->Show("Solve " + std::to_string(PROGRESS_TO_OPEN_NEXT) + " levels of " + PackTitle(pack - 1) + " to open it");
+  if (const auto* pressed = packsContent->Find("Pack" + std::to_string(pack + 1)); pressed && placeLockNote)
+    placeLockNote(*pressed);
 }
 
 void MainPacksController::SettingsButtonClicked() {

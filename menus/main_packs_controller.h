@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <functional>
 
 #include "engine/math.h"
 #include "engine/object.h"
@@ -28,9 +29,12 @@ class MainPacksController : public engine::Behaviour<MainPacksController> {
   engine::GameObject* packsContent = nullptr;
   engine::Text* coinText = nullptr;
   engine::GameObject* rewardButton = nullptr;
+  engine::GameObject* nextRewardNote = nullptr;  // where the gift stood once taken: it comes back tomorrow
   engine::Text* coinUpdateText = nullptr;
   engine::GameObject* packButtonTemplate = nullptr;
   engine::FadingNote* lockNote = nullptr;  // says what opens a locked pack
+  // Where the scene wants the note for a press on this card; unset, the note stays where it is.
+  std::function<void(const engine::GameObject& pressed)> placeLockNote;
   float spaceBetweenButtons = 0;
   float packButtonWidth = 0;
   float packButtonHeight = 0;
@@ -48,6 +52,8 @@ class MainPacksController : public engine::Behaviour<MainPacksController> {
   void SettingsButtonClicked();
   void RewardButtonClicked();
   void BackButtonClicked();
+  // A sidebar left open across midnight offers the new day's reward; a window that changes its size while the
+  // list shows gets the list it would open with.
   void Update() override;
 
   // Once per calendar day, by the local clock. A last claim dated in the future (a clock set back)
@@ -60,6 +66,7 @@ class MainPacksController : public engine::Behaviour<MainPacksController> {
  private:
   void SetSidebar();
   void SetContent();
+  void FitList();
   bool RewardAvailable() const;
   std::chrono::local_days Today() const;
   engine::Sequence Show(bool moveSidebar, bool movePacks, bool wholeScreen);
@@ -75,4 +82,5 @@ class MainPacksController : public engine::Behaviour<MainPacksController> {
   engine::Anchors coinUpdateStart;  // where the scene puts the label
   // The day the sidebar was last filled for.
   std::chrono::local_days sidebarDay{};
+  engine::Vec2 fittedScreen_;  // the window's size the list was laid out for
 };

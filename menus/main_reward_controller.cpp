@@ -22,7 +22,9 @@ void MainRewardController::ShowOptionsPanel() {
 
 void MainRewardController::RewardCardClicked(int card) {
   PlayClick();
-  prize_ = scene().platforms().random.Range(MIN_COINS, MAX_COINS_EXCLUDED);
+  picked_ = card;
+  for (RewardCard* each : rewardCards)
+    if (auto* button = each->gameObject().GetComponent<engine::Button>()) button->enabled = false;
   for (int k = 0; k < static_cast<int>(rewardCards.size()); ++k) {
     if (k == card)
       rewardCards[k]->SelectCard();
@@ -42,7 +44,8 @@ void MainRewardController::ShowRewardedPanel() {
 
 engine::Sequence MainRewardController::Claim() {
   AudioManager::instance->Play("Coins");
-  const int amount = prize_;
+  const int amount = scene().platforms().random.Range(MIN_COINS, MAX_COINS_EXCLUDED);
+  if (picked_ >= 0 && picked_ < static_cast<int>(rewardCards.size())) rewardCards[picked_]->ShowPrize(amount);
   SaveVariables::instance->ClaimDailyRewards(amount);
   rewardText->text = "You obtained\n" + std::to_string(amount) + " coins";
   stars->gameObject().SetActive(true);

@@ -28,9 +28,8 @@ class MainRewardController : public engine::Behaviour<MainRewardController> {
 
   void Prepare();
   void ShowOptionsPanel();
-  // Draws the prize at once, so the chosen card can show it when it turns face up.
+  // The cards take no more presses until the choice shows again, so a pass draws once.
   void RewardCardClicked(int card);
-  int prize() const { return prize_; }
   void ShowRewardedPanel();
   // Closing while the cards still move ends the pass without a claim: the reward stays on offer.
   void BackButtonClicked();
@@ -40,5 +39,5 @@ class MainRewardController : public engine::Behaviour<MainRewardController> {
   void StopCards();
 
   engine::Image* rewardedImage = nullptr;
-  int prize_ = MIN_COINS;
+  int picked_ = -1;  // the card of this pass
 };

@@ -22,6 +22,12 @@ void RewardCard::Reset() {
   image.color = originalColor;
   image.sprite = backSprite;
   if (face) face->SetActive(false);
+  if (prizeText) prizeText->text.clear();
+  if (auto* button = gameObject().GetComponent<engine::Button>()) button->enabled = true;
+}
+
+void RewardCard::ShowPrize(int coins) {
+  if (prizeText) prizeText->text = "+" + std::to_string(coins);
 }
 
 void RewardCard::Relink(const engine::CloneMap& map) {
@@ -65,7 +71,6 @@ void RewardCard::FitFace() {
 void RewardCard::TurnFaceUp() {
   FitFace();
   gameObject().GetComponent<engine::Image>()->sprite = faceSprite;
-  if (prizeText) prizeText->text = "+" + std::to_string(mainRewardController->prize());
   if (face) face->SetActive(true);
 }
 

@@ -11,8 +11,8 @@ namespace engine {
 class Text;
 }
 
-// One face-down card of the daily reward: the chosen one grows and turns face up to show its coins, the
-// others fade away.
+// One face-down card of the daily reward: the chosen one grows and turns face up to show a coin, the others fade
+// away; the number of coins appears on it once they are drawn, as the result opens.
 class RewardCard : public engine::Behaviour<RewardCard> {
  public:
   MainRewardController* mainRewardController = nullptr;
@@ -23,7 +23,10 @@ class RewardCard : public engine::Behaviour<RewardCard> {
   engine::Text* prizeText = nullptr;
   float pictureAspect = 1;  // width over height of the card pictures, which keep it inside the card's cell
 
+  // Face down, at its size and tint, taking presses again.
   void Reset();
+  // The coins the card turned out to hold, once they are drawn.
+  void ShowPrize(int coins);
   void SelectCard();
   void FadeOut();
   void Relink(const engine::CloneMap& map) override;

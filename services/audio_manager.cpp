@@ -17,6 +17,10 @@ void AudioManager::Play(const std::string& name) {
     audio().Play(sound->source, sound->clip, sound->volume, sound->pitch, sound->loop);
 }
 
+void AudioManager::Vibrate(int milliseconds) {
+  if (SaveVariables::instance->soundOn) scene().platforms().platform.Vibrate(milliseconds);
+}
+
 void AudioManager::PlayMusic(const std::string& name) {
   Sound* sound = Find(name);
   if (!sound) return;

@@ -31,6 +31,8 @@ class AudioManager : public engine::Behaviour<AudioManager> {
   void Prepare();
   // Starts the effect from the beginning while the sound switch is on.
   void Play(const std::string& name);
+  // A short shake of the device, beside an effect: silent too while the sound switch is off.
+  void Vibrate(int milliseconds);
   // Starts the entry from the beginning, silent while the music switch is off.
   void PlayMusic(const std::string& name);
   void TurnOnMusic();

@@ -1,22 +1,46 @@
 #include "services/saving_notice.h"
 
+#include <limits>
+
 #include "engine/note.h"
 #include "engine/scene.h"
+
+namespace {
+
+#ifdef __EMSCRIPTEN__
+constexpr const char* AFTER_OTHER_WINDOW = "The other window has closed. Reload to keep playing here.";
+#else
+constexpr const char* AFTER_OTHER_WINDOW = "The other window has closed. Restart the game to keep playing here.";
+#endif
+
+}  // namespace
 
 void SavingNotice::Start() {
   const engine::KeyValueStore& store = scene().platforms().store;
   unsavedChanges = store.UnsavedChanges();
-  if (!store.NotSavingReason().empty()) Say();
+  if (store.NotSavingReason().empty()) return;
+  note->holdSeconds = std::numeric_limits<float>::infinity();
+  note->Show(Line());
 }
 
 void SavingNotice::Update() {
-  const int unsaved = scene().platforms().store.UnsavedChanges();
+  engine::KeyValueStore& store = scene().platforms().store;
+  if (!store.NotSavingReason().empty()) {
+    sinceCheck += scene().deltaTime();
+    if (otherWindowClosed || sinceCheck < CHECK_SECONDS) return;
+    sinceCheck = 0;
+    otherWindowClosed = store.OtherWindowClosed();
+    if (otherWindowClosed) note->Show(Line());
+    return;
+  }
+  const int unsaved = store.UnsavedChanges();
   if (unsaved == unsavedChanges) return;
   unsavedChanges = unsaved;
-  Say();
+  note->Show(Line());
 }
 
-void SavingNotice::Say() {
+std::string SavingNotice::Line() const {
+  if (otherWindowClosed) return AFTER_OTHER_WINDOW;
   const std::string reason = scene().platforms().store.NotSavingReason();
-  note->Show(reason.empty() ? "Progress could not be saved just now." : "Progress is not being saved: " + reason + ".");
+  return reason.empty() ? "Progress could not be saved just now." : "Progress is not being saved: " + reason + ".";
 }

@@ -1,10 +1,11 @@
-# The page around the game: index.html, the manifest, the icons, and the service worker stamped with a
+# The page around the game: index.html, the manifest, the icons (and the one a home screen cuts to shape), and the service worker stamped with a
 # digest of everything it keeps, so each build is a version of its own.
 file(COPY "${WEB}/index.html" "${WEB}/manifest.webmanifest" DESTINATION "${OUT}")
 file(MAKE_DIRECTORY "${OUT}/icons")
 foreach(size 32 128 256 512)
   file(COPY_FILE "${ASSETS}/hicolor/${size}x${size}/apps/stickfix.png" "${OUT}/icons/icon-${size}.png")
 endforeach()
+file(COPY_FILE "${ASSETS}/web/icon-maskable.png" "${OUT}/icons/icon-maskable-512.png")
 set(digests "")
 foreach(file index.html manifest.webmanifest stickfix.js stickfix.wasm stickfix.data)
   file(SHA256 "${OUT}/${file}" digest)

@@ -28,39 +28,62 @@ Module.preRun.push(function () {
     owned = !!lock;
     settle();
     if (lock) return new Promise(function () {});  // held until the tab goes
+    // Granted once the tab that has the save goes, and let go at once: the game then says what to do.
+    navigator.locks.request('stickfix-store', function () { Module.stickfixStoreFreed = true; });
   });
 });
 
-// Writes the folder to IndexedDB; a change while one write is under way is written after it.
+// Writes the folder to IndexedDB; a change while one write is under way is written after it, or at once
+// when the tab is hidden or left, since a hidden tab may be gone before the write under way ends.
 (function () {
-  var writing = false, again = false, waiting = [];
-  Module.stickfixFlush = function () {
-    if (writing) {
-      again = true;
-      return;
-    }
-    writing = true;
+  var writing = 0, again = false, failed = false, waiting = [];
+  function write() {
+    writing++;
     FS.syncfs(false, function (error) {
-      writing = false;
+      writing--;
+      failed = !!error;
       if (error) console.error('stickfix: progress not kept in this browser: ' + error);
+      if (writing) return;
       if (again) {
         again = false;
-        Module.stickfixFlush();
+        write();
         return;
       }
       var done = waiting;
       waiting = [];
-      done.forEach(function (resolve) { resolve(!error); });
+      done.forEach(function (resolve) { resolve(!failed); });
     });
+  }
+  Module.stickfixFlush = function () {
+    if (writing) again = true;
+    else write();
   };
+  function writeWaiting() {
+    if (!again) return;
+    again = false;
+    write();
+  }
+  window.addEventListener('pagehide', writeWaiting);
+  document.addEventListener('visibilitychange', function () {
+    if (document.visibilityState === 'hidden') writeWaiting();
+  });
   // Resolves, true, once every save so far is in IndexedDB (false if the last write failed).
   Module.stickfixSaved = function () {
     return new Promise(function (resolve) {
-      if (!writing) resolve(true);
+      if (!writing) resolve(!failed);
       else waiting.push(resolve);
     });
   };
 })();
+
+// A browser lets a page sound only after the player's own input, and a phone counts the end of a touch
+// (or a click, or a key), not its start: each of those asks again until the sound runs.
+['pointerup', 'touchend', 'click', 'keydown'].forEach(function (type) {
+  window.addEventListener(type, function () {
+    var audio = Module.SDL2 && Module.SDL2.audioContext;
+    if (audio && (audio.state === 'suspended' || audio.state === 'interrupted')) audio.resume().catch(function () {});
+  }, { capture: true, passive: true });
+});
 
 // A resting game draws a frame only every quarter second: input brings the next one at once.
 ['pointerdown', 'pointermove', 'pointerup', 'touchstart', 'touchmove', 'touchend', 'keydown', 'keyup',
@@ -85,6 +108,13 @@ Module.stickfixFind = function (name) {
             width: Number(parts[4]) * sx, height: Number(parts[5]) * sy },
     text: parts.slice(6).join(' ')
   };
+};
+
+// What a player can see and press now, as a script's `controls` step writes it (the canvas's pixels), and how
+// many of those pixels make a CSS pixel.
+Module.stickfixControls = function () {
+  var canvas = Module.canvas, box = canvas.getBoundingClientRect();
+  return { report: Module.ccall('stickfix_controls', 'string', [], []), cssPixel: canvas.width / box.width };
 };
 
 // The screen's safe area (a notch, rounded corners, a system bar), as CSS gives it, for the game to keep its

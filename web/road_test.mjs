@@ -10,6 +10,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
+import { thumbRuleFaults } from './thumb_rules.mjs';
 
 const folder = path.resolve(process.argv[2] || 'build-web');
 const shots = path.join(folder, 'road-test');
@@ -23,6 +24,10 @@ let newVersion = null;
 function serve() {
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    if (name === '/elsewhere') {  // a page the player came from
+      response.writeHead(200, { 'Content-Type': 'text/html' }).end('<!doctype html><title>elsewhere</title><link rel="icon" href="data:,">');
+      return;
+    }
     const file = path.join(folder, name.endsWith('/') ? name + 'index.html' : name);
     if (!file.startsWith(folder + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
       response.writeHead(404).end();
@@ -106,6 +111,13 @@ async function tap(page, name) {
   await page.touchscreen.tap(at.x, at.y);
 }
 
+// Until `test`, run in the page (so it can use none of the test's own names), holds; at most three seconds.
+async function until(page, test, failure) {
+  for (const deadline = Date.now() + 3000; Date.now() < deadline; await sleep(50))
+    if (await page.evaluate(test)) return;
+  throw new Error(failure);
+}
+
 async function workPerSecond(page) {
   await sleep(1500);
   const before = await page.metrics();
@@ -130,10 +142,32 @@ async function savedRecord(page) {
   return JSON.parse(JSON.parse(text).Tolvermane);
 }
 
+// The thumb's rules (thumb_rules.mjs) over what shows, once the screen has settled; the controls measured.
+async function checkThumbRules(page, where) {
+  await sleep(800);
+  const shown = await page.evaluate(() => Module.stickfixControls());
+  const faults = thumbRuleFaults(shown);
+  const controls = shown.report.split('\n').filter((line) => line.startsWith('control ')).length;
+  assert.ok(controls > 0, `${where}: no controls`);
+  assert.deepEqual(faults, [], `${where}: ${faults.join('; ')}`);
+  return controls;
+}
+
+// A phone's shape, and its insets as its browser gives them through env(safe-area-inset-*).
+async function holdPhone(page, width, height, [left, top, right, bottom]) {
+  await page.setViewport({ width, height, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  await page.evaluate((css) => {
+    let style = document.getElementById('road-test-insets');
+    if (!style) document.head.appendChild(style = Object.assign(document.createElement('style'), { id: 'road-test-insets' }));
+    style.textContent = `#safe-area { padding: ${css} !important; }`;
+    if (window.Module && Module.stickfixReadSafeArea) Module.stickfixReadSafeArea();
+  }, `${top}px ${right}px ${bottom}px ${left}px`);
+}
+
 let failed = false;
 try {
   // A new player, on a desktop-sized page.
-  const page = await openPage({ width: 1280, height: 720 });
+  let page = await openPage({ width: 1280, height: 720 });
   const started = Date.now();
   await page.goto(url, { waitUntil: 'load' });
   await find(page, 'StartButton');
@@ -141,19 +175,41 @@ try {
   console.log(`first frame ${Math.round(firstFrame)} ms after the page was asked for (${Date.now() - started} ms to a still title)`);
 
   console.log(`work a second: the title ${await workPerSecond(page)} ms`);
+  // The manifest offers a home screen an icon to cut to its own shape, whole to the edges.
+  const maskable = await page.evaluate(async () => {
+    const manifest = await (await fetch('manifest.webmanifest')).json();
+    const icon = manifest.icons.find((entry) => entry.purpose === 'maskable');
+    const picture = await createImageBitmap(await (await fetch(icon.src)).blob());
+    const canvas = new OffscreenCanvas(picture.width, picture.height);
+    canvas.getContext('2d').drawImage(picture, 0, 0);
+    return { size: `${picture.width}x${picture.height}`, corner: canvas.getContext('2d').getImageData(0, 0, 1, 1).data[3] };
+  });
+  assert.deepEqual(maskable, { size: '512x512', corner: 255 }, 'no whole maskable icon in the manifest');
+  // In a browser the keys' ring waits for a key, which only brings it.
+  assert.equal(await page.evaluate(() => Module.stickfixFind('FocusRing')), null, 'the ring shows before any key');
+  await page.keyboard.press('ArrowDown');
+  await find(page, 'FocusRing');
+  // Back on the title quits, which in a browser leaves the page; with nowhere to go back to, the title
+  // stays and plays, and the browser's next back is its own.
+  await page.evaluate(() => history.back());
+  await until(page, () => history.state.stickfix === 'page', 'the game kept its entry in the history');
+  assert.equal(await page.evaluate(() => getComputedStyle(note).display), 'none', 'back on the title ended the game');
+  // The page's own full-screen control, on the title only.
+  await page.click('#fullscreen');
+  await until(page, () => document.fullscreenElement?.id === 'canvas', 'the control did not fill the screen');
+  await until(page, () => document.getElementById('fullscreen').hidden, 'the control stayed in full screen');
+  // F11 leaves full screen and takes it again, as a page may only from the player's own key or touch.
+  await page.keyboard.press('F11');
+  await until(page, () => !document.fullscreenElement && !document.getElementById('fullscreen').hidden, 'F11 did not leave full screen for the title');
+  await page.keyboard.press('F11');
+  await until(page, () => document.fullscreenElement?.id === 'canvas', 'F11 did not fill the screen');
+  await page.keyboard.press('F11');
+  await until(page, () => !document.fullscreenElement, 'F11 did not leave full screen');
   await click(page, 'StartButton');
-  const audio = await page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
-  console.log(`sound after the first click: ${audio}`);
-  // F11 asks for full screen, which a page may have only from the player's own key or touch.
-  await page.keyboard.press('F11');
-  await sleep(500);
-  assert.equal(await page.evaluate(() => document.fullscreenElement?.id), 'canvas', 'F11 did not fill the screen');
-  await page.keyboard.press('F11');
-  await sleep(500);
-  assert.equal(await page.evaluate(() => document.fullscreenElement), null, 'F11 did not leave full screen');
+  await until(page, () => document.getElementById('fullscreen').hidden, 'the full-screen control left the title');
   await click(page, 'Pack1');
   await click(page, 'Level1');
-  // Level 1 is 1+0=7: the 0's upper right stick to its middle makes 1+6=7.
+  // Level 1 is 6-0=0: the 0's upper right stick to its middle makes 6-6=0.
   const from = await find(page, 'Cluster3/Slot3'), to = await find(page, 'Cluster3/Slot4');
   await page.mouse.move(from.x, from.y);
   await page.mouse.down();
@@ -177,19 +233,71 @@ try {
   await find(page, 'Cluster1');
   await page.screenshot({ path: path.join(shots, 'board-phone-390x844.png') });
 
-  // A second tab of the game reads the progress but must not save over the first.
-  const second = await openPage({ width: 800, height: 600 });
+  // A second tab of the game, on a phone, opened from another page: it reads the progress but must not save
+  // over the first, and says so for as long as the first is open.
+  const phone = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+  const second = await openPage(phone);
+  // As a phone's browser does, and headless Chromium does not: sound stays off until it is asked for while
+  // the player's own input is being handled.
+  await second.evaluateOnNewDocument(() => {
+    const Real = window.AudioContext;
+    window.AudioContext = class extends Real {
+      constructor(...options) {
+        super(...options);
+        super.suspend();
+      }
+      resume() { return navigator.userActivation.isActive ? super.resume() : new Promise(() => {}); }
+    };
+  });
+  const before = url.replace('index.html', 'elsewhere');
+  await second.goto(before);
   await second.goto(url, { waitUntil: 'load' });
   await find(second, 'StartButton');
   assert.equal(await second.evaluate(() => Module.stickfixStore), 'shared', 'the second tab did not see the first');
   assert.ok(second.log.some((line) => line.includes('another run of the game')), 'the second tab did not say it cannot save');
-  await second.close();
+  await findText(second, 'SavingNote/Text', 'Progress is not being saved: the game is open in another window.');
+  // Its sound waits for the player, and starts with the first tap.
+  const sound = () => second.evaluate(() => Module.SDL2?.audioContext?.state ?? 'none');
+  for (let i = 0; i < 50 && (await sound()) === 'none'; i++) await sleep(100);
+  await sleep(200);
+  assert.equal(await sound(), 'suspended', 'sound ran before any input');
+  await second.touchscreen.tap(20, 420);
+  await sleep(300);
+  assert.equal(await sound(), 'running', 'sound did not start with the first tap');
+  // The first tab closes: the second says what to do, and does it.
+  await page.close();
+  await findText(second, 'SavingNote/Text', 'The other window has closed. Reload to keep playing here.');
+  // On the title, back leaves the game for the page before it.
+  await second.evaluate(() => history.back());
+  for (let i = 0; i < 30 && second.url() !== before; i++) await sleep(100);
+  assert.equal(second.url(), before, 'back on the title did not leave the game');
 
-  // Reload, on a phone: the same progress and coins, played by touch.
-  await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
-  await page.reload({ waitUntil: 'load' });
+  // Again on the phone: the same progress and coins, played by touch.
+  page = second;
+  await page.goto(url, { waitUntil: 'load' });
   await find(page, 'StartButton');
+  assert.equal(await page.evaluate(() => Module.stickfixStore), 'owned', 'the game was not reloaded as the only tab');
   assert.deepEqual(await savedRecord(page), record, 'the record changed over a reload');
+  // Two saves in quick succession: once they are said to be kept, IndexedDB holds the second.
+  const file = '/libsdl/stickfix/stickfix/store.json';
+  const kept = await page.evaluate(async (file) => {
+    const text = FS.readFile(file, { encoding: 'utf8' });
+    for (const coins of [101, 102]) {
+      FS.writeFile(file, JSON.stringify({ Tolvermane: JSON.stringify({ coins }) }));
+      Module.stickfixFlush();
+    }
+    await Module.stickfixSaved();
+    FS.writeFile(file, text);
+    Module.stickfixFlush();
+    return new Promise((resolve) => {
+      indexedDB.open('/libsdl').onsuccess = (event) => {
+        event.target.result.transaction('FILE_DATA').objectStore('FILE_DATA').get(file).onsuccess = (got) =>
+          resolve(JSON.parse(JSON.parse(new TextDecoder().decode(got.target.result.contents)).Tolvermane).coins);
+      };
+    });
+  }, file);
+  assert.equal(kept, 102, 'IndexedDB does not hold the second of two quick saves');
+  assert.deepEqual(await savedRecord(page), record, 'the record was not put back');
   await tap(page, 'StartButton');
   await findText(page, 'CoinText', String(record.coins));
   await tap(page, 'Pack1');
@@ -203,6 +311,87 @@ try {
   await tap(page, 'Level2');
   await findText(page, 'BoardLevelText', level);
   console.log('after the reload: progress and coins kept');
+
+  // The board and its panels on a phone held upright and turned, at a phone's pixel density, with the insets
+  // of a notch and a home bar: every control a thumb can hit, every text readable, all inside the safe area.
+  const phones = [{ width: 390, height: 844, insets: [0, 47, 0, 34] }, { width: 844, height: 390, insets: [47, 0, 47, 21] },
+                  { width: 360, height: 740, insets: [0, 24, 0, 16] }];
+  const thumbs = async (what) => {
+    const faults = thumbRuleFaults(await page.evaluate(() => Module.stickfixControls()));
+    assert.deepEqual(faults, [], `${what}: ${faults.join('; ')}`);
+  };
+  for (const shape of phones) {
+    const named = `${shape.width}x${shape.height}`;
+    await page.setViewport({ width: shape.width, height: shape.height, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+    await sleep(800);
+    // In CSS pixels, as the page reads env(safe-area-inset-*) on a real phone.
+    await page.evaluate((insets) => Module._stickfix_set_safe_area(...insets), shape.insets);
+    await find(page, 'HintButton');
+    await thumbs(`${named}, the board`);
+    await tap(page, 'HintButton');
+    await find(page, 'ShowAnswerButton');
+    await thumbs(`${named}, the hint panel`);
+    await page.screenshot({ path: path.join(shots, `hint-phone-${named}.png`) });
+    await tap(page, 'HintCloseButton');
+    await sleep(500);
+  }
+  console.log('on phones upright and turned: the board and the hint panel fit a thumb');
+
+  // A finger holding a stick sees it in the lens above the finger; the mouse sees none.
+  await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  await sleep(800);
+  // The first slot that holds a movable stick, tried by touch: only a held stick brings the lens.
+  let held = null, lens = null;
+  for (let c = 1; c <= 7 && !lens; c++) {
+    for (let k = 1; k <= 7 && !lens; k++) {
+      held = await page.evaluate((n) => Module.stickfixFind(n), `Cluster${c}/Slot${k}`);
+      if (!held) continue;
+      await page.touchscreen.touchStart(held.x, held.y);
+      await page.touchscreen.touchMove(held.x, held.y - 2);
+      await sleep(300);
+      lens = await page.evaluate(() => Module.stickfixFind('Lens'));
+      if (lens) await page.screenshot({ path: path.join(shots, 'loupe-phone-390x844.png') });
+      await page.touchscreen.touchEnd();
+      await sleep(200);
+    }
+  }
+  assert.ok(lens && lens.y < held.y - 30, 'no lens above a finger holding a stick');
+  await sleep(400);
+  await page.mouse.move(held.x, held.y);
+  await page.mouse.down();
+  await page.mouse.move(held.x, held.y - 2, { steps: 2 });
+  await sleep(400);
+  const noLens = await page.evaluate(() => Module.stickfixFind('Lens'));
+  await page.mouse.up();
+  assert.equal(noLens, null, 'a lens showed for the mouse');
+  console.log('the lens shows for a finger and not for the mouse');
+
+  // Level 1 again, solved by a finger on the phone turned on its side; its box fits a thumb both ways round.
+  await tap(page, 'BoardBackButton');
+  await tap(page, 'Level1');
+  await findText(page, 'BoardLevelText', 'Level 1');
+  const turned = phones[1];
+  await page.setViewport({ width: turned.width, height: turned.height, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  await sleep(800);
+  await page.evaluate((insets) => Module._stickfix_set_safe_area(...insets), turned.insets);
+  // Level 1 is 6-0=0: the 0's upper right stick to its middle makes 6-6=0.
+  const start = await find(page, 'Cluster3/Slot3'), end = await find(page, 'Cluster3/Slot4');
+  await page.touchscreen.touchStart(start.x, start.y);
+  for (let i = 1; i <= 12; i++)
+    await page.touchscreen.touchMove(start.x + (end.x - start.x) * i / 12, start.y + (end.y - start.y) * i / 12);
+  await sleep(200);
+  await page.touchscreen.touchEnd();
+  await find(page, 'NextButton');
+  await thumbs('844x390, the level-complete box');
+  await page.screenshot({ path: path.join(shots, 'complete-phone-844x390.png') });
+  await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  await sleep(800);
+  await page.evaluate((insets) => Module._stickfix_set_safe_area(...insets), phones[0].insets);
+  await find(page, 'NextButton');
+  await thumbs('390x844, the level-complete box');
+  await page.screenshot({ path: path.join(shots, 'complete-phone-390x844.png') });
+  await tap(page, 'MenuButton');
+  console.log('solved by a finger on a turned phone: the level-complete box fits a thumb both ways round');
 
   // Installed by the service worker on the first visit, the page plays with the network gone.
   await page.evaluate(() => navigator.serviceWorker.ready);
@@ -223,6 +412,56 @@ try {
     return caches.keys();
   });
   assert.deepEqual(caches, ['stickfix-road-test'], 'the new version did not replace the old cache');
+  // A new player on phones, by touch, upright and turned with a notch's insets: every menu screen keeps the
+  // thumb's rules, and a screen turned while it shows is laid out for its new shape.
+  const thumbContext = await browser.createBrowserContext();
+  const hand = await thumbContext.newPage();
+  hand.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  const UPRIGHT = [0, 47, 0, 34], TURNED = [47, 0, 47, 21];
+  await holdPhone(hand, 390, 844, UPRIGHT);
+  await hand.goto(url, { waitUntil: 'load' });
+  await find(hand, 'StartButton');
+  await holdPhone(hand, 390, 844, UPRIGHT);
+  let measured = await checkThumbRules(hand, 'title 390x844');
+  await tap(hand, 'StartButton');
+  await find(hand, 'Pack1');
+  measured += await checkThumbRules(hand, 'packs 390x844');
+  await tap(hand, 'Pack2');
+  await find(hand, 'PacksLockNote');
+  measured += await checkThumbRules(hand, 'packs with the lock note 390x844');
+  await tap(hand, 'Pack1');
+  await find(hand, 'Level1');
+  measured += await checkThumbRules(hand, 'levels 390x844');
+  await holdPhone(hand, 844, 390, TURNED);
+  measured += await checkThumbRules(hand, 'levels turned to 844x390');
+  await holdPhone(hand, 360, 740, [0, 24, 0, 0]);
+  measured += await checkThumbRules(hand, 'levels turned to 360x740');
+  await tap(hand, 'Level5');
+  await find(hand, 'LevelsLockNote');
+  measured += await checkThumbRules(hand, 'levels with the lock note 360x740');
+  await tap(hand, 'SettingsButton');
+  await find(hand, 'SettingsBackButton');
+  measured += await checkThumbRules(hand, 'settings 360x740');
+  await holdPhone(hand, 844, 390, TURNED);
+  measured += await checkThumbRules(hand, 'settings turned to 844x390');
+  await tap(hand, 'SettingsBackButton');
+  await tap(hand, 'RewardButton');
+  await find(hand, 'RewardCard1');
+  measured += await checkThumbRules(hand, 'daily reward 844x390');
+  await holdPhone(hand, 390, 844, UPRIGHT);
+  measured += await checkThumbRules(hand, 'daily reward turned to 390x844');
+  await tap(hand, 'RewardCard2');
+  await find(hand, 'RewardCloseButton');
+  measured += await checkThumbRules(hand, 'daily reward result 390x844');
+  await tap(hand, 'RewardCloseButton');
+  await find(hand, 'NextRewardNote');
+  measured += await checkThumbRules(hand, 'levels after the reward 390x844');
+  // Turned with the grid open, level 1 is still there to tap.
+  await holdPhone(hand, 844, 390, TURNED);
+  await tap(hand, 'Level1');
+  await findText(hand, 'BoardLevelText', 'Level 1');
+  console.log(`phones: ${measured} touch areas measured over 14 screens, upright and turned`);
+  await thumbContext.close();
 } catch (error) {
   failed = true;
   console.error(`road test: ${error.message}`);

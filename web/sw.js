@@ -2,7 +2,7 @@
 // place of the word below, so a new build is a new cache that replaces the old one.
 const VERSION = 'STICKFIX_VERSION';
 const FILES = ['./', 'index.html', 'stickfix.js', 'stickfix.wasm', 'stickfix.data', 'manifest.webmanifest',
-               'icons/icon-32.png', 'icons/icon-128.png', 'icons/icon-256.png', 'icons/icon-512.png'];
+               'icons/icon-32.png', 'icons/icon-128.png', 'icons/icon-256.png', 'icons/icon-512.png', 'icons/icon-maskable-512.png'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(VERSION)

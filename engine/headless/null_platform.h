@@ -65,7 +65,9 @@ class RecordingPlatform : public Platform {
     return true;
   }
   void Quit(int status) override { quitRequested = true, exitStatus = status; }
+  void Vibrate(int milliseconds) override { vibrations.push_back(milliseconds); }
   std::vector<std::string> opened;
+  std::vector<int> vibrations;
   std::string unopenable;  // addresses starting so have no handler here, as "market:" on a desktop
   bool quitRequested = false;
   int exitStatus = 0;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/log.h"
 #include "engine/scene.h"
 
 namespace engine {
@@ -121,9 +122,10 @@ void Report(const Scene& scene, const GameObject& o, ScreenRect clip, std::ostri
   const UiSystem& ui = scene.ui();
   Vec2 scale;
   const ScreenRect rect = ui.Place(o, scene.screenSize, &scale);
-  if (o.GetComponent<Button>() && ui.Reachable(o, scene.screenSize)) {
-    const ScreenRect area = Intersect(ui.TouchArea(o, scene.screenSize), clip);
-    if (area.w > 0 && area.h > 0)
+  if (const Button* button = o.GetComponent<Button>();
+      button && button->enabled && ui.Reachable(o, scene.screenSize)) {
+    const ScreenRect area = ui.TouchArea(o, scene.screenSize), seen = Intersect(area, clip);
+    if (seen.w == area.w && seen.h == area.h)
       out << "control " << o.name << " " << area.x << " " << area.y << " " << area.w << " " << area.h << "\n";
   }
   if (const Text* text = o.GetComponent<Text>();
@@ -190,68 +192,25 @@ ScriptPlayer::Frame ScriptPlayer::BeforeFrame(Scene& scene) {
     return frame;
   }
   const ScriptLine& line = lines_[next_];
-  Input& input = scene.input();
-  int lineFrames = 1;
-  auto at = [&](const ScriptPoint& p) -> bool {
-    auto resolved = Resolve(p, scene, frame.error);
-    if (resolved) input.pointerPosition = *resolved, input.pointerMoved = true;
-    return resolved.has_value();
-  };
   using Verb = ScriptLine::Verb;
+  int lineFrames = 1;
   switch (line.verb) {
     case Verb::WAIT:
       lineFrames = line.frames;
       break;
-    case Verb::PRESS:
-      if (!at(line.from)) return frame;
-      input.pointerWentDown = input.pointerHeld = true;
+    case Verb::PRESS: case Verb::MOVE: case Verb::RELEASE: case Verb::CLICK:
+      if (!Point(line, scene, frame, lineFrames)) return frame;
       break;
-    case Verb::MOVE:
-      if (!at(line.from)) return frame;
+    case Verb::DRAG:
+      if (!Drag(line, scene, frame, lineFrames)) return frame;
       break;
-    case Verb::RELEASE:
-      if (!at(line.from)) return frame;
-      input.pointerWentUp = true, input.pointerHeld = false;
-      break;
-    case Verb::CLICK:
-      lineFrames = 2;
-      if (frameInLine_ == 0) {
-        if (!at(line.from)) return frame;
-        input.pointerWentDown = input.pointerHeld = true;
-      } else {
-        input.pointerWentUp = true, input.pointerHeld = false, input.pointerMoved = true;
-      }
-      break;
-    case Verb::DRAG: {
-      lineFrames = line.frames + 2;
-      if (frameInLine_ == 0) {
-        auto from = Resolve(line.from, scene, frame.error);
-        auto to = Resolve(line.to, scene, frame.error);
-        if (!from || !to) return frame;
-        dragFrom_ = *from, dragTo_ = *to;
-        input.pointerPosition = dragFrom_;
-        input.pointerMoved = true;
-        input.pointerWentDown = input.pointerHeld = true;
-      } else if (frameInLine_ <= line.frames) {
-        const float t = static_cast<float>(frameInLine_) / static_cast<float>(line.frames);
-        input.pointerPosition = dragFrom_ + (dragTo_ - dragFrom_) * t;
-        input.pointerMoved = true;
-      } else {
-        input.pointerPosition = dragTo_;
-        input.pointerMoved = true;
-        input.pointerWentUp = true, input.pointerHeld = false;
-      }
-      break;
-    }
     case Verb::BACK:
-      input.backReleased = true;
+      scene.input().actions.push_back(Action::BACK);
       break;
     case Verb::KEY:
-      lineFrames = 2;
-      if (frameInLine_ == 0)
-        input.keys.push_back(line.press);
-      else if (line.press.key == Key::ESCAPE || line.press.key == Key::PAD_B || line.press.key == Key::PAD_BACK)
-        input.backReleased = true;  // the back key acts as it comes up, as on a phone
+      lineFrames = 2;  // down on the first frame, up on the second
+      if (frameInLine_ == 0) scene.input().KeyDown(line.press);
+      else scene.input().KeyUp(line.press.key);
       break;
     case Verb::SCREENSHOT:
       frame.screenshots.push_back(line.file);
@@ -263,12 +222,19 @@ ScriptPlayer::Frame ScriptPlayer::BeforeFrame(Scene& scene) {
     case Verb::SAFE_AREA:
       scene.safeArea = line.safeArea;
       break;
-    case Verb::RESIZE:
-      scene.screenSize = line.size;
-      frame.resize = line.size;
+    case Verb::RESIZE: {
+      const Vec2 size{std::min(line.size.x, static_cast<float>(MAX_SCREEN_SIDE)),
+                      std::min(line.size.y, static_cast<float>(MAX_SCREEN_SIDE))};
+      if (!(size == line.size))
+        Log("script line " + std::to_string(line.number) + ": a window side is at most " +
+            std::to_string(MAX_SCREEN_SIDE) + " pixels; resized to " + std::to_string(static_cast<int>(size.x)) +
+            "x" + std::to_string(static_cast<int>(size.y)));
+      scene.screenSize = size;
+      frame.resize = size;
       break;
+    }
     case Verb::POINTER:
-      input.pointerIsTouch = line.finger;
+      scene.input().pointerIsTouch = line.finger;
       break;
     case Verb::QUIT:
       frame.quit = true;
@@ -279,6 +245,43 @@ ScriptPlayer::Frame ScriptPlayer::BeforeFrame(Scene& scene) {
     ++next_;
   }
   return frame;
+}
+
+bool ScriptPlayer::Point(const ScriptLine& line, Scene& scene, Frame& frame, int& lineFrames) {
+  Input& input = scene.input();
+  using Verb = ScriptLine::Verb;
+  if (line.verb == Verb::CLICK) lineFrames = 2;
+  if (line.verb == Verb::CLICK && frameInLine_ == 1) {
+    input.pointerWentUp = true, input.pointerHeld = false, input.pointerMoved = true;
+    return true;
+  }
+  const auto at = Resolve(line.from, scene, frame.error);
+  if (!at) return false;
+  input.pointerPosition = *at, input.pointerMoved = true;
+  if (line.verb == Verb::PRESS || line.verb == Verb::CLICK) input.pointerWentDown = input.pointerHeld = true;
+  if (line.verb == Verb::RELEASE) input.pointerWentUp = true, input.pointerHeld = false;
+  return true;
+}
+
+bool ScriptPlayer::Drag(const ScriptLine& line, Scene& scene, Frame& frame, int& lineFrames) {
+  Input& input = scene.input();
+  lineFrames = line.frames + 2;
+  if (frameInLine_ == 0) {
+    auto from = Resolve(line.from, scene, frame.error);
+    auto to = Resolve(line.to, scene, frame.error);
+    if (!from || !to) return false;
+    dragFrom_ = *from, dragTo_ = *to;
+    input.pointerPosition = dragFrom_;
+    input.pointerWentDown = input.pointerHeld = true;
+  } else if (frameInLine_ <= line.frames) {
+    const float t = static_cast<float>(frameInLine_) / static_cast<float>(line.frames);
+    input.pointerPosition = dragFrom_ + (dragTo_ - dragFrom_) * t;
+  } else {
+    input.pointerPosition = dragTo_;
+    input.pointerWentUp = true, input.pointerHeld = false;
+  }
+  input.pointerMoved = true;
+  return true;
 }
 
 }  // namespace engine

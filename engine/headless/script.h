@@ -33,7 +33,7 @@ struct ScriptLine {
 };
 
 // What a player can see and press now, for a test to measure: the window's size and safe area, then every
-// shown control that a press reaches with its touch area (within a scrolling list, the part in view), and every
+// shown control that a press reaches with its touch area (within a scrolling list, those wholly in view), and every
 // shown text with its size in pixels. One line each: "screen W H", "safe L T R B", "control NAME X Y W H",
 // "text NAME PIXELS".
 std::string ControlsReport(const Scene& scene);
@@ -58,6 +58,9 @@ class ScriptPlayer {
 
  private:
   std::optional<Vec2> Resolve(const ScriptPoint& point, Scene& scene, std::string& error) const;
+  // One frame of a pointer line; false when its point names no shown object (the error says which).
+  bool Point(const ScriptLine& line, Scene& scene, Frame& frame, int& lineFrames);
+  bool Drag(const ScriptLine& line, Scene& scene, Frame& frame, int& lineFrames);
 
   std::vector<ScriptLine> lines_;
   size_t next_ = 0;

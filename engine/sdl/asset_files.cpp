@@ -36,4 +36,8 @@ std::optional<std::string> ReadSound(const std::filesystem::path& file, std::str
   return ReadChecked(file, SoundFault, why);
 }
 
+std::optional<std::string> ReadEffect(const std::filesystem::path& file, std::string& why) {
+  return ReadChecked(file, EffectFault, why);
+}
+
 }  // namespace engine::sdl

@@ -60,4 +60,8 @@ Disk& StoreDisk() {
   return disk;
 }
 
+bool LeavePage() { return false; }
+
+void Vibrate(int) {}
+
 }  // namespace engine::sdl

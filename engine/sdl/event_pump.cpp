@@ -54,12 +54,6 @@ int Leaning(int was, Sint16 value) {
 
 }  // namespace
 
-bool AsksFullScreenSwitch(const Input& input) {
-  return std::any_of(input.keys.begin(), input.keys.end(), [](const KeyPress& k) {
-    return !k.repeat && (k.key == Key::F11 || (k.key == Key::RETURN && k.alt));
-  });
-}
-
 EventPump::EventPump() {
   // A machine without gamepad support still plays by keyboard and mouse.
   padsReady_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
@@ -78,7 +72,7 @@ void EventPump::Stick(Input& input, SDL_JoystickID pad, Uint8 axis, Sint16 value
   int& was = across ? lean.x : lean.y;
   const int now = Leaning(was, value);
   if (now != 0 && now != was)
-    input.keys.push_back({across ? (now < 0 ? Key::PAD_LEFT : Key::PAD_RIGHT) : (now < 0 ? Key::PAD_UP : Key::PAD_DOWN)});
+    input.KeyDown({across ? (now < 0 ? Key::PAD_LEFT : Key::PAD_RIGHT) : (now < 0 ? Key::PAD_UP : Key::PAD_DOWN)});
   was = now;
 }
 
@@ -86,125 +80,132 @@ WindowNews EventPump::Pump(Input& input, SDL_Window* window, SDL_Renderer* rende
   int windowW = 1, windowH = 1, outputW = 1, outputH = 1;
   SDL_GetWindowSize(window, &windowW, &windowH);
   SDL_GetRendererOutputSize(renderer, &outputW, &outputH);
-  const float sx = static_cast<float>(outputW) / static_cast<float>(std::max(1, windowW));
-  const float sy = static_cast<float>(outputH) / static_cast<float>(std::max(1, windowH));
-  auto fromWindow = [&](int x, int y) { return Vec2{x * sx, y * sy}; };
-  auto fromFinger = [&](float x, float y) { return Vec2{x * outputW, y * outputH}; };
-
+  const Output output{static_cast<float>(outputW) / static_cast<float>(std::max(1, windowW)),
+                      static_cast<float>(outputH) / static_cast<float>(std::max(1, windowH)), outputW, outputH};
   WindowNews news;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
-    switch (e.type) {
-      case SDL_QUIT:
-        news.closed = true;
-        break;
-      case SDL_WINDOWEVENT:
-        switch (e.window.event) {
-          case SDL_WINDOWEVENT_EXPOSED:
-          case SDL_WINDOWEVENT_SIZE_CHANGED:
-            news.redraw = true;
-            break;
-          case SDL_WINDOWEVENT_MINIMIZED:
-            news.minimised = minimised_ = true;
-            break;
-          case SDL_WINDOWEVENT_RESTORED:
-          case SDL_WINDOWEVENT_MAXIMIZED:
-            news.minimised = minimised_ = false;
-            news.redraw = true;
-            break;
-          case SDL_WINDOWEVENT_FOCUS_LOST:
-          case SDL_WINDOWEVENT_FOCUS_GAINED:
-            unfocused_ = e.window.event == SDL_WINDOWEVENT_FOCUS_LOST;
-            break;
-          case SDL_WINDOWEVENT_HIDDEN:
-          case SDL_WINDOWEVENT_SHOWN:
-            hidden_ = e.window.event == SDL_WINDOWEVENT_HIDDEN;
-            break;
-          default:
-            break;
-        }
-        break;
-      case SDL_KEYDOWN:
-        if (const auto key = KeyOf(e.key.keysym.sym))
-          input.keys.push_back({*key, (e.key.keysym.mod & KMOD_SHIFT) != 0, (e.key.keysym.mod & KMOD_ALT) != 0,
-                                e.key.repeat != 0});
-        break;
-      case SDL_KEYUP:
-        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) input.backReleased = true;
-        break;
-      case SDL_CONTROLLERDEVICEADDED:
-        if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) {
-          const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
-          if (!pads_.emplace(id, pad).second) SDL_GameControllerClose(pad);  // told twice about one pad
-        }
-        break;
-      case SDL_CONTROLLERDEVICEREMOVED:
-        if (auto it = pads_.find(e.cdevice.which); it != pads_.end()) {
-          SDL_GameControllerClose(it->second);
-          pads_.erase(it);
-          leans_.erase(e.cdevice.which);
-        }
-        break;
-      case SDL_CONTROLLERBUTTONDOWN:
-        if (const auto key = PadKeyOf(e.cbutton.button)) input.keys.push_back({*key});
-        break;
-      case SDL_CONTROLLERBUTTONUP:
-        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_B || e.cbutton.button == SDL_CONTROLLER_BUTTON_BACK)
-          input.backReleased = true;
-        break;
-      case SDL_CONTROLLERAXISMOTION:
-        Stick(input, e.caxis.which, e.caxis.axis, e.caxis.value);
-        break;
-      default:
-        break;
-    }
-    if (!pointerFromDevices) continue;
-    switch (e.type) {
-      case SDL_MOUSEBUTTONDOWN:
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-        input.pointerPosition = fromWindow(e.button.x, e.button.y);
-        input.pointerWentDown = input.pointerHeld = input.pointerMoved = true;
-        input.pointerIsTouch = false;
-        break;
-      case SDL_MOUSEBUTTONUP:
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-        input.pointerPosition = fromWindow(e.button.x, e.button.y);
-        input.pointerWentUp = input.pointerMoved = true, input.pointerHeld = false;
-        break;
-      case SDL_MOUSEMOTION:
-        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-        input.pointerPosition = fromWindow(e.motion.x, e.motion.y);
-        // A window opening under a still mouse reports it in place; only a real move takes the lead from the keys.
-        if (e.motion.xrel != 0 || e.motion.yrel != 0) input.pointerMoved = true, input.pointerIsTouch = false;
-        break;
-      case SDL_MOUSEWHEEL:
-        if (e.wheel.which != SDL_TOUCH_MOUSEID)
-          input.wheel += static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
-        break;
-      case SDL_FINGERDOWN:
-        if (finger_) break;
-        finger_ = e.tfinger.fingerId;
-        input.pointerPosition = fromFinger(e.tfinger.x, e.tfinger.y);
-        input.pointerWentDown = input.pointerHeld = input.pointerMoved = true;
-        input.pointerIsTouch = true;
-        break;
-      case SDL_FINGERMOTION:
-        if (finger_ != e.tfinger.fingerId) break;
-        input.pointerPosition = fromFinger(e.tfinger.x, e.tfinger.y);
-        input.pointerMoved = true;
-        break;
-      case SDL_FINGERUP:
-        if (finger_ != e.tfinger.fingerId) break;
-        finger_.reset();
-        input.pointerPosition = fromFinger(e.tfinger.x, e.tfinger.y);
-        input.pointerWentUp = input.pointerMoved = true, input.pointerHeld = false;
-        break;
-      default:
-        break;
-    }
+    if (e.type == SDL_QUIT) news.closed = true;
+    else if (e.type == SDL_WINDOWEVENT) FollowWindow(e.window, news);
+    else if (!ReadKeys(e, input) && !ReadPads(e, input) && pointerFromDevices) ReadPointer(e, input, output);
   }
   news.away = unfocused_ || hidden_ || minimised_;
   return news;
+}
+
+void EventPump::FollowWindow(const SDL_WindowEvent& e, WindowNews& news) {
+  switch (e.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      news.redraw = true;
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+      news.minimised = minimised_ = true;
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      news.minimised = minimised_ = false;
+      news.redraw = true;
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      unfocused_ = e.event == SDL_WINDOWEVENT_FOCUS_LOST;
+      break;
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_SHOWN:
+      hidden_ = e.event == SDL_WINDOWEVENT_HIDDEN;
+      break;
+    default:
+      break;
+  }
+}
+
+bool EventPump::ReadKeys(const SDL_Event& e, Input& input) {
+  if (e.type != SDL_KEYDOWN && e.type != SDL_KEYUP) return false;
+  const auto key = KeyOf(e.key.keysym.sym);
+  if (!key) return true;
+  const Uint16 mod = e.key.keysym.mod;
+  if (e.type == SDL_KEYUP) input.KeyUp(*key);
+  else input.KeyDown({*key, (mod & KMOD_SHIFT) != 0, (mod & KMOD_ALT) != 0, e.key.repeat != 0});
+  return true;
+}
+
+bool EventPump::ReadPads(const SDL_Event& e, Input& input) {
+  switch (e.type) {
+    case SDL_CONTROLLERDEVICEADDED:
+      if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) {
+        const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+        if (!pads_.emplace(id, pad).second) SDL_GameControllerClose(pad);  // told twice about one pad
+      }
+      return true;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      if (auto it = pads_.find(e.cdevice.which); it != pads_.end()) {
+        SDL_GameControllerClose(it->second);
+        pads_.erase(it);
+        leans_.erase(e.cdevice.which);
+      }
+      return true;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      if (const auto key = PadKeyOf(e.cbutton.button)) {
+        if (e.type == SDL_CONTROLLERBUTTONUP) input.KeyUp(*key);
+        else input.KeyDown({*key});
+      }
+      return true;
+    case SDL_CONTROLLERAXISMOTION:
+      Stick(input, e.caxis.which, e.caxis.axis, e.caxis.value);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void EventPump::ReadPointer(const SDL_Event& e, Input& input, const Output& output) {
+  auto fromWindow = [&](int x, int y) { return Vec2{x * output.perWindowX, y * output.perWindowY}; };
+  auto fromFinger = [&](float x, float y) { return Vec2{x * output.w, y * output.h}; };
+  switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+      input.pointerPosition = fromWindow(e.button.x, e.button.y);
+      input.pointerWentDown = input.pointerHeld = input.pointerMoved = true;
+      input.pointerIsTouch = false;
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+      input.pointerPosition = fromWindow(e.button.x, e.button.y);
+      input.pointerWentUp = input.pointerMoved = true, input.pointerHeld = false;
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+      input.pointerPosition = fromWindow(e.motion.x, e.motion.y);
+      // A window opening under a still mouse reports it in place; only a real move takes the lead from the keys.
+      if (e.motion.xrel != 0 || e.motion.yrel != 0) input.pointerMoved = true, input.pointerIsTouch = false;
+      break;
+    case SDL_MOUSEWHEEL:
+      if (e.wheel.which != SDL_TOUCH_MOUSEID)
+        input.wheel += static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
+      break;
+    case SDL_FINGERDOWN:
+      if (finger_) break;
+      finger_ = e.tfinger.fingerId;
+      input.pointerPosition = fromFinger(e.tfinger.x, e.tfinger.y);
+      input.pointerWentDown = input.pointerHeld = input.pointerMoved = true;
+      input.pointerIsTouch = true;
+      break;
+    case SDL_FINGERMOTION:
+      if (finger_ != e.tfinger.fingerId) break;
+      input.pointerPosition = fromFinger(e.tfinger.x, e.tfinger.y);
+      input.pointerMoved = true;
+      break;
+    case SDL_FINGERUP:
+      if (finger_ != e.tfinger.fingerId) break;
+      finger_.reset();
+      input.pointerPosition = fromFinger(e.tfinger.x, e.tfinger.y);
+      input.pointerWentUp = input.pointerMoved = true, input.pointerHeld = false;
+      break;
+    default:
+      break;
+  }
 }
 
 }  // namespace engine::sdl

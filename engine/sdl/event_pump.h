@@ -16,12 +16,9 @@ struct WindowNews {
   bool away = false;              // unfocused, hidden or minimised, as it stands after the pump
 };
 
-// F11, or Alt+Enter, among this frame's keys.
-bool AsksFullScreenSwitch(const Input& input);
-
-// Turns SDL's events into the scene's input: the mouse's left button or the first finger is the
-// pointer, Escape, the phone's back key or the gamepad's B or Back the back key; keys and gamepad buttons go
-// to `Input::keys`. Gamepads are opened as they are plugged in, with SDL's own mappings.
+// Turns SDL's events into the scene's input: the mouse's left button or the first finger is the pointer; keys
+// (the phone's back key as Escape), gamepad buttons and the left stick go to `Input::KeyDown` and `KeyUp`,
+// which say what they mean. Gamepads are opened as they are plugged in, with SDL's own mappings.
 class EventPump {
  public:
   EventPump();
@@ -39,6 +36,15 @@ class EventPump {
   struct Lean {
     int x = 0, y = 0;
   };
+  // The renderer's pixels for each window unit, and its size in pixels.
+  struct Output {
+    float perWindowX, perWindowY;
+    int w, h;
+  };
+  void FollowWindow(const SDL_WindowEvent& e, WindowNews& news);
+  bool ReadKeys(const SDL_Event& e, Input& input);  // false for any other event
+  bool ReadPads(const SDL_Event& e, Input& input);  // likewise
+  void ReadPointer(const SDL_Event& e, Input& input, const Output& output);
   void Stick(Input& input, SDL_JoystickID pad, Uint8 axis, Sint16 value);
 
   bool padsReady_ = false;

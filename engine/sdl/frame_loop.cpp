@@ -1,5 +1,6 @@
 #include "engine/sdl/frame_loop.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "engine/headless/script.h"
@@ -30,7 +31,13 @@ FrameLoop::FrameLoop(const GameSettings& settings, GameWindow& window, Scene& sc
       frequency_(static_cast<double>(SDL_GetPerformanceFrequency())),
       last_(SDL_GetPerformanceCounter()) {}
 
-void FrameLoop::MeasureScreen() { scene_.screenSize = window_.OutputSize(); }
+void FrameLoop::MeasureScreen() {
+  window_.KeepWithinLimit();
+  const Vec2 pixels = window_.OutputSize();
+  // A full screen beyond the limit is drawn in its top left part.
+  scene_.screenSize = {std::min(pixels.x, static_cast<float>(MAX_SCREEN_SIDE)),
+                       std::min(pixels.y, static_cast<float>(MAX_SCREEN_SIDE))};
+}
 
 bool FrameLoop::FollowWindow(const WindowNews& news) {
   scene_.windowAway = news.away;
@@ -62,7 +69,7 @@ std::optional<int> FrameLoop::RunFrame() {
       MeasureScreen();
     }
   }
-  if (AsksFullScreenSwitch(scene_.input())) window_.ToggleFullscreen();
+  if (scene_.input().Take(Action::FULL_SCREEN)) window_.ToggleFullscreen();
 
   const double measured = static_cast<double>(frameStart - last_) / frequency_;
   last_ = frameStart;

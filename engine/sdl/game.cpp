@@ -75,12 +75,17 @@ class Run : public GameRun {
     // Automated runs keep to their flags, so they repeat whatever the player did last.
     remember_ = dataFolder_ && !settings_.automated();
     WindowShape shape{settings_.width, settings_.height, settings_.fullscreen};
-    if (remember_ && !settings_.shapeGiven)
-      if (auto last = LoadWindowShape(*dataFolder_, DisplaySize())) shape = *last;
+    std::optional<WindowShape> last;
+    if (remember_ && !settings_.shapeGiven) last = LoadWindowShape(*dataFolder_, DisplaySize());
+    if (last) shape = *last;
     // The sound device is opened beside the first frame, and closed after the window has gone.
     services_.emplace(settings_, dataFolder_);
     window_ = GameWindow::Open(shape, settings_.renderer, settings_.assets);
     if (!window_) return false;
+#ifndef __EMSCRIPTEN__  // a page's size is the browser's
+    // The usual first size, on a player's screen, fits that screen with its frame.
+    if (!last && !settings_.shapeGiven && !settings_.automated()) window_->FitUsableArea();
+#endif
 
     renderer_.emplace(window_->renderer(), settings_.assets);
     scene_.emplace(services_->platforms());

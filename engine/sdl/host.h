@@ -24,5 +24,10 @@ class GameRun {
 int RunFrames(std::unique_ptr<GameRun> run, const GameSettings& settings);
 // The disk under the store's folder.
 Disk& StoreDisk();
+// A player's quit, the platform's way: false where it ends the run (the desktop). The browser leaves the
+// game's page instead, back in its history, and the run goes on (with nowhere to go back to, the title stays).
+bool LeavePage();
+// A short shake where the device has a motor for it.
+void Vibrate(int milliseconds);
 
 }  // namespace engine::sdl

@@ -13,6 +13,29 @@ namespace {
 
 int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
+constexpr int FADE_MS = 6;
+constexpr int FADED_AFTER_MS = 60;  // then the silent channel is let go
+
+// The device's shape, set when it opens, before any sound plays; read on the mixer's thread.
+int deviceChannels = 2;
+int fadeFrames = 44100 * FADE_MS / 1000;
+bool sixteenBits = true;  // the fade reads samples so; on any other device a replay cuts as before
+
+// On the mixer's thread: ramps the channel's 16-bit samples down to silence, holding silence after.
+void Fading(int, void* stream, int bytes, void* framesLeft) {
+  int& left = *static_cast<int*>(framesLeft);
+  auto* samples = static_cast<Sint16*>(stream);
+  const int frames = bytes / static_cast<int>(sizeof(Sint16)) / deviceChannels;
+  for (int frame = 0; frame < frames; ++frame) {
+    const int gain = std::max(left, 0);
+    for (int c = 0; c < deviceChannels; ++c) {
+      Sint16& sample = samples[frame * deviceChannels + c];
+      sample = static_cast<Sint16>(sample * gain / fadeFrames);
+    }
+    if (left > 0) --left;
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<MixerAudio> MixerAudio::Open(std::filesystem::path soundsFolder) {
@@ -26,6 +49,11 @@ std::unique_ptr<MixerAudio> MixerAudio::Open(std::filesystem::path soundsFolder)
     return nullptr;
   }
   Mix_AllocateChannels(0);
+  int rate = 44100;
+  Uint16 format = AUDIO_S16SYS;
+  Mix_QuerySpec(&rate, &format, &deviceChannels);
+  fadeFrames = rate * FADE_MS / 1000;
+  sixteenBits = format == AUDIO_S16SYS;
   return std::unique_ptr<MixerAudio>(new MixerAudio(std::move(soundsFolder)));
 }
 
@@ -40,8 +68,23 @@ MixerAudio::~MixerAudio() {
 }
 
 AudioDevice::Voice MixerAudio::CreateVoice() {
-  Mix_AllocateChannels(++voices_);
+  Mix_AllocateChannels(2 * ++voices_);
+  turns_.push_back(0);
+  fades_.insert(fades_.end(), 2, 0);
   return voices_ - 1;
+}
+
+void MixerAudio::FadeOut(Voice voice) {
+  const int channel = Channel(voice);
+  if (!Mix_Playing(channel)) return;
+  turns_[voice] ^= 1;
+  Mix_HaltChannel(Channel(voice));  // silent by now, unless the replays come within a few milliseconds
+  // The mixer forgets a channel's effects when it ends, so the fade is registered afresh each time.
+  fades_[channel] = fadeFrames;
+  if (sixteenBits && Mix_RegisterEffect(channel, Fading, nullptr, &fades_[channel]))
+    Mix_ExpireChannel(channel, FADED_AFTER_MS);
+  else
+    Mix_HaltChannel(channel);
 }
 
 bool MixerAudio::Valid(const std::string& name) const { return !name.empty() && name.find("..") == std::string::npos; }
@@ -61,7 +104,7 @@ Mix_Chunk* MixerAudio::Clip(const std::string& name) {
   }
   const std::string file = SoundFile(name);
   std::string why;
-  if (const std::optional<std::string> bytes = ReadSound(file, why)) {
+  if (const std::optional<std::string> bytes = ReadEffect(file, why)) {
     it->second = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
     if (!it->second) why = Mix_GetError();
   }
@@ -90,31 +133,32 @@ bool MixerAudio::PlayMusic(Voice voice, const std::string& clip, float volume) {
 
 void MixerAudio::Play(Voice voice, const std::string& clip, float volume, float, bool loop) {
   if (!Known(voice)) return;
-  Mix_HaltChannel(voice);
+  FadeOut(voice);
   if (voice == musicVoice_) Mix_HaltMusic();
   if (loop && (musicVoice_ < 0 || musicVoice_ == voice) && PlayMusic(voice, clip, volume)) return;
   Mix_Chunk* chunk = Clip(clip);
   if (!chunk) return;
-  Mix_Volume(voice, MixerVolume(volume));
-  Mix_PlayChannel(voice, chunk, loop ? -1 : 0);
-  if (paused_) Mix_Pause(voice);
+  const int channel = Channel(voice);
+  Mix_Volume(channel, MixerVolume(volume));
+  Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+  if (paused_) Mix_Pause(channel);
 }
 
 void MixerAudio::SetVolume(Voice voice, float volume) {
   if (!Known(voice)) return;
   if (voice == musicVoice_) Mix_VolumeMusic(MixerVolume(volume));
-  Mix_Volume(voice, MixerVolume(volume));
+  Mix_Volume(Channel(voice), MixerVolume(volume));
 }
 
 void MixerAudio::Stop(Voice voice) {
   if (!Known(voice)) return;
   if (voice == musicVoice_) Mix_HaltMusic();
-  Mix_HaltChannel(voice);
+  FadeOut(voice);
 }
 
 bool MixerAudio::IsPlaying(Voice voice) const {
   if (!Known(voice)) return false;
-  return (voice == musicVoice_ && Mix_PlayingMusic() != 0) || Mix_Playing(voice) != 0;
+  return (voice == musicVoice_ && Mix_PlayingMusic() != 0) || Mix_Playing(Channel(voice)) != 0;
 }
 
 void MixerAudio::Pause(bool paused) {

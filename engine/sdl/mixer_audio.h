@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL_mixer.h>
 
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -10,8 +11,10 @@
 
 namespace engine::sdl {
 
-// Voices on SDL_mixer channels, one channel each; clips are <sounds>/<clip>.ogg where there is one
-// (the page ships its sounds so), else <sounds>/<clip>.wav, loaded once.
+// Voices on SDL_mixer channels, two each, taken in turn: a sound started again (or stopped) while it plays fades
+// out over a few milliseconds on one while it starts afresh on the other, so a replay never cuts a waveform.
+// Clips are <sounds>/<clip>.ogg where there is one (the page ships its sounds so), else <sounds>/<clip>.wav,
+// loaded once.
 // A looping clip is music: it is streamed from its file rather than held in memory, on the
 // mixer's one music stream, so only one voice at a time plays that way.
 // Pitch is not applied: SDL_mixer plays every clip at its own rate.
@@ -37,10 +40,15 @@ class MixerAudio : public AudioDevice {
   bool PlayMusic(Voice voice, const std::string& clip, float volume);
   bool Valid(const std::string& name) const;
   bool Known(Voice voice) const { return voice >= 0 && voice < voices_; }
+  int Channel(Voice voice) const { return 2 * voice + turns_[voice]; }
+  // Fades out what the voice's channel plays, if anything, and turns the voice to its other channel.
+  void FadeOut(Voice voice);
 
   std::filesystem::path folder_;
   std::map<std::string, Mix_Chunk*> clips_;  // null for a clip that could not be loaded
   int voices_ = 0;
+  std::deque<int> turns_;  // which of its two channels each voice plays on now
+  std::deque<int> fades_;  // each channel's frames of fading still to go, read by the mixer while it fades
   Mix_Music* music_ = nullptr;
   std::string musicBytes_;  // the file music_ streams from
   Voice musicVoice_ = -1;  // the voice that owns the stream

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cctype>
+
 #ifdef __linux__
 #include <spawn.h>
 #include <sys/wait.h>
@@ -9,16 +12,17 @@
 #endif
 
 #include "engine/log.h"
+#include "engine/sdl/host.h"
 
 extern char** environ;
 
 namespace engine::sdl {
-namespace {
 
 // The system opener hands web pages to the browser, but takes any other address too and then fails out
 // of sight; so on Linux a scheme other than http counts only when a desktop handler is registered for it.
-bool HasHandler(const std::string& url) {
-  const std::string scheme = url.substr(0, url.find(':'));
+bool HasUrlHandler(const std::string& url) {
+  std::string scheme = url.substr(0, url.find(':'));
+  std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
   if (scheme == "http" || scheme == "https") return true;
 #ifdef __linux__
   const std::string type = "x-scheme-handler/" + scheme;
@@ -47,10 +51,8 @@ bool HasHandler(const std::string& url) {
 #endif
 }
 
-}  // namespace
-
 bool SdlPlatform::OpenUrl(const std::string& url) {
-  if (!HasHandler(url)) {
+  if (!HasUrlHandler(url)) {
     Log("nothing here opens " + url.substr(0, url.find(':')) + ": addresses");
     return false;
   }
@@ -60,5 +62,12 @@ bool SdlPlatform::OpenUrl(const std::string& url) {
   }
   return true;
 }
+
+void SdlPlatform::Quit(int status) {
+  if (status == 0 && LeavePage()) return;
+  quitRequested = true, exitStatus = status;
+}
+
+void SdlPlatform::Vibrate(int milliseconds) { engine::sdl::Vibrate(milliseconds); }
 
 }  // namespace engine::sdl

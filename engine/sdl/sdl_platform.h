@@ -3,10 +3,15 @@
 
 namespace engine::sdl {
 
+// Whether something on this machine opens the address's scheme, whatever the letter case of the scheme.
+bool HasUrlHandler(const std::string& url);
+
 class SdlPlatform : public Platform {
  public:
   bool OpenUrl(const std::string& url) override;
-  void Quit(int status) override { quitRequested = true, exitStatus = status; }
+  // A player's quit (status 0) in a browser leaves the page instead, and the run goes on.
+  void Quit(int status) override;
+  void Vibrate(int milliseconds) override;
   bool quitRequested = false;
   int exitStatus = 0;
 };

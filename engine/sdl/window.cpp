@@ -3,9 +3,11 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/log.h"
 #include "engine/sdl/asset_files.h"
@@ -109,6 +111,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowShape& shape, RendererC
     if (window) SDL_DestroyWindow(window);
     return nullptr;
   }
+  SDL_SetWindowMaximumSize(window, MAX_SCREEN_SIDE, MAX_SCREEN_SIDE);
   SetIcon(window, assets);
   return std::unique_ptr<GameWindow>(new GameWindow(window, renderer, shape));
 }
@@ -127,6 +130,43 @@ Vec2 GameWindow::OutputSize() const {
 void GameWindow::ToggleFullscreen() {
   shape_.fullscreen = !(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP);
   SDL_SetWindowFullscreen(window_, shape_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void GameWindow::FitUsableArea() {
+  if (shape_.fullscreen) return;
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  SDL_Rect usable;
+  if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) return;
+  // No frame where the window manager does not say (or there is none).
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+  const WindowShape fitted = FitWithin(shape_, usable.w - left - right, usable.h - top - bottom);
+  if (fitted.width == shape_.width && fitted.height == shape_.height) return;
+  Log("the window opens at " + std::to_string(fitted.width) + "x" + std::to_string(fitted.height) +
+      " to fit the display");
+  SDL_SetWindowSize(window_, fitted.width, fitted.height);
+  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+  shape_ = fitted;
+}
+
+bool GameWindow::KeepWithinLimit() {
+  const Vec2 pixels = OutputSize();
+  if (pixels.x <= MAX_SCREEN_SIDE && pixels.y <= MAX_SCREEN_SIDE) {
+    saidOverLimit_ = false;
+    return true;
+  }
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  // A high-density screen has more pixels than window units.
+  const float density = w > 0 ? pixels.x / static_cast<float>(w) : 1;
+  const int most = static_cast<int>(static_cast<float>(MAX_SCREEN_SIDE) / std::max(density, 1.0f));
+  const bool resizable = !(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN);
+  if (resizable) SDL_SetWindowSize(window_, std::min(w, most), std::min(h, most));
+  if (!std::exchange(saidOverLimit_, true))  // once, should the window manager insist
+    Log("window: " + std::to_string(static_cast<int>(pixels.x)) + "x" + std::to_string(static_cast<int>(pixels.y)) +
+        " pixels is over the limit of " + std::to_string(MAX_SCREEN_SIDE) + " a side; " +
+        (resizable ? "made smaller" : "drawn in part"));
+  return resizable;
 }
 
 void GameWindow::FollowSize() {

@@ -38,9 +38,15 @@ class GameWindow {
   // In the renderer's pixels, which a high-density screen makes more than the window's units.
   Vec2 OutputSize() const;
   void ToggleFullscreen();
+  // Makes the window, with its frame, fit inside its display's usable area (without the panels and docks),
+  // its shape kept; a window that fits stays as it is.
+  void FitUsableArea();
   // Takes the window's size into the shape to remember, unless it is full screen, maximised or
   // minimised, so the shape keeps the last size the player gave it by hand.
   void FollowSize();
+  // A window made larger than MAX_SCREEN_SIDE pixels a side, by the window manager or anyone, is brought
+  // back within it, with a log line; false when it cannot be (a full screen larger than that).
+  bool KeepWithinLimit();
   const WindowShape& shape() const { return shape_; }
 
  private:
@@ -49,6 +55,7 @@ class GameWindow {
   SDL_Window* window_;
   SDL_Renderer* renderer_;
   WindowShape shape_;
+  bool saidOverLimit_ = false;  // since the window was last within the limit
 };
 
 // The dummy and offscreen video drivers: no screen, and no input that could wake a wait.

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -50,6 +51,15 @@ WindowShape DisplaySize() {
   SDL_Rect bounds;
   if (SDL_GetDisplayBounds(0, &bounds) != 0) return {MAX_WINDOW_SIDE, MAX_WINDOW_SIDE, false};
   return {bounds.w, bounds.h, false};
+}
+
+WindowShape FitWithin(const WindowShape& wanted, int width, int height) {
+  if (wanted.width <= width && wanted.height <= height) return wanted;
+  const double scale = std::min(static_cast<double>(width) / wanted.width, static_cast<double>(height) / wanted.height);
+  WindowShape fitted = wanted;
+  fitted.width = std::max(MIN_WINDOW_SIDE, static_cast<int>(wanted.width * scale));
+  fitted.height = std::max(MIN_WINDOW_SIDE, static_cast<int>(wanted.height * scale));
+  return fitted;
 }
 
 bool SaveWindowShape(const std::filesystem::path& folder, const WindowShape& shape) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/headless/script.h"
 #include "engine/scene.h"
 #include "engine/ui.h"
 #include "engine/sdl/frame_loop.h"
@@ -33,6 +34,8 @@ class BrowserDisk : public PosixDisk {
     if (state == 2) return std::make_error_code(std::errc::io_error);
     return PosixDisk::TakeLock(folder, lock);
   }
+  // The page waits for the game's lock in a tab that did not get it, and says when the tab that had it goes.
+  bool LockFree(const std::filesystem::path&) override { return EM_ASM_INT({ return Module.stickfixStoreFreed ? 1 : 0; }); }
   std::error_code SyncFolder(const std::filesystem::path& folder) override {
     if (auto error = PosixDisk::SyncFolder(folder)) return error;
     EM_ASM({ Module.stickfixFlush(); });
@@ -92,6 +95,7 @@ void Frame() {
 
 int RunFrames(std::unique_ptr<GameRun> run, const GameSettings&) {
   browser.run = std::move(run);
+  browser.run->loop().scene().focus().WaitForKey();
   emscripten_set_main_loop(Frame, 0, 0);
   Pace(false, browser.run->loop().FrameRate());
   return 0;
@@ -100,6 +104,15 @@ int RunFrames(std::unique_ptr<GameRun> run, const GameSettings&) {
 Disk& StoreDisk() {
   static BrowserDisk disk;
   return disk;
+}
+
+bool LeavePage() {
+  EM_ASM({ Module.stickfixLeave(); });
+  return true;
+}
+
+void Vibrate(int milliseconds) {
+  EM_ASM({ if (navigator.vibrate) navigator.vibrate($0); }, milliseconds);
 }
 
 }  // namespace engine::sdl
@@ -138,4 +151,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* stickfix_find(const char* name) {
     if (const auto* text = object->GetComponent<engine::Text>()) found += " " + text->text;
   }
   return found.c_str();
+}
+
+// For automation from the page, as a script's `controls` step: the window, its safe area, every shown control's
+// touch area and every shown text's size, in the canvas's pixels; empty before the game runs.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* stickfix_controls() {
+  static std::string report;
+  report = engine::sdl::browser.run ? engine::ControlsReport(engine::sdl::browser.run->loop().scene()) : "";
+  return report.c_str();
 }

@@ -27,7 +27,7 @@ std::string Focused(const TestScene& t) {
 
 void Walk(TestScene& t, const std::vector<Step>& steps) {
   for (size_t i = 0; i < steps.size(); ++i) {
-    t.scene.input().keys.push_back(steps[i].press);
+    t.scene.input().KeyDown(steps[i].press);
     t.Frames(steps[i].frames);
     EXPECT_EQ(Focused(t), steps[i].focused) << "step " << i + 1;
   }
@@ -88,13 +88,24 @@ TEST(FocusOrder, EveryScreenOpensOnItsNaturalControlAndTheKeysWalkItInReadingOrd
   EXPECT_EQ(Focused(t), "");
 }
 
+// The gamepad's Start is the screen's natural control, wherever the ring has gone meanwhile.
+TEST(FocusOrder, StartPressesTheNaturalControlAfterTheRingHasMovedAway) {
+  SaveRecord saved = WithProgress({{0, 60}});
+  MenuScene t(&saved);
+  t.Start();
+  t.Frames(1);
+  const KeyPress START{Key::PAD_START};
+  // On the packs the ring goes up to the first pack, and Start still opens the second, the newest open one.
+  Walk(t, {{RIGHT, 1, "PrivacyButton"}, {START, SETTLE, "Pack2"}, {UP, 1, "Pack1"}, {START, SETTLE, "Level1"}});
+}
+
 TEST(FocusOrder, ThePanelsOverTheBoardOpenOnTheirNaturalControl) {
   InGameScene s;  // "5+4=6": the 6's lower left stick carried up to its upper right makes 5+4=9
   Walk(s.t, {{{Key::H}, SETTLE, "ShowAnswerButton"}, {RIGHT, 1, "WatchAdButton"}, {ENTER, 10, "AdCloseButton"},
              {TAB, 1, "AdCloseButton"}});
-  s.t.scene.input().backReleased = true;  // the video skipped, then the hint panel closed
+  s.t.scene.input().KeyUp(engine::Key::ESCAPE);  // the video skipped, then the hint panel closed
   s.t.Frames(SETTLE);
-  s.t.scene.input().backReleased = true;
+  s.t.scene.input().KeyUp(engine::Key::ESCAPE);
   s.t.Frames(SETTLE);
   for (int i = 0; i < 40 && s.main->gameShadesController->stickCursor->stick() &&
                   !(s.main->gameShadesController->stickCursor->stick()->cluster == 4 &&

@@ -49,11 +49,11 @@ class GameRun : public ::testing::Test {
 
   // Plays a script on the data folder, then reads the record back from store.json. The window is small since
   // drawing is most of a run's time.
-  Session Play(const std::string& script) {
+  Session Play(const std::string& script, const std::string& window = "--size 480x270") {
     const std::filesystem::path file = folder_ / "script.txt";
     std::ofstream(file) << script;
     const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + std::string(STICKFIX_BINARY) +
-                                "' --size 480x270 --data-dir '" + data().string() + "' --script '" + file.string() +
+                                "' " + window + " --data-dir '" + data().string() + "' --script '" + file.string() +
                                 "' 2>'" + (folder_ / "stderr.txt").string() + "'";
     Session run;
     run.started = std::time(nullptr);

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -106,7 +107,9 @@ TEST_F(HeadlessRun, ALevelTheSaveHasNotOpenedIsRefusedWithStatus2) {
     const char* named;
   };
   const Case cases[] = {
-      {"{}", "1:100", 2, "level 100 of pack 1 is locked: it opens once level 99 is solved"},
+      {"{}", "1:100", 2, "level 100 of pack 1 is locked: solve level 1 first"},
+      {R"({\"0\":4})", "1:7", 2, "level 7 of pack 1 is locked: solve level 5 first"},
+      {R"({\"0\":98})", "1:100", 2, "level 100 of pack 1 is locked: solve level 99 first"},
       {"{}", "2:1", 2, "pack 2 is locked: it opens once 50 levels of pack 1 are solved"},
       {R"({\"0\":49})", "2:1", 2, "pack 2 is locked"},
       {R"({\"0\":99})", "1:100", 0, ""},
@@ -149,9 +152,19 @@ TEST_F(HeadlessRun, APictureOrSoundDeclaringWhatNoAssetCouldIsRefusedAndTheGameP
     std::size_t at;
     std::string bytes;
     const char* logged;  // empty: nothing is refused
+    std::size_t grownTo = 0;  // the file's length, grown with silence first, when not 0
+  };
+  constexpr std::size_t MIB = 1u << 20;
+  const auto little32 = [](std::uint32_t v) {
+    return std::string{static_cast<char>(v & 0xff), static_cast<char>(v >> 8 & 0xff), static_cast<char>(v >> 16 & 0xff),
+                       static_cast<char>(v >> 24)};
   };
   const Case cases[] = {
-      {"sounds/theme.wav", 22, "", ""},
+      {"sounds/theme.wav", 22, "", ""},  // 12 s of music, which streams
+      {"images/background.png", 0, "", "background.png (larger than 16 MiB)", 16 * MIB + 1},
+      {"sounds/click.wav", 0, "", "click.wav: larger than 16 MiB", 16 * MIB + 1},
+      // 1 MiB of 16-bit samples at 44100 Hz: 12 s of an effect, decoded whole before it plays.
+      {"sounds/click.wav", 40, little32(MIB), "click.wav: it may last up to 12 s, longer than an effect's 10 s", MIB + 44},
       {"sounds/theme.wav", 22, std::string(2, '\0'), "theme.wav: it declares 0 channels"},
       {"sounds/click.wav", 24, std::string("\1\0\0\0", 4), "click.wav: it declares 1 Hz"},
       {"images/background.png", 16, std::string("\0\0\x40\0\0\0\x40\0", 8), "it declares 16384x16384 pixels"},
@@ -167,6 +180,7 @@ TEST_F(HeadlessRun, APictureOrSoundDeclaringWhatNoAssetCouldIsRefusedAndTheGameP
       damaged.seekp(static_cast<std::streamoff>(c.at));
       damaged.write(c.bytes.data(), static_cast<std::streamsize>(c.bytes.size()));
     }
+    if (c.grownTo) fs::resize_file(assets / c.file, c.grownTo);
     EXPECT_EQ(Run("--assets '" + assets.string() + "' " + script), 0) << Stderr();
     if (*c.logged) {
       EXPECT_NE(Stderr().find(c.logged), std::string::npos) << Stderr();

@@ -82,6 +82,16 @@ TEST(Options, BadInputIsRefusedNamingTheFlag) {
   }
 }
 
+// Every frame of a larger window would cost gigabytes.
+TEST(Options, AWindowSideOver8192IsRefusedSayingTheLimit) {
+  EXPECT_EQ(Parsed({"--size", "8192x8192"}).width, 8192);
+  for (const char* size : {"8193x600", "600x16384"}) {
+    auto result = Parse({"--size", size});
+    ASSERT_TRUE(std::holds_alternative<std::string>(result)) << size;
+    EXPECT_NE(std::get<std::string>(result).find("at most 8192 pixels"), std::string::npos) << std::get<std::string>(result);
+  }
+}
+
 TEST(Options, UsageNamesEveryFlag) {
   const std::string usage = Usage();
   for (const char* flag : {"--size", "--fullscreen", "--data-dir", "--assets", "--frames", "--screenshot",

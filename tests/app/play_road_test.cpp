@@ -10,7 +10,7 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 // A new player's first session, stage by stage, in the names a script clicks. Level 1 of the first pack is
-// 1+0=7: the 0's upper right stick dropped on its middle makes 1+6=7.
+// 6-0=0: the 0's upper right stick dropped on its middle makes 6-6=0.
 const char* const ROAD[] = {
     // title, first pack
     "wait 3\nclick @StartButton\nwait 40\nclick @Pack1\nwait 40\n",
@@ -90,10 +90,10 @@ TEST_F(PlayRoad, ASecondRunOnTheSameDataStartsWhereTheFirstEnded) {
   ASSERT_EQ(first.status, 0) << first.log;
   ASSERT_TRUE(first.record.is_object()) << first.text;
 
-  // Level 2 (5=1+2) is open: the 5's upper left stick dropped on its upper right makes 3=1+2.
+  // Level 2 (3-5+2=2) is open: the 5's upper left stick dropped on its upper right makes 3-3+2=2.
   const Session second = Play(
       "wait 3\nclick @StartButton\nwait 40\nclick @Pack1\nwait 40\nclick @Level2\nwait 40\n"
-      "drag @Cluster1/Slot2 @Cluster1/Slot3\nwait 40\n");
+      "drag @Cluster3/Slot2 @Cluster3/Slot3\nwait 40\n");
   ASSERT_EQ(second.status, 0) << second.log;
   ASSERT_TRUE(second.record.is_object()) << second.text;
   EXPECT_EQ(Member(second, "standardPackProgress"), json({{"0", 2}})) << second.text;

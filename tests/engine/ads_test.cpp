@@ -115,7 +115,7 @@ TEST(AdsNetwork, EachWayAVideoEndsIsReportedOnce) {
     EXPECT_EQ(n.close->activeSelf() && n.card->activeSelf(), e.cardShown && std::string(e.placement) == "rewardedVideo");
     n.t.Frames(30);
     if (e.how == Ending::CLOSE) n.ads->Close();
-    if (e.how == Ending::BACK) n.t.scene.input().backReleased = true;
+    if (e.how == Ending::BACK) n.t.scene.input().KeyUp(engine::Key::ESCAPE);
     n.t.Frames(160);
     EXPECT_FALSE(n.card->activeSelf());
     EXPECT_EQ(n.Take(), e.heard);

@@ -8,6 +8,7 @@
 namespace {
 
 using engine::PictureFault;
+using engine::EffectFault;
 using engine::SoundFault;
 
 std::string Little(std::uint32_t value, int size) {
@@ -85,6 +86,50 @@ TEST(SoundFault, OnlyASoundCardsShapeOfPlainOrFloatSamplesIsHandedToTheMixer) {
       {"empty", "", "not a WAV file"},
   };
   for (const Case& c : cases) EXPECT_EQ(SoundFault(c.file), c.fault) << c.name;
+}
+
+// Vorbis's identification header with block sizes of 256 and 2048 samples, the comment and setup headers on
+// a page of their own, and then `packets` audio packets of `bytes` each, laced over as many pages as they need.
+std::string VorbisStream(std::size_t packets, std::size_t bytes = 1) {
+  const std::string id = "\x01vorbis" + Little(0, 4) + Little(1, 1) + Little(44100, 4) + std::string(12, '\0') +
+                         Little(0xB8, 1) + Little(1, 1);
+  auto page = [](const std::string& lacing, std::size_t body) {
+    return "OggS" + std::string(22, '\0') + Little(lacing.size(), 1) + lacing + std::string(body, '\0');
+  };
+  std::string stream = page(Little(id.size(), 1), 0);
+  stream.replace(stream.size(), 0, id);
+  stream += page(Little(1, 1) + Little(1, 1), 2);
+  std::string lacing;
+  std::size_t body = 0;
+  for (std::size_t p = 0; p < packets; ++p) {
+    for (std::size_t left = bytes; ; left -= 255) {
+      if (lacing.size() == 255) stream += page(lacing, body), lacing.clear(), body = 0;
+      lacing += Little(std::min<std::size_t>(left, 255), 1);
+      body += std::min<std::size_t>(left, 255);
+      if (left < 255) break;
+    }
+  }
+  return stream + page(lacing, body);
+}
+
+// An effect is decoded whole, so however small its file, it may last no more than 10 s.
+TEST(EffectFault, AnEffectLastsAtMostTenSeconds) {
+  const auto wav = [](std::uint32_t rate, std::size_t bytes) {
+    return Wav(FormatChunk({1, 1, rate, 8}) + Samples(bytes));
+  };
+  const std::pair<std::string, std::string> cases[] = {
+      {wav(8000, 80000), ""},
+      {wav(8000, 88000), "it may last up to 11 s, longer than an effect's 10 s"},
+      {wav(8000, 16u << 20), "it may last up to 2098 s, longer than an effect's 10 s"},
+      // 1024 samples a packet at most: 430 packets are 9.98 s at 44100 Hz, 431 just over 10 s.
+      {VorbisStream(430), ""},
+      {VorbisStream(431), "it may last up to 11 s, longer than an effect's 10 s"},
+      {VorbisStream(300, 600), ""},  // packets laced over several pages count once each
+      {VorbisStream(155000), "it may last up to 3600 s, longer than an effect's 10 s"},  // an hour of silence
+      {Wav(FormatChunk({1, 0}) + Samples()), "it declares 0 channels"},
+  };
+  for (const auto& [file, fault] : cases) EXPECT_EQ(EffectFault(file), fault) << file.size() << " bytes";
+  EXPECT_EQ(SoundFault(wav(8000, 88000)), "") << "music streams, however long";
 }
 
 std::string Png(std::uint32_t width, std::uint32_t height) {

@@ -67,7 +67,7 @@ struct FocusTest : testing::Test {
     return b;
   }
   void Key(KeyPress press) {
-    t.scene.input().keys.push_back(press);
+    t.scene.input().KeyDown(press);
     t.Frames(1);
   }
   // A 400 x 300 list at the top left holding eight rows 100 high, 120 apart; its content is returned.
@@ -119,7 +119,6 @@ TEST_F(FocusTest, TabWalksInReadingOrderBothWaysAndEnterPressesWhatIsFocused) {
   Key({Key::RETURN, false, true});        // Alt+Enter is the window's, not the button's
   Key({Key::PAD_A});
   EXPECT_EQ(pressed, (std::vector<std::string>{"Bottom", "Bottom"}));
-  EXPECT_TRUE(t.scene.input().keys.empty());
 }
 
 TEST_F(FocusTest, TheRingFollowsTheFocusStepsAsideForTheMouseAndTheFirstKeyOnlyBringsItBack) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/log.h"
 #include "tests/support/test_scene.h"
 
 using engine::ScriptPlayer;
@@ -51,31 +52,27 @@ TEST(ScriptPlay, DragPressesMovesAndReleases) {
 
 // A key or a button goes down on one frame and comes up on the next, where the back keys act.
 TEST(ScriptPlay, KeysAndGamepadButtonsGoDownThenUp) {
-  using engine::Key;
-  using engine::KeyPress;
-  struct Case {
+  using engine::Action;
+  using Actions = std::vector<Action>;
+  const struct {
     const char* line;
-    KeyPress down;
-    bool back;
+    Actions down, up;
+  } cases[] = {
+      {"key Return", {Action::PRESS}, {}},           {"key left", {Action::LEFT}, {}},
+      {"key Shift+Tab", {Action::PREVIOUS}, {}},     {"key Alt+Return", {Action::FULL_SCREEN}, {}},
+      {"key F11", {Action::FULL_SCREEN}, {}},        {"key Escape", {}, {Action::BACK}},
+      {"pad a", {Action::PRESS}, {}},                {"pad DPUP", {Action::UP}, {}},
+      {"pad start", {Action::NATURAL}, {}},          {"pad b", {}, {Action::BACK}},
+      {"pad back", {}, {Action::BACK}},
   };
-  const Case cases[] = {
-      {"key Return", {Key::RETURN}, false},       {"key left", {Key::LEFT}, false},
-      {"key Shift+Tab", {Key::TAB, true}, false}, {"key Alt+Return", {Key::RETURN, false, true}, false},
-      {"key F11", {Key::F11}, false},             {"key Escape", {Key::ESCAPE}, true},
-      {"pad a", {Key::PAD_A}, false},             {"pad DPUP", {Key::PAD_UP}, false},
-      {"pad start", {Key::PAD_START}, false},     {"pad b", {Key::PAD_B}, true},
-      {"pad back", {Key::PAD_BACK}, true},
-  };
-  for (const Case& c : cases) {
+  for (const auto& c : cases) {
     TestScene t;
     ScriptPlayer player = Parsed(std::string(c.line) + "\n");
     player.BeforeFrame(t.scene);
-    EXPECT_EQ(t.scene.input().keys, std::vector<KeyPress>{c.down}) << c.line;
-    EXPECT_FALSE(t.scene.input().backReleased) << c.line;
+    EXPECT_EQ(t.scene.input().actions, c.down) << c.line;
     t.scene.input().EndFrame();
     player.BeforeFrame(t.scene);
-    EXPECT_TRUE(t.scene.input().keys.empty()) << c.line;
-    EXPECT_EQ(t.scene.input().backReleased, c.back) << c.line;
+    EXPECT_EQ(t.scene.input().actions, c.up) << c.line;
     EXPECT_FALSE(t.scene.input().pointerMoved) << c.line;
     EXPECT_TRUE(player.finished()) << c.line;
   }
@@ -132,6 +129,24 @@ TEST(ScriptPlay, ResizeGivesTheSceneAndTheWindowTheNewSize) {
   ASSERT_TRUE(frame.resize.has_value());
   EXPECT_EQ(*frame.resize, (engine::Vec2{800, 1280}));
   EXPECT_EQ(t.scene.screenSize, (engine::Vec2{800, 1280}));
+}
+
+// As a window manager would, the script's window keeps within the largest side the game draws.
+TEST(ScriptPlay, AResizeOverTheLimitIsClampedWithALogLine) {
+  std::vector<std::string> log;
+  const engine::LogSink previous = engine::SetLogSink([&](std::string_view line) { log.emplace_back(line); });
+  TestScene t;
+  ScriptPlayer player = Parsed("resize 16384x600\nresize 8192x8192\n");
+  ScriptPlayer::Frame frame = player.BeforeFrame(t.scene);
+  EXPECT_EQ(t.scene.screenSize, (engine::Vec2{8192, 600}));
+  EXPECT_EQ(frame.resize, (engine::Vec2{8192, 600}));
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_NE(log[0].find("at most 8192 pixels; resized to 8192x600"), std::string::npos) << log[0];
+  t.Frames(1);
+  player.BeforeFrame(t.scene);
+  EXPECT_EQ(t.scene.screenSize, (engine::Vec2{8192, 8192}));
+  EXPECT_EQ(log.size(), 1u);
+  engine::SetLogSink(previous);
 }
 
 TEST(ScriptParse, SafeAreaTakesFourInsetsOfZeroTo16384Pixels) {

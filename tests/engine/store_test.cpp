@@ -440,7 +440,8 @@ TEST_F(FileStoreTest, ARunThatCannotLockTheFolderSavesNothingAndRemovesNothing) 
 TEST_F(FileStoreTest, TheUnfinishedReplacementsOfEveryKeptFileAreRemovedAtStart) {
   const std::vector<std::string> unfinished = {"store.json.tmp-0badcafe", "window.json.tmp-12345678"};
   const std::vector<std::string> kept = {"window.json.tmp", "notes.tmp-0badcafe1", "photo.tmp-0BADCAFE",
-                                         ".tmp-12345678", "store.json.tmp-0badcafg"};
+                                         ".tmp-12345678", "store.json.tmp-0badcafg", "thesis.odt.tmp-1234abcd",
+                                         "old.store.json.tmp-0badcafe"};
   for (const auto& name : unfinished) WriteAll(folder_ / name, "half");
   for (const auto& name : kept) WriteAll(folder_ / name, "mine");
   FileStore store(folder_);

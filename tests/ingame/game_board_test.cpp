@@ -87,6 +87,31 @@ TEST(GameBoard, BackLeavesTheBoardForTheMenusColour) {
   EXPECT_EQ(s.t.scene.camera().backgroundColor, GameBoardController::MENU_COLOUR);
 }
 
+// A video that covers the board at a level's start: the back key near it is the video's, never the board's.
+TEST(GameBoard, ABackPressedOnAnAdOrLetGoAsItClosesNeverLeavesTheLevel) {
+  enum Way { RELEASED_AS_IT_ENDS, PRESSED_ON_IT_RELEASED_AFTER };
+  for (Way way : {RELEASED_AS_IT_ENDS, PRESSED_ON_IT_RELEASED_AFTER}) {
+    SCOPED_TRACE(way);
+    InGameScene s;
+    engine::Input& input = s.t.scene.input();
+    s.ads->Show("video");
+    s.t.Frames(30);
+    if (way == PRESSED_ON_IT_RELEASED_AFTER) input.KeyDown({engine::Key::ESCAPE});
+    int frames = 0;
+    while (s.ads->showing() && frames++ < 300) s.t.Frames(1);
+    ASSERT_FALSE(s.ads->showing());
+    if (way == PRESSED_ON_IT_RELEASED_AFTER) s.t.Frames(20);  // held down a while after the card went
+    input.KeyUp(engine::Key::ESCAPE);
+    s.t.Frames(1);
+    EXPECT_TRUE(s.board().panel->activeInHierarchy()) << "still on the level";
+    s.t.Frames(20);
+    input.KeyDown({engine::Key::ESCAPE});  // a back of its own, well after the card
+    s.t.Frames(1);
+    input.KeyUp(engine::Key::ESCAPE);
+    s.t.Frames(1);
+    EXPECT_FALSE(s.board().panel->activeInHierarchy());
+  }
+}
 
 // Every picture of the row lies inside what the board's camera shows.
 void ExpectRowInView(InGameScene& s, const std::string& size) {

@@ -1,7 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "board/game_shades_controller.h"
+#include "board/shade_cluster.h"
+#include "data/xml_controller.h"
 
 #include "engine/ui.h"
 #include "menus/level_button.h"
@@ -25,7 +33,95 @@ TEST(GameComplete, ThePacksLastLevelEndsInThePackEndBox) {
     EXPECT_TRUE(s.shown(e.box));
     EXPECT_EQ(s.shown("NextButton"), e.offersNext);
     EXPECT_TRUE(s.shown(e.offersNext ? "CoinRewardedText" : "CoinRewardedAllText"));
-    EXPECT_TRUE(s.complete().stars->gameObject().activeSelf());
+    // The end of a pack has its own burst.
+    engine::ParticleEffect& burst = e.offersNext ? *s.complete().stars : *s.complete().packEnd.stars;
+    EXPECT_TRUE(burst.gameObject().activeSelf());
+    EXPECT_TRUE(burst.playing());
+  }
+}
+
+// The pack-end box says which pack was finished, in its colour and symbol, and what to play next; after the
+// last pack still to solve, that the whole game is solved.
+TEST(GameComplete, ThePackEndBoxSaysWhatWasDoneAndWhatComesNext) {
+  const struct {
+    int pack;  // counted from 0
+    std::vector<std::pair<int, int>> progress;  // of the other packs: levels solved
+    std::string next;
+  } cases[] = {
+      {0, {}, "Next: Pack 2"},
+      {1, {{2, 100}, {3, 100}, {4, 40}}, "Next: Pack 5"},
+      {4, {{0, 100}, {1, 100}, {2, 100}, {3, 70}}, "Next: Pack 4"},
+      {4, {{0, 100}, {1, 100}, {2, 100}, {3, 100}}, "Every pack solved: you have finished the whole game!"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.next);
+    InGameScene s(std::nullopt, {});
+    for (int pack = 0; pack < 5; ++pack)
+      s.t.resources.files["Xml/Standard/pack_" + std::to_string(pack) + ".xml"] =
+          LevelPack(std::vector<std::pair<int, std::string>>(100, {1, "5+4=6"}));
+    for (const auto& [pack, solved] : c.progress) SaveVariables::instance->standardPackProgress.Set(pack, solved);
+    SaveVariables::instance->standardPackProgress.Set(c.pack, 99);
+    s.main->currentPack = c.pack;
+    ASSERT_TRUE(s.main->xmlController->LoadLevels(c.pack));
+    s.main->OpenLevel(99);
+    s.t.Frames(40);
+    s.Solve();
+    s.t.Frames(40);
+    ASSERT_TRUE(s.shown("PackEndPanel"));
+    const PackEndBox& end = s.complete().packEnd;
+    EXPECT_EQ(end.heading->text, "Pack " + std::to_string(c.pack + 1) + " complete!");
+    EXPECT_EQ(end.next->text, c.next);
+    ASSERT_EQ(end.looks.size(), 5u);
+    EXPECT_EQ(end.badge->color, end.looks[c.pack].colour);
+    EXPECT_EQ(end.symbol->sprite, end.looks[c.pack].icon);
+    EXPECT_EQ(end.stars->color, end.looks[c.pack].colour);
+    EXPECT_TRUE(s.shown("PackEndPanel/Note"));
+  }
+}
+
+// Every text on both boxes reads at 4.5:1 or better against what lies under it (the card, a well, a button).
+TEST(GameComplete, EveryTextOnTheBoxesReadsAtFourAndAHalfToOne) {
+  auto linear = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+  auto luminance = [&](engine::Color c) { return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b); };
+  InGameScene s;
+  std::function<void(const engine::GameObject&, engine::Color)> walk = [&](const engine::GameObject& o,
+                                                                          engine::Color under) {
+    if (const auto* image = o.GetComponent<engine::Image>(); image && image->color.a > 0.5f) under = image->color;
+    if (const auto* text = o.GetComponent<engine::Text>()) {
+      const engine::Color c = text->color;
+      const engine::Color seen{c.r * c.a + under.r * (1 - c.a), c.g * c.a + under.g * (1 - c.a),
+                               c.b * c.a + under.b * (1 - c.a), 1};
+      const float a = luminance(seen), b = luminance(under);
+      EXPECT_GE((std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f), 4.5f) << o.name << " in " << o.parent()->name;
+    }
+    for (const auto& child : o.children()) walk(*child, under);
+  };
+  walk(*s.complete().completeBox, {});
+  walk(*s.complete().completeAllBox, {});
+}
+
+// Shown about half a second after the win, the box must not hide what was solved: it leaves the row in
+// sight, or shows the equation itself.
+TEST(GameComplete, TheSolvedEquationStaysInSightUnderTheBox) {
+  for (const engine::Vec2 size : {engine::Vec2{1280, 720}, engine::Vec2{390, 844}, engine::Vec2{844, 390}}) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y)));
+    InGameScene s;
+    s.t.scene.screenSize = size;
+    s.t.Frames(2);
+    s.Solve();
+    s.t.Frames(20);
+    const engine::ScreenRect box = s.t.scene.ui().Place(*s.complete().completeBox, size);
+    bool covered = false;
+    for (const ShadeCluster* cluster : s.main->gameShadesController->shadeClusters)
+      for (const auto& slot : cluster->gameObject().children()) {
+        const engine::ScreenRect r = s.t.scene.ScreenArea(*slot);
+        covered |= r.x < box.x + box.w && box.x < r.x + r.w && r.y < box.y + box.h && box.y < r.y + r.h;
+      }
+    const engine::GameObject* shown = s.t.scene.FindVisible("Well/SolvedText");
+    const bool showsIt = shown && shown->GetComponent<engine::Text>()->text ==
+                                      s.main->gameShadesController->ReadEquation();
+    EXPECT_TRUE(!covered || showsIt);
+    if (size.y > size.x) EXPECT_FALSE(covered) << "upright, there is room to leave the row uncovered";
   }
 }
 
@@ -56,7 +152,7 @@ TEST(GameComplete, BackDuringThePauseStillRecordsTheLevelAndItsCoin) {
   InGameScene s;
   s.Solve();
   ASSERT_TRUE(s.complete().panel->activeSelf());
-  s.t.scene.input().backReleased = true;
+  s.t.scene.input().KeyUp(engine::Key::ESCAPE);
   s.t.Frames(1);
   EXPECT_FALSE(s.complete().panel->activeSelf());
   EXPECT_FALSE(s.board().panel->activeSelf());
@@ -72,7 +168,7 @@ TEST(GameComplete, BackDuringThePauseStillRecordsTheLevelAndItsCoin) {
 TEST(GameComplete, LeavingInsideThePauseShowsTheLevelsAndSidebarAsRecorded) {
   InGameScene s(1, {{1, "5+4=6"}, {1, "8-3=3"}});
   s.Solve();
-  s.t.scene.input().backReleased = true;
+  s.t.scene.input().KeyUp(engine::Key::ESCAPE);
   s.t.Frames(1);
   ASSERT_TRUE(s.shown("LevelsPanel"));
   ASSERT_EQ(s.coins(), 20) << "left before the level was recorded";

@@ -55,7 +55,7 @@ TEST(Loupe, AFingerHoldingAStickSeesItAndTheLitSlotInALensAboveTheTouchAndTheMou
 
     // Above the finger, clear of it, and no further than a finger's width and the lens itself.
     const Vec2 centre = s.t.scene.ScreenCentre(lens);
-    EXPECT_NEAR(centre.x, touch.x, 0.5f);
+    EXPECT_LT(std::abs(centre.x - touch.x), 60) << "over the finger, or moved in from the edge";
     EXPECT_GT(touch.y - centre.y, 80);
     EXPECT_LT(touch.y - centre.y, 150);
     const engine::SpriteRenderer* stick = CopyOf(lens, "stick", engine::Color{1, 1, 1, 0.6f});
@@ -71,19 +71,31 @@ TEST(Loupe, AFingerHoldingAStickSeesItAndTheLitSlotInALensAboveTheTouchAndTheMou
   }
 }
 
-// Near the top of a wide window there is no room above the finger: the lens goes beside it, inside the screen.
-TEST(Loupe, WithNoRoomAboveTheFingerTheLensLiesBesideIt) {
-  InGameScene s;
-  s.t.scene.screenSize = {844, 390};
-  s.t.Frames(2);
-  Play(s, "pointer finger\npress @Cluster5/Slot5\nmove 300 60\nwait 1\n");
-  engine::GameObject& lens = *s.t.scene.world().Find("Loupe/Lens");
-  ASSERT_TRUE(lens.activeInHierarchy());
-  const Vec2 centre = s.t.scene.ScreenCentre(lens);
-  const float radius = lens.GetComponent<engine::SpriteRenderer>()->size.x / 2 *
-                       s.t.scene.camera().PixelsPerUnit(s.t.scene.screenSize);
-  EXPECT_GE(centre.y - radius, -1);
-  EXPECT_GT(centre.x - radius, 300) << "to the right of the finger, away from the nearer edge";
+// Near the top of a wide window there is no room above the finger: the lens goes beside it. Near a side
+// edge it stays above, moved inward. It never leaves the screen.
+TEST(Loupe, TheLensStaysOnTheScreenBesideTheFingerWhereThereIsNoRoomAbove) {
+  const struct {
+    Vec2 screen, touch;
+    bool beside;
+  } cases[] = {{{844, 390}, {300, 60}, true}, {{390, 844}, {10, 420}, false}, {{390, 844}, {385, 420}, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.touch.x) + " " + std::to_string(c.touch.y));
+    InGameScene s;
+    s.t.scene.screenSize = c.screen;
+    s.t.Frames(2);
+    Play(s, "pointer finger\npress @Cluster5/Slot5\nmove " + std::to_string(static_cast<int>(c.touch.x)) + " " +
+                std::to_string(static_cast<int>(c.touch.y)) + "\nwait 1\n");
+    engine::GameObject& lens = *s.t.scene.world().Find("Loupe/Lens");
+    ASSERT_TRUE(lens.activeInHierarchy());
+    const Vec2 centre = s.t.scene.ScreenCentre(lens);
+    const float radius = lens.GetComponent<engine::SpriteRenderer>()->size.x / 2 *
+                         s.t.scene.camera().PixelsPerUnit(s.t.scene.screenSize);
+    EXPECT_GE(centre.y - radius, -1);
+    EXPECT_GE(centre.x - radius, -1);
+    EXPECT_LE(centre.x + radius, c.screen.x + 1);
+    if (c.beside) EXPECT_GT(centre.x - radius, c.touch.x) << "to the right of the finger, away from the nearer edge";
+    else EXPECT_LT(centre.y + radius, c.touch.y) << "above the finger";
+  }
 }
 
 }  // namespace

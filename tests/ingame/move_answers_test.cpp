@@ -44,7 +44,7 @@ struct FailedDrop {
 };
 
 // "5+4=6": taking the 5's top breaks it, wherever the stick goes.
-TEST(MoveAnswers, AFailedJudgedDropShakesFlashesAndSoundsOnlyWithSoundOnAndSavesNothing) {
+TEST(MoveAnswers, AFailedJudgedDropShakesFlashesSoundsAndBuzzesOnlyWithSoundOnAndSavesNothing) {
   const FailedDrop drops[] = {
       {"one-move level", 1, nullptr, nullptr, "Cluster1/Slot1", "Cluster5/Slot3"},
       {"second drop of a two-move level", 2, "Cluster5/Slot5", "Cluster5/Slot3", "Cluster1/Slot1", "Cluster5/Slot5"},
@@ -64,6 +64,7 @@ TEST(MoveAnswers, AFailedJudgedDropShakesFlashesAndSoundsOnlyWithSoundOnAndSaves
       const Vec2 letGo = Place(*s.t.scene.FindVisible(d.to)), home = Place(stick.gameObject());
       s.Drag(d.from, d.to);
       EXPECT_EQ(s.Starts("wrong"), soundOn ? 1 : 0);
+      EXPECT_EQ(s.t.platform.vibrations.size(), soundOn ? 1u : 0u) << "a phone buzzes as the sound plays";
       EXPECT_EQ(s.main->gameShadesController->move, moves);
       engine::GameObject& picture = PictureOf(stick);
       // The stick is home at once; only its picture travels, from the drop point back, then to and fro.
@@ -108,6 +109,7 @@ TEST(MoveAnswers, ADropOverNoSlotJustGoesHomeWithoutTheSigns) {
   s.t.Release(start + Vec2{0, 160});
   s.t.Frames(3);
   EXPECT_EQ(s.Starts("wrong"), 0);
+  EXPECT_TRUE(s.t.platform.vibrations.empty());
   EXPECT_EQ(stick.gameObject().localPosition, rest);
 }
 

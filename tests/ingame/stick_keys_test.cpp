@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "board/shade.h"
 #include "board/shade_cluster.h"
 #include "board/stick.h"
@@ -18,18 +22,32 @@ struct StickKeys : InGameScene {
   StickCursor& cursor() { return *main->gameShadesController->stickCursor; }
   Shade& SlotAt(int cluster, int pos) { return *main->gameShadesController->shadeClusters.at(cluster)->shades.at(pos); }
   void Press(KeyPress press, int frames = 1) {
-    t.scene.input().keys.push_back(press);
+    t.scene.input().KeyDown(press);
     t.Frames(frames);
   }
-  // Tab steps through the movable sticks cluster by cluster, slot by slot.
+  std::pair<int, int> At() { return {cursor().stick()->cluster, cursor().stick()->pos}; }
+  // The movable sticks cluster by cluster, slot by slot, as the board holds them.
+  std::vector<std::pair<int, int>> MovableInOrder() {
+    std::vector<std::pair<int, int>> order;
+    for (ShadeCluster* cluster : main->gameShadesController->shadeClusters)
+      for (const Stick* stick : cluster->sticks)
+        if (stick->isMoveable) order.emplace_back(stick->cluster, stick->pos);
+    std::sort(order.begin(), order.end());
+    return order;
+  }
+  // Tab steps through the movable sticks cluster by cluster, slot by slot, round from the last to the first.
   void CursorTo(int cluster, int pos) {
-    for (int i = 0; i < 40 && !(cursor().stick()->cluster == cluster && cursor().stick()->pos == pos); ++i)
+    const std::vector<std::pair<int, int>> order = MovableInOrder();
+    for (int i = 0; i < 40 && At() != std::pair{cluster, pos}; ++i) {
+      const auto here = std::find(order.begin(), order.end(), At());
+      ASSERT_NE(here, order.end());
       Press({Key::TAB});
-    ASSERT_EQ(cursor().stick()->cluster, cluster);
-    ASSERT_EQ(cursor().stick()->pos, pos);
+      ASSERT_EQ(At(), here + 1 == order.end() ? order.front() : *(here + 1)) << "Tab goes to the next stick";
+    }
+    ASSERT_EQ(At(), (std::pair{cluster, pos}));
   }
   void Back() {
-    t.scene.input().backReleased = true;
+    t.scene.input().KeyUp(engine::Key::ESCAPE);
     t.Frames(1);
   }
   bool ringShown() { return cursor().gameObject().GetComponent<engine::SpriteRenderer>()->enabled; }
@@ -140,6 +158,8 @@ TEST(StickKeysTest, HOpensTheHintAndRRestartsOnlyHalfWayThroughATwoMoveLevel) {
   s.Press({Key::PAD_X}, 2);
   EXPECT_EQ(s.main->gameShadesController->move, 0);
   EXPECT_FALSE(s.shown("RestartButton"));
+  s.Press({Key::TAB});
+  EXPECT_EQ(s.At(), s.MovableInOrder().at(1)) << "the key reached the new board";
   EXPECT_FALSE(s.shown("KeysHint")) << "said once: a new board does without it";
 
   s.Press({Key::H}, 20);
@@ -149,6 +169,79 @@ TEST(StickKeysTest, HOpensTheHintAndRRestartsOnlyHalfWayThroughATwoMoveLevel) {
   s.Press({Key::RETURN}, 5);
   EXPECT_EQ(s.cursor().stick(), before) << "the keys are the hint panel's";
   EXPECT_FALSE(before->isTouched());
+}
+
+// Tab and Shift+Tab go round the movable sticks in cluster and slot order, whichever way the sticks lie.
+TEST(StickKeysTest, TabGoesToTheNextMovableStickInClusterAndSlotOrderAndShiftTabBack) {
+  StickKeys s;
+  const std::vector<std::pair<int, int>> order = s.MovableInOrder();
+  ASSERT_GE(order.size(), 10u);
+  ASSERT_EQ(s.At(), order.front());
+  for (size_t i = 1; i <= order.size(); ++i) {
+    s.Press({Key::TAB});
+    ASSERT_EQ(s.At(), order[i % order.size()]) << "Tab " << i;
+  }
+  for (size_t i = order.size(); i-- > 0;) {
+    s.Press({Key::TAB, true});
+    ASSERT_EQ(s.At(), order[i]) << "Shift+Tab back to " << i;
+  }
+}
+
+// From a digit's top, middle or bottom the arrows reach its uprights, the nearest sticks that way; on "5+4=6"
+// (clusters 0 to 4) the 6 has no upper right.
+TEST(StickKeysTest, TheArrowsReachTheNearestMovableStickThatWayUprightsIncluded) {
+  const struct {
+    std::pair<int, int> from;
+    Key key;
+    std::pair<int, int> to;
+  } cases[] = {
+      {{4, 0}, Key::DOWN, {4, 1}},  // the 6's top to its upper left, not its middle
+      {{4, 3}, Key::UP, {4, 1}},    // its middle to its upper left, not its top
+      {{4, 3}, Key::DOWN, {4, 4}},  // its middle to its lower left, of the two lower uprights the first
+      {{4, 6}, Key::UP, {4, 4}},    // its bottom to its lower left
+      {{4, 4}, Key::RIGHT, {4, 5}}, // across the 6's lower half
+      {{4, 5}, Key::UP, {4, 3}},    // its lower right to its middle, the nearest that way
+      {{2, 5}, Key::UP, {2, 3}},    // the 4's lower right to its middle
+      {{2, 3}, Key::UP, {2, 1}},    // and on to its upper left
+  };
+  for (const auto& c : cases) {
+    StickKeys s;
+    s.CursorTo(c.from.first, c.from.second);
+    s.Press({c.key});
+    EXPECT_EQ(s.At(), c.to) << "from " << c.from.first << ":" << c.from.second << " key " << static_cast<int>(c.key);
+  }
+}
+
+// The line about the keys shows on the first board where a key reaches the sticks, hides while a panel covers
+// the board, and is not said again that run.
+TEST(StickKeysTest, TheKeysLineShowsOnTheFirstBoardAKeyReachesAndHidesUnderAnyPanel) {
+  StickKeys s(1, {{1, "5+4=6"}, {2, "5+4=6"}});
+  s.t.Frames(5);
+  EXPECT_FALSE(s.shown("KeysHint")) << "no key yet";
+  s.Back();  // the back key is not a key on the board
+  s.t.Frames(40);
+  s.Click("Level1");
+  s.t.Frames(65);
+  EXPECT_FALSE(s.shown("KeysHint"));
+  s.Press({Key::TAB});
+  EXPECT_TRUE(s.shown("KeysHint")) << "the first board a key reaches";
+  s.Press({Key::H}, 30);
+  ASSERT_TRUE(s.shown("HintPanel"));
+  EXPECT_FALSE(s.shown("KeysHint")) << "hidden under the hint panel";
+  s.Back();
+  s.t.Frames(30);
+  EXPECT_TRUE(s.shown("KeysHint")) << "back once the panel has gone";
+  s.CursorTo(4, 4);
+  s.Press({Key::RETURN});
+  s.Press({Key::UP});
+  s.Press({Key::RETURN}, 60);
+  ASSERT_TRUE(s.shown("CompletePanel"));
+  EXPECT_FALSE(s.shown("KeysHint")) << "hidden under the Solved panel";
+  s.Click("NextButton");
+  s.t.Frames(65);
+  s.Press({Key::TAB});
+  EXPECT_EQ(s.At(), s.MovableInOrder().at(1));
+  EXPECT_FALSE(s.shown("KeysHint")) << "said once a run";
 }
 
 }  // namespace

@@ -69,4 +69,47 @@ TEST(LockNotes, ARefusedPressSaysWhatOpensItAndTheNoteFades) {
   }
 }
 
+// A note left showing when the player leaves its screen says nothing about the screen they come back to.
+TEST(LockNotes, ANoteLeftShowingIsGoneWhenItsScreenComesBack) {
+  SaveRecord poor = WithProgress({{0, 11}});
+  poor.coins = 4;
+  const struct {
+    const char* name;
+    SaveRecord saved;
+    std::function<void(MenuScene&)> reach;
+    const char* pressed;
+    const char* note;
+    std::function<void(MenuScene&)> leave, back;
+  } cases[] = {
+      {"levels", WithProgress({{0, 11}}), [](MenuScene& t) { t.OpenPack(1); }, "Level14", "LevelsLockNote",
+       [](MenuScene& t) { t.BackKey(); },
+       [](MenuScene& t) { t.ClickOn("Pack1"); }},
+      {"hint", poor,
+       [](MenuScene& t) {
+         t.OpenPack(1);
+         t.ClickOn("Level12");
+         t.Frames(40);
+         t.ClickOn("HintButton");
+         t.Frames(30);
+       },
+       "ShowAnswerButton", "HintCoinsNote", [](MenuScene& t) { t.BackKey(); },
+       [](MenuScene& t) { t.ClickOn("HintButton"); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MenuScene t(&c.saved);
+    t.Start();
+    c.reach(t);
+    t.ClickOn(c.pressed);
+    ASSERT_TRUE(t.IsShown(c.note));
+    c.leave(t);
+    t.Frames(20);
+    ASSERT_FALSE(t.IsShown(c.pressed)) << "the screen was left";
+    c.back(t);
+    t.Frames(5);  // well within the time the note would still have shown
+    ASSERT_TRUE(t.IsShown(c.pressed)) << "and is back";
+    EXPECT_FALSE(t.IsShown(c.note));
+  }
+}
+
 }  // namespace

@@ -73,7 +73,7 @@ struct StartUpTest : testing::Test {
     for (GameObject* panel : panels) panel->SetActive(true);
   }
   void BackReleased() {
-    t.scene.input().backReleased = true;
+    t.scene.input().KeyUp(engine::Key::ESCAPE);
     t.Frames(1);
   }
 };

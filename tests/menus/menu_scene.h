@@ -47,7 +47,7 @@ struct MenuScene : TestScene {
   bool IsShown(const std::string& name) const { return scene.FindVisible(name) != nullptr; }
   void ClickOn(const std::string& name) { Click(scene.ScreenCentre(Shown(name))); }
   void BackKey() {
-    scene.input().backReleased = true;
+    scene.input().KeyUp(engine::Key::ESCAPE);
     Frames(1);
   }
   // Title, then the packs screen with its show sequence finished.

@@ -38,11 +38,18 @@ TEST(DailyReward, TheGiftShowsOnlyWhileTheRewardIsOnOffer) {
   t.Start();
   t.OpenPacks();
   EXPECT_FALSE(t.IsShown("RewardButton"));
+  // Not gone without a word: where the gift stood, a line says when it comes back.
+  ASSERT_TRUE(t.IsShown("NextRewardNote"));
+  EXPECT_NE(t.Shown("NextRewardNote").GetComponent<engine::Text>()->text.find("tomorrow"), std::string::npos);
+  const engine::ScreenRect note = t.scene.ui().Place(t.Shown("NextRewardNote"), t.scene.screenSize);
+  const engine::ScreenRect gift = t.scene.ui().Place(*t.main->mainPacksController->rewardButton, t.scene.screenSize);
+  EXPECT_TRUE(note.Contains(gift.centre())) << "the line stands elsewhere than the gift";
   t.clock.now = MenuScene::Day(16, 0, 1);
   t.BackKey();  // the packs screen's next showing follows the new day
   t.Frames(30);
   t.OpenPacks();
   EXPECT_TRUE(t.IsShown("RewardButton"));
+  EXPECT_FALSE(t.IsShown("NextRewardNote"));
 }
 
 TEST(DailyReward, ASidebarLeftOpenAcrossMidnightOffersTheNewDaysReward) {
@@ -165,6 +172,40 @@ TEST_F(RewardTest, QuickSecondTapsStillClaimOnce) {
   EXPECT_EQ(reward->rewardCards[1]->gameObject().localScale.x, 1.5f);
 }
 
+// The amount is drawn as the result opens: the turned card shows its coin and no number until then, so a
+// player cannot see a draw and tap another card for a new one; once a card is picked the others take no press.
+TEST_F(RewardTest, ThePickedCardShowsItsNumberOnlyOnceDrawnAndTheOthersTakeNoPress) {
+  const int coinsBefore = SaveVariables::instance->coins;
+  RewardCard& picked = Card(3);
+  t.ClickOn("RewardCard3");
+  t.Frames(20);
+  ASSERT_TRUE(picked.face->activeInHierarchy());
+  EXPECT_TRUE(picked.face->Find("Coin")->activeInHierarchy());
+  EXPECT_EQ(picked.prizeText->text, "") << "a number shown before it was drawn";
+  const engine::Vec2 faded = t.scene.ScreenCentre(Card(1).gameObject());
+  t.Click(faded);
+  EXPECT_EQ(Card(1).gameObject().localScale.x, 1) << "a faded card took the press";
+  while (!reward->rewardedPanel->activeSelf()) t.Frames(1);
+  const int amount = SaveVariables::instance->coins - coinsBefore;
+  EXPECT_EQ(picked.prizeText->text, "+" + std::to_string(amount));
+  // The next pass takes presses again.
+  t.ClickOn("RewardCloseButton");
+  reward->ShowOptionsPanel();
+  for (RewardCard* card : reward->rewardCards) EXPECT_TRUE(card->gameObject().GetComponent<engine::Button>()->enabled);
+}
+
+// The face's number never shows on a card narrowed by its turn, where it would spill over the card's edges.
+TEST_F(RewardTest, NoNumberShowsWhileTheCardTurns) {
+  RewardCard& picked = Card(2);
+  t.ClickOn("RewardCard2");
+  for (int frame = 0; frame < 40 && !reward->rewardedPanel->activeSelf(); ++frame) {
+    const engine::Vec3 scale = picked.gameObject().localScale;
+    if (picked.face->activeInHierarchy() && !picked.prizeText->text.empty())
+      EXPECT_FLOAT_EQ(scale.x, scale.y) << "a number on a card turned to " << scale.x / scale.y << " of its width";
+    t.Frames(1);
+  }
+}
+
 TEST_F(RewardTest, ClosingDuringTheResultKeepsTheCoins) {
   const int coinsBefore = SaveVariables::instance->coins;
   t.ClickOn("RewardCard1");
@@ -180,6 +221,7 @@ TEST_F(RewardTest, TheAmountIsDrawnFrom5To24) {
   std::set<int> seen;
   for (int draw = 0; draw < 500; ++draw) {
     const int coins = SaveVariables::instance->coins;
+    reward->ShowOptionsPanel();
     reward->RewardCardClicked(draw % 4);
     reward->ShowRewardedPanel();
     const int amount = SaveVariables::instance->coins - coins;

@@ -180,6 +180,7 @@ TEST(Links, RatingFallsBackToTheWebPageWhereTheStoreCannotBeOpened) {
       {"market:", "https://stickfix.io/rate", {"https://stickfix.io/rate"},
        "no store here; opened the web page https://stickfix.io/rate"},
       {"market:", "market://web", {}, "neither the store page nor the web page market://web could be opened"},
+      {"market:", "HTTPS://stickfix.io/rate", {"HTTPS://stickfix.io/rate"}, "no store here; opened the web page"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.web);
@@ -192,6 +193,24 @@ TEST(Links, RatingFallsBackToTheWebPageWhereTheStoreCannotBeOpened) {
     EXPECT_EQ(platform.opened, c.opened);
     ASSERT_FALSE(log.empty());
     EXPECT_NE(log.back().find(c.logged), std::string::npos) << log.back();
+  }
+}
+
+// The web page stands in for the store on a desktop: nothing but a web address takes its place, even one the
+// platform could open.
+TEST(Links, ARatingWebPageThatIsNotHttpIsRefusedAndLogged) {
+  for (const char* web : {"market://details?id=elsewhere", "ftp://stickfix.io/rate", "file:///etc/passwd", "rate"}) {
+    SCOPED_TRACE(web);
+    engine::RecordingPlatform platform;
+    platform.unopenable = "market://details?id=io.stickfix.game";
+    std::vector<std::string> log;
+    const engine::LogSink previous = engine::SetLogSink([&](std::string_view line) { log.emplace_back(line); });
+    LinkUtils::RateApp(platform, "io.stickfix.game", web);
+    engine::SetLogSink(previous);
+    EXPECT_TRUE(platform.opened.empty());
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_NE(log[0].find("not opening \"" + std::string(web) + "\""), std::string::npos) << log[0];
+    EXPECT_NE(log[1].find("neither the store page nor the web page"), std::string::npos) << log[1];
   }
 }
 

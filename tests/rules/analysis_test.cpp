@@ -6,8 +6,6 @@
 
 namespace {
 
-using levels::MoveKind;
-
 const levels::Solution* Find(const levels::LevelAnalysis& analysis, const std::string& text) {
   for (const levels::Solution& s : analysis.solutions)
     if (s.text == text) return &s;
@@ -21,23 +19,57 @@ TEST(Analyse, KindOfEachSolution) {
     const char* question;
     int moves;
     const char* solution;
-    MoveKind kind;
-    int effort;
+    const char* kind;
   } cases[] = {
-      {"6+4=4", 1, "0+4=4", MoveKind::WITHIN_DIGIT, 1},
-      {"6+4=4", 1, "8-4=4", MoveKind::PLUS_BAR, 4},
-      {"8-5=0", 1, "6-6=0", MoveKind::BETWEEN_DIGITS, 2},
-      {"7+7=9", 1, "1+7=8", MoveKind::ACROSS_EQUALS, 3},
-      // Two moves pair up the cheapest way: both within their own digit.
-      {"6+6=9", 2, "0+9=9", MoveKind::WITHIN_DIGIT, 2},
+      {"6+4=4", 1, "0+4=4", "reshape"},
+      {"8-5=0", 1, "6-6=0", "same-side"},
+      {"7+7=9", 1, "1+7=8", "across-equals"},
+      {"6+4=4", 1, "8-4=4", "plus-gives-bar"},
+      {"2-4=8", 1, "2+4=6", "minus-takes-bar"},
+      {"1-6+1=6", 1, "1+6-1=6", "operators-swap"},
+      // Two moves pair up the easiest way, and the first move that leads somewhere names the path.
+      {"17-1-3=2", 2, "11-7-2=2", "reshape+same-side nearer"},  // 11-7-3=2 is 1 off, not 11
+      {"0+9=5", 2, "6+3=9", "reshape+across-equals detour"},    // 6+9=5 or 0+3=9: further off
+      {"6+6=9", 2, "0+6=6", "reshape+reshape detour"},          // 0+6=9 is as far off as 6+6=9
+      {"1-11=16", 2, "1+11=12", "reshape+minus-takes-bar no-symbol"},  // the 6 is no digit halfway
   };
   for (const auto& c : cases) {
     const levels::LevelAnalysis analysis = levels::Analyse(c.question, c.moves);
     const levels::Solution* s = Find(analysis, c.solution);
     ASSERT_TRUE(s) << c.question << " -> " << c.solution;
-    EXPECT_EQ(s->kind, c.kind) << c.solution;
-    EXPECT_EQ(s->effort, c.effort) << c.solution;
+    EXPECT_EQ(s->kind.Name(), c.kind) << c.solution;
   }
+}
+
+TEST(Analyse, MarksOfTheAnswer) {
+  using namespace levels;
+  const struct {
+    const char* question;
+    unsigned marks;
+  } cases[] = {
+      {"39+9=102", TENS},
+      {"5+8+1=21+1", BOTH_SIDES},
+      {"13=9+9+2", ANSWER_ON_LEFT},
+      {"3x3=6", TIMES_OR_DIVIDE},
+      {"6+4=4", MIXED_SOLUTIONS},  // 0+4=4 reshapes, 8-4=4 takes the plus's bar
+      {"2-4=8", 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Analyse(c.question, 1).grade.marks, c.marks) << c.question;
+}
+
+TEST(Analyse, GradeIsTheInsightFirst) {
+  // A longer question of the same kind grades a little higher; a harder kind a lot.
+  const levels::Grade shortReshape = levels::Analyse("3+1=3", 1).grade;
+  const levels::Grade longReshape = levels::Analyse("3-1-4=0", 1).grade;
+  const levels::Grade acrossEquals = levels::Analyse("7+7=6", 1).grade;
+  EXPECT_EQ(shortReshape.kind.Name(), longReshape.kind.Name());
+  EXPECT_GT(longReshape.surface, shortReshape.surface);
+  EXPECT_DOUBLE_EQ(longReshape.insight, shortReshape.insight);
+  EXPECT_GT(acrossEquals.insight, longReshape.insight + 1);
+  EXPECT_DOUBLE_EQ(longReshape.value, longReshape.insight + longReshape.surface);
+  // Every solution of 2-4=8 needs the minus to take a bar; 6+4=4 also gives way to a reshape.
+  EXPECT_TRUE(levels::Analyse("2-4=8", 1).grade.sharedNeeds & levels::InsightOf(levels::StickMove::MINUS_TAKES_BAR));
+  EXPECT_FALSE(levels::Analyse("6+4=4", 1).grade.sharedNeeds & levels::InsightOf(levels::StickMove::PLUS_GIVES_BAR));
 }
 
 TEST(Analyse, GotchasAreFlagged) {
@@ -88,7 +120,7 @@ TEST(Analyse, FewerMovesAndGrade) {
   EXPECT_FALSE(two.fewer.empty());
   const levels::LevelAnalysis one = levels::Analyse("6+4=4", 1);
   EXPECT_TRUE(one.fewer.empty());
-  EXPECT_EQ(one.grade.kind, MoveKind::WITHIN_DIGIT);
+  EXPECT_EQ(one.grade.kind.Name(), "reshape");
   // Longer, multi-digit, single-solution and two-move questions all grade higher.
   EXPECT_LT(levels::Analyse("6+4=4", 1).grade.value, levels::Analyse("16+4=14", 1).grade.value);
   EXPECT_LT(levels::Analyse("6+4=4", 1).grade.value, levels::Analyse("9-5=8", 2).grade.value);

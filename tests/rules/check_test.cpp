@@ -126,6 +126,7 @@ TEST_F(CheckPacks, BrokenFilesAreReported) {
     std::ifstream in(File(4), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }();
+  const Level first = Read(4)[0];
   auto replaced = [&](const std::string& from, const std::string& to) {
     std::string text = good;
     text.replace(text.find(from), from.size(), to);
@@ -144,8 +145,9 @@ TEST_F(CheckPacks, BrokenFilesAreReported) {
       {std::string(5000, '<') + "<a>", "pack_4.xml: is not well formed"},
       {std::string("<data>") + std::string(200, '\0'), "not well formed"},
       {"<root/>", "has no data element"},
-      {replaced("<answer>9-2=522-515</answer>", ""), "pack_4.xml: level 0: lacks its answer"},
-      {replaced("<move>1</move>", "<move>1 1</move>"), "pack_4.xml: level 0: has a move that is not an integer"},
+      {replaced("<answer>" + first.answer + "</answer>", ""), "pack_4.xml: level 0: lacks its answer"},
+      {replaced("<move>" + std::to_string(first.move) + "</move>", "<move>1 1</move>"),
+       "pack_4.xml: level 0: has a move that is not an integer"},
   };
   for (const auto& c : cases) {
     WriteText(4, c.text);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <sstream>
 
 namespace {
@@ -37,7 +39,23 @@ TEST(RunCommand, Answers) {
   }
   const Result grade = Tool({"grade", "6+4=4", "--moves", "1"});
   EXPECT_EQ(grade.code, 0);
-  EXPECT_NE(grade.out.find("kind within-digit"), std::string::npos) << grade.out;
+  EXPECT_NE(grade.out.find("kind reshape\nmarks mixed-solutions\n"), std::string::npos) << grade.out;
+}
+
+// Every level is drawn once: the legend shows each of the six moves and three paths once more.
+TEST(RunCommand, CheckDrawsEveryLevel) {
+  const std::string file = testing::TempDir() + "stickfix-pacing.svg";
+  const Result result = Tool({"check", STICKFIX_LEVELS_DIR, "--plot", file});
+  EXPECT_EQ(result.code, 0) << result.out << result.err;
+  std::ifstream in(file);
+  const std::string svg(std::istreambuf_iterator<char>(in), {});
+  std::remove(file.c_str());
+  EXPECT_EQ(svg.rfind("<svg ", 0), 0u);
+  int marks = 0;
+  for (const char* shape : {"<circle ", "<rect x=", "<polygon "})
+    for (std::size_t at = svg.find(shape); at != std::string::npos; at = svg.find(shape, at + 1)) ++marks;
+  EXPECT_EQ(marks, 500 + 6 + 3);
+  EXPECT_NE(svg.find(">operators-swap</text>"), std::string::npos);
 }
 
 TEST(RunCommand, BadArgumentsExitTwoWithAMessage) {
@@ -57,6 +75,7 @@ TEST(RunCommand, BadArgumentsExitTwoWithAMessage) {
       {"grade", "6+4=4", "--moves", "0"},
       {"check"},
       {"check", "/no/such/folder"},
+      {"check", STICKFIX_LEVELS_DIR, "--plot"},
       {"generate", "--seed", "x", "--out", "/tmp"},
       {"generate", "--seed", "-1", "--out", "/tmp"},
       {"generate", "--out", "/tmp"},

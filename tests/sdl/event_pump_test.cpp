@@ -73,7 +73,7 @@ void PushKey(Uint32 type, SDL_Keycode key, Uint16 mod = KMOD_NONE, bool repeat =
 }
 
 TEST_F(WindowEvents, KeysReachTheInputAsTheyGoDownAndEscapeIsTheBackKeyAsItComesUp) {
-  using engine::Key;
+  using engine::Action;
   PushKey(SDL_KEYDOWN, SDLK_LEFT, KMOD_NONE, true);
   PushKey(SDL_KEYDOWN, SDLK_TAB, KMOD_LSHIFT);
   PushKey(SDL_KEYDOWN, SDLK_KP_ENTER);
@@ -82,19 +82,16 @@ TEST_F(WindowEvents, KeysReachTheInputAsTheyGoDownAndEscapeIsTheBackKeyAsItComes
   PushKey(SDL_KEYDOWN, SDLK_h);
   PushKey(SDL_KEYDOWN, SDLK_ESCAPE);
   Pump({});
-  const std::vector<engine::KeyPress> expected{
-      {Key::LEFT, false, false, true}, {Key::TAB, true}, {Key::RETURN}, {Key::RETURN, false, true},
-      {Key::H},                        {Key::ESCAPE},
-  };
-  EXPECT_EQ(input_.keys, expected);
-  EXPECT_FALSE(input_.backReleased) << "the back key acts as it comes up";
-  EXPECT_TRUE(engine::sdl::AsksFullScreenSwitch(input_)) << "Alt+Enter";
+  const std::vector<Action> expected{Action::LEFT, Action::PREVIOUS, Action::PRESS, Action::FULL_SCREEN,
+                                     Action::HINT};
+  EXPECT_EQ(input_.actions, expected) << "the back key acts as it comes up";
   input_.EndFrame();
   PushKey(SDL_KEYUP, SDLK_ESCAPE);
+  PushKey(SDL_KEYUP, SDLK_h);
   PushKey(SDL_KEYDOWN, SDLK_F11, KMOD_NONE, true);  // held: switches once, not again with every repeat
+  PushKey(SDL_KEYUP, SDLK_AC_BACK);  // the phone's back key
   Pump({});
-  EXPECT_TRUE(input_.backReleased);
-  EXPECT_FALSE(engine::sdl::AsksFullScreenSwitch(input_));
+  EXPECT_EQ(input_.actions, (std::vector<Action>{Action::BACK, Action::BACK}));
 }
 
 // A finger and the mouse both drive the one pointer, which says which of them it is; the mouse events SDL
@@ -142,7 +139,7 @@ TEST_F(WindowEvents, ThePointerSaysWhetherAFingerOrTheMouseMovesIt) {
 
 // A virtual gamepad stands for a real one: SDL tells of it as it is plugged in and out.
 TEST_F(WindowEvents, AGamepadIsReadFromWhenItIsPluggedInAndLetGoWhenItIsPulledOut) {
-  using engine::Key;
+  using engine::Action;
   // A window of the dummy driver never has the focus, without which SDL keeps a gamepad's news to itself.
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
@@ -157,33 +154,32 @@ TEST_F(WindowEvents, AGamepadIsReadFromWhenItIsPluggedInAndLetGoWhenItIsPulledOu
     input_.EndFrame();
     change();
     Pump({});
-    return input_.keys;
+    return input_.actions;
   };
-  using Keys = std::vector<engine::KeyPress>;
-  EXPECT_EQ(read([&] { SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, 1); }), Keys{{Key::PAD_A}});
+  using Keys = std::vector<engine::Action>;
+  EXPECT_EQ(read([&] { SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, 1); }), Keys{Action::PRESS});
   EXPECT_EQ(read([&] { SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, 0); }), Keys{});
-  EXPECT_EQ(read([&] { SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_DPAD_UP, 1); }), Keys{{Key::PAD_UP}});
+  EXPECT_EQ(read([&] { SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_DPAD_UP, 1); }), Keys{Action::UP});
   // The left stick presses once as it leans over, and again only after it has come most of the way back.
   const struct {
     Uint8 axis;
     Sint16 value;
     Keys keys;
   } leans[] = {
-      {SDL_CONTROLLER_AXIS_LEFTX, 30000, {{Key::PAD_RIGHT}}}, {SDL_CONTROLLER_AXIS_LEFTX, 20000, {}},
+      {SDL_CONTROLLER_AXIS_LEFTX, 30000, {Action::RIGHT}}, {SDL_CONTROLLER_AXIS_LEFTX, 20000, {}},
       {SDL_CONTROLLER_AXIS_LEFTX, 12000, {}},                  {SDL_CONTROLLER_AXIS_LEFTX, 20000, {}},
-      {SDL_CONTROLLER_AXIS_LEFTX, 0, {}},                      {SDL_CONTROLLER_AXIS_LEFTX, -30000, {{Key::PAD_LEFT}}},
-      {SDL_CONTROLLER_AXIS_LEFTY, 30000, {{Key::PAD_DOWN}}},   {SDL_CONTROLLER_AXIS_RIGHTX, 30000, {}},
+      {SDL_CONTROLLER_AXIS_LEFTX, 0, {}},                      {SDL_CONTROLLER_AXIS_LEFTX, -30000, {Action::LEFT}},
+      {SDL_CONTROLLER_AXIS_LEFTY, 30000, {Action::DOWN}},   {SDL_CONTROLLER_AXIS_RIGHTX, 30000, {}},
   };
   for (const auto& lean : leans)
     EXPECT_EQ(read([&] { SDL_JoystickSetVirtualAxis(pad, lean.axis, lean.value); }), lean.keys)
         << int(lean.axis) << " at " << lean.value;
-  read([&] { SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_B, 1); });
-  EXPECT_FALSE(input_.backReleased);
-  read([&] { SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_B, 0); });
-  EXPECT_TRUE(input_.backReleased) << "B is the back key, as it comes up";
-  read([&] { SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_BACK, 1); });
-  read([&] { SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_BACK, 0); });
-  EXPECT_TRUE(input_.backReleased) << "and so is Back";
+  EXPECT_EQ(read([&] { SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_B, 1); }), Keys{});
+  EXPECT_EQ(read([&] { SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_B, 0); }), Keys{Action::BACK})
+      << "B is the back key, as it comes up";
+  EXPECT_EQ(read([&] { SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_BACK, 1); }), Keys{});
+  EXPECT_EQ(read([&] { SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_BACK, 0); }), Keys{Action::BACK})
+      << "and so is Back";
 
   ASSERT_EQ(SDL_JoystickDetachVirtual(device), 0) << SDL_GetError();
   Pump({});

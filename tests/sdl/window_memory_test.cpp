@@ -83,7 +83,7 @@ TEST_F(WindowMemory, ASizeBeyondTheDisplayIsRefusedWithALogLine) {
     bool kept;
   };
   for (const Case& c : {Case{1920, 1080, true}, Case{1921, 1080, false}, Case{1920, 1081, false},
-                        Case{16384, 16384, false}, Case{200, 200, true}}) {
+                        Case{8192, 8192, false}, Case{200, 200, true}}) {
     log_.clear();
     Write("{\"width\":" + std::to_string(c.width) + ",\"height\":" + std::to_string(c.height) + "}");
     EXPECT_EQ(LoadWindowShape(folder_, DISPLAY).has_value(), c.kept) << c.width << "x" << c.height;
@@ -122,6 +122,32 @@ TEST_F(WindowMemory, SavingNeverWritesThroughAPlantedLink) {
 TEST_F(WindowMemory, ASizeNoWindowCouldHaveIsNotKept) {
   EXPECT_FALSE(SaveWindowShape(folder_, {0, 600, false}));
   EXPECT_FALSE(fs::exists(folder_ / "window.json"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FirstWindow, TheUsualSizeShrinksToTheUsableAreaKeepingItsShape) {
+  struct Case {
+    int width, height;  // the usable area, less the window's frame
+    int fittedWidth, fittedHeight;
+  };
+  const Case cases[] = {
+      {1920, 1050, 1280, 720},  // fits: as it is
+      {1280, 720, 1280, 720},   // just fits
+      {1280, 683, 1214, 683},   // a 1280x720 screen less a 37 px title bar
+      {1024, 740, 1024, 576},   // narrower than wide
+      {1366, 705, 1253, 705},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    const WindowShape fitted = engine::sdl::FitWithin({1280, 720, false}, c.width, c.height);
+    EXPECT_EQ(fitted.width, c.fittedWidth);
+    EXPECT_EQ(fitted.height, c.fittedHeight);
+    EXPECT_LE(fitted.width, c.width);
+    EXPECT_LE(fitted.height, c.height);
+  }
 }
 
 }  // namespace

@@ -174,7 +174,7 @@ TEST(AdService, ClosingTheVideoOrFailingToPlayItPaysNothing) {
     s.Click("WatchAdButton");
     EXPECT_EQ(s.shown("AdPanel"), way != FAILS);
     if (way == CLOSE_BUTTON) s.Click("AdCloseButton");
-    if (way == BACK_KEY) s.t.scene.input().backReleased = true;
+    if (way == BACK_KEY) s.t.scene.input().KeyUp(engine::Key::ESCAPE);
     s.t.Frames(200);
     EXPECT_EQ(s.coins(), 20);
     EXPECT_FALSE(s.shown("AdPanel"));

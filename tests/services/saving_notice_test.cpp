@@ -29,12 +29,22 @@ struct FillableDisk : engine::PosixDisk {
 
 // The whole game over a store in a real folder, on the title screen.
 struct SavingRun {
-  explicit SavingRun(const fs::path& folder) : store(folder, disk) {
+  explicit SavingRun(const fs::path& folder, engine::Vec2 size = {1280, 720}) : store(folder, disk) {
+    scene.screenSize = size;
     app::BuildScene(scene, std::nullopt);
     Frames(1);
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) scene.Step(1.0f / 30);
+  }
+  engine::ScreenRect Rect(const char* name) const { return scene.ui().Place(*scene.FindVisible(name), scene.screenSize); }
+  engine::Vec2 Centre(const char* name) const { return Rect(name).centre(); }
+  void Click(engine::Vec2 at) {
+    auto& in = scene.input();
+    in.pointerPosition = at, in.pointerWentDown = in.pointerHeld = true;
+    Frames(1);
+    in.pointerPosition = at, in.pointerWentUp = true, in.pointerHeld = false;
+    Frames(1);
   }
   // The notice's line while it shows; empty while it does not.
   std::string Notice() const {
@@ -78,16 +88,43 @@ TEST_F(SavingNoticeTest, SaysNothingWhileEveryChangeIsSaved) {
   }
 }
 
-TEST_F(SavingNoticeTest, ARunThatSavesNothingSaysSoAtStartAndAtEachChange) {
-  engine::FileStore first(folder_);  // another window of the game, holding the folder
+TEST_F(SavingNoticeTest, ARunThatSavesNothingSaysSoForAsLongAsThatLastsThenWhatToDo) {
+  auto first = std::make_unique<engine::FileStore>(folder_);  // another window of the game, holding the folder
   SavingRun second(folder_);
-  EXPECT_EQ(second.Notice(), "Progress is not being saved: the game is open in another window.");
+  const std::string notSaving = "Progress is not being saved: the game is open in another window.";
+  EXPECT_EQ(second.Notice(), notSaving);
   second.Frames(NOTICE_FRAMES);
-  EXPECT_EQ(second.Notice(), "");
+  EXPECT_EQ(second.Notice(), notSaving) << "it stays";
+  second.Click(second.Centre("StartButton"));
+  second.Frames(30);
+  second.Click(second.Centre("Pack2"));  // locked: its own note shows
+  EXPECT_NE(second.scene.FindVisible("PacksLockNote"), nullptr);
+  second.Frames(NOTICE_FRAMES);
+  EXPECT_EQ(second.Notice(), notSaving) << "a locked pack's note does not end it";
   SaveVariables::instance->AddCoins(1);
   second.Frames(1);
-  EXPECT_EQ(second.Notice(), "Progress is not being saved: the game is open in another window.");
+  EXPECT_EQ(second.Notice(), notSaving);
   EXPECT_EQ(SaveVariables::instance->coins, 21) << "play goes on";
+
+  first.reset();  // the other window closes
+  second.Frames(2 * 30);
+  EXPECT_EQ(second.Notice(), "The other window has closed. Restart the game to keep playing here.");
+  second.Frames(NOTICE_FRAMES);
+  EXPECT_NE(second.Notice(), "");
+}
+
+TEST_F(SavingNoticeTest, TheNoteLeavesTheTitlesButtonsClear) {
+  engine::FileStore first(folder_);
+  for (const engine::Vec2 size : {engine::Vec2{1280, 720}, engine::Vec2{1024, 768}, engine::Vec2{2560, 1080}}) {
+    SCOPED_TRACE(std::to_string(int(size.x)) + "x" + std::to_string(int(size.y)));
+    SavingRun second(folder_, size);
+    const engine::ScreenRect note = second.Rect("SavingNote");
+    for (const char* button : {"StartButton", "PrivacyButton"}) {
+      const engine::ScreenRect b = second.Rect(button);
+      EXPECT_TRUE(note.y >= b.y + b.h || b.y >= note.y + note.h || note.x >= b.x + b.w || b.x >= note.x + note.w)
+          << button << " at y " << b.y << "+" << b.h << ", the note at y " << note.y << "+" << note.h;
+    }
+  }
 }
 
 TEST_F(SavingNoticeTest, AFailedSaveIsSaidOnceAndTheNextSaveThatWorksIsQuiet) {

@@ -30,9 +30,9 @@ Colour Rod(Vec2 p, Vec2 a, Vec2 b, double halfWidth, Colour wood)
     return WithAlpha(Scaled(wood, 0.72 + 0.3 * roundness), Coverage(CapsuleDistance(p, a, b, halfWidth)));
 }
 
-}
-
-Canvas MakeIcon(int size)
+// The icon's picture on its tile; `bleed` fills the whole square with the tile's blue and shrinks the
+// picture on it by `scale` round the middle.
+Canvas DrawIcon(int size, bool bleed, double scale)
 {
     const double s = size;
     // Strokes keep at least two pixels across, or the smallest icons lose the match.
@@ -44,13 +44,16 @@ Canvas MakeIcon(int size)
     const bool detailed = size >= 48;
 
     Canvas canvas(size, size);
-    canvas.Paint([&](Vec2 p) {
+    canvas.Paint([&](Vec2 pixel) {
+        const Vec2 middle{s / 2.0, s / 2.0};
+        const Vec2 p = middle + (pixel - middle) * (1.0 / scale);
         // A rounded tile in the board's blue, lighter at the top.
         const double margin = s / 16.0;
-        const double tile = RoundedBoxDistance(p, {s / 2.0, s / 2.0}, {s / 2.0 - margin, s / 2.0 - margin}, 0.2 * s);
-        const Colour blue = Lerp(Rgb(0.18, 0.27, 0.64), Rgb(0.07, 0.10, 0.33), SmoothStep(0.0, s, p.y));
-        Colour c = WithAlpha(Lerp(blue, Rgb(0.35, 0.45, 0.85), 0.5 * SmoothStep(-std::max(1.5, 0.03 * s), 0.0, tile)),
-                             Coverage(tile));
+        const double tile = RoundedBoxDistance(p, middle, {s / 2.0 - margin, s / 2.0 - margin}, 0.2 * s);
+        const Colour blue = Lerp(Rgb(0.18, 0.27, 0.64), Rgb(0.07, 0.10, 0.33), SmoothStep(0.0, s, pixel.y));
+        Colour c = bleed ? blue
+                         : WithAlpha(Lerp(blue, Rgb(0.35, 0.45, 0.85), 0.5 * SmoothStep(-std::max(1.5, 0.03 * s), 0.0, tile)),
+                                     Coverage(tile));
         if (detailed) {
             // An equals sign of two fixed sticks, pale grey, in the lower right.
             const Colour ash = Rgb(0.86, 0.87, 0.90);
@@ -70,5 +73,11 @@ Canvas MakeIcon(int size)
     });
     return canvas;
 }
+
+}
+
+Canvas MakeIcon(int size) { return DrawIcon(size, false, 1.0); }
+
+Canvas MakeMaskableIcon(int size) { return DrawIcon(size, true, 0.8); }
 
 }

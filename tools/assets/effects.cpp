@@ -1,5 +1,7 @@
 #include "sounds.h"
 
+#include "loudness.h"
+
 namespace assets {
 
 namespace {
@@ -9,22 +11,25 @@ constexpr int EFFECT_RATE = 44100;
 // Slightly stretched overtones give a glockenspiel ring rather than an organ tone.
 const Timbre BELL{0.003, 0.9, 0.3, {{1.0, 1.0, 0.45}, {2.01, 0.30, 0.20}, {3.02, 0.10, 0.10}, {4.17, 0.06, 0.05}}};
 
+void Master(Audio& audio) { Master(audio, EFFECT_LOUDNESS, EFFECT_CREST); }
+
 }
 
 Audio MakeClick()
 {
-    Audio audio = MakeAudio(EFFECT_RATE, 0.06, false);
-    // A small wooden body: a low knock, a brighter tick and a breath of noise, all gone within a few ms.
-    const Timbre knock{0.0008, 0.05, 0.02, {{1.0, 1.0, 0.010}}};
-    const Timbre tick{0.0005, 0.03, 0.015, {{1.0, 1.0, 0.004}, {2.41, 0.35, 0.002}}};
-    AddTone(audio, 0.0, 520.0, 0.5, knock);
-    AddTone(audio, 0.0, 1250.0, 0.8, tick);
+    Audio audio = MakeAudio(EFFECT_RATE, 0.09, false);
+    // A small wooden body: a knock, a brighter tick and a breath of noise, ringing just long enough to be heard
+    // at a modest peak.
+    const Timbre knock{0.002, 0.08, 0.03, {{1.0, 1.0, 0.03}, {2.3, 0.3, 0.01}}};
+    const Timbre tick{0.001, 0.04, 0.02, {{1.0, 1.0, 0.008}, {2.41, 0.3, 0.003}}};
+    AddTone(audio, 0.0, 620.0, 0.6, knock);
+    AddTone(audio, 0.0, 1250.0, 0.5, tick);
     Random random(0xC11C);
-    AddNoise(audio, 0.0, 0.02, 0.25, 0.003, 1500.0, random);
+    AddNoise(audio, 0.0, 0.02, 0.15, 0.004, 1500.0, random);
     LowPass(audio, 6000.0);
     HighPass(audio, 120.0);
-    FadeOut(audio, 0.015);
-    Normalise(audio, 0.45);
+    FadeOut(audio, 0.02);
+    Master(audio);
     return audio;
 }
 
@@ -48,7 +53,7 @@ Audio MakeSuccess()
     Echo(audio, 0.12, 0.3, 0.35, 3500.0);
     HighPass(audio, 60.0);
     FadeOut(audio, 0.2);
-    Normalise(audio, 0.7);
+    Master(audio);
     return audio;
 }
 
@@ -69,21 +74,24 @@ Audio MakeCoins()
     Echo(audio, 0.045, 0.25, 0.25, 6000.0);
     HighPass(audio, 200.0);
     FadeOut(audio, 0.12);
-    Normalise(audio, 0.7);
+    Master(audio);
     return audio;
 }
 
 Audio MakeWrong()
 {
-    Audio audio = MakeAudio(EFFECT_RATE, 0.32, false);
-    // Two soft, muted knocks falling a tritone: "no", without the sting of a buzzer.
-    const Timbre knock{0.003, 0.14, 0.06, {{1.0, 1.0, 0.07}, {2.0, 0.3, 0.04}, {3.0, 0.1, 0.02}}};
-    AddTone(audio, 0.0, MidiToHz(57), 0.5, knock);
-    AddTone(audio, 0.11, MidiToHz(51), 0.55, knock);
+    Audio audio = MakeAudio(EFFECT_RATE, 0.34, false);
+    // Two soft, muted wooden knocks falling a tritone: "no", without the sting of a buzzer. Pitched where a
+    // phone's small speaker still plays them, each knock sagging a little as it dies.
+    const Timbre knock{0.004, 0.15, 0.07, {{1.0, 1.0, 0.06}, {2.0, 0.25, 0.035}, {2.76, 0.12, 0.02}}};
+    AddTone(audio, 0.0, MidiToHz(79), 0.5, knock);
+    AddTone(audio, 0.0, MidiToHz(78.7), 0.2, knock);
+    AddTone(audio, 0.12, MidiToHz(73), 0.55, knock);
+    AddTone(audio, 0.12, MidiToHz(72.7), 0.22, knock);
     LowPass(audio, 2500.0);
-    HighPass(audio, 90.0);
+    HighPass(audio, 300.0);
     FadeOut(audio, 0.05);
-    Normalise(audio, 0.5);
+    Master(audio);
     return audio;
 }
 

@@ -5,6 +5,7 @@
 #include "app_icon.h"
 #include "icons.h"
 #include "images.h"
+#include "loudness.h"
 #include "sounds.h"
 #include "wav_writer.h"
 
@@ -39,6 +40,7 @@ int main(int argc, char** argv)
     std::error_code error;
     std::filesystem::create_directories(out / "sounds", error);
     std::filesystem::create_directories(out / "images", error);
+    std::filesystem::create_directories(out / "web", error);
     for (int size : assets::ICON_SIZES)
         std::filesystem::create_directories(out / IconFolder(size), error);
 
@@ -72,7 +74,12 @@ int main(int argc, char** argv)
     bool ok = true;
     for (const SoundFile& sound : sounds) {
         const std::string path = (out / "sounds" / sound.name).string();
-        if (!assets::WriteWav(path, sound.make())) {
+        const assets::Audio audio = sound.make();
+        const assets::Figures figures = assets::Measure(audio);
+        std::printf("%-12s %6.2f s  peak %6.2f dBFS  true peak %6.2f dBTP  loudness %6.2f LUFS\n", sound.name,
+                    static_cast<double>(audio.samples.size()) / audio.rate, figures.peak, figures.truePeak,
+                    figures.loudness);
+        if (!assets::WriteWav(path, audio)) {
             std::fprintf(stderr, "cannot write %s\n", path.c_str());
             ok = false;
         }
@@ -93,5 +100,6 @@ int main(int argc, char** argv)
     for (int size : assets::ICON_SIZES)
         save(assets::MakeIcon(size), out / IconFolder(size) / "stickfix.png");
     save(assets::MakeIcon(assets::WINDOW_ICON_SIZE), out / "images" / "icon.png");
+    save(assets::MakeMaskableIcon(assets::MASKABLE_ICON_SIZE), out / "web" / "icon-maskable.png");
     return ok ? 0 : 1;
 }

@@ -125,16 +125,33 @@ void FadeOut(Audio& audio, double seconds)
     }
 }
 
-void Normalise(Audio& audio, double peak)
+void LimitPeaks(Audio& audio, double ceiling)
 {
-    double highest = 0.0;
-    for (double s : audio.samples) {
-        highest = std::max(highest, std::abs(s));
-    }
-    if (highest > 0.0) {
-        for (double& s : audio.samples) {
-            s *= peak / highest;
+    const std::size_t size = audio.samples.size();
+    std::vector<double> gain(size, 1.0);
+    for (std::size_t n = 0; n < size; ++n) {
+        const double level = std::abs(audio.samples[n]);
+        if (level > ceiling) {
+            gain[n] = ceiling / level;
         }
+    }
+    // Falls in a straight line over 2 ms before a peak, rises back over about 40 ms after it; on a loop the
+    // gain goes round twice, so it runs on across the seam.
+    const std::size_t steps = audio.looped ? 2 * size : size;
+    const double fall = 1.0 / (0.002 * audio.rate);
+    for (std::size_t i = steps; i-- > 1;) {
+        const double next = gain[i % size];
+        double& g = gain[(i - 1) % size];
+        g = std::min(g, next + fall);
+    }
+    const double rise = 1.0 - std::exp(-1.0 / (0.04 * audio.rate));
+    for (std::size_t i = 1; i < steps; ++i) {
+        const double previous = gain[(i - 1) % size];
+        double& g = gain[i % size];
+        g = std::min(g, previous + (1.0 - previous) * rise);
+    }
+    for (std::size_t n = 0; n < size; ++n) {
+        audio.samples[n] *= gain[n];
     }
 }
 

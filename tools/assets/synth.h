@@ -43,6 +43,9 @@ void HighPass(Audio& audio, double cutoffHz);
 void Echo(Audio& audio, double delay, double feedback, double mix, double dampHz);
 
 void FadeOut(Audio& audio, double seconds);
-void Normalise(Audio& audio, double peak);
+
+// Turns the gain down smoothly around every sample above the ceiling (linear, not dB), ahead of it and after it,
+// so no sample passes it.
+void LimitPeaks(Audio& audio, double ceiling);
 
 }

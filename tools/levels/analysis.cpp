@@ -29,46 +29,10 @@ bool IsPlayersShape(board::SlotMask lit) {
   return lit == TAILLESS_SIX || lit == TAILLESS_NINE || lit == FOUR_STICK_SEVEN;
 }
 
-int Cost(MoveKind kind) { return static_cast<int>(kind) + 1; }
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-struct Way {
-  MoveKind kind;
-  int effort;
-};
-
-// The easiest pairing of the vacated slots with the filled ones.
-Way EasiestWay(const std::vector<board::ClusterState>& row, const board::Rearrangement& board, std::size_t equals) {
-  std::vector<int> from, to;
-  bool plusBar = false;
-  for (const board::ClusterChange& change : board.changes) {
-    if (row[change.cluster].type == ClusterType::ADD) plusBar = true;
-    for (int slot = 0; slot < board::DIGIT_SLOTS; ++slot) {
-      if ((change.vacated >> slot) & 1) from.push_back(change.cluster);
-      if ((change.filled >> slot) & 1) to.push_back(change.cluster);
-    }
-  }
-  auto kindOf = [&](int a, int b) {
-    if (row[a].type == ClusterType::ADD || row[b].type == ClusterType::ADD) return MoveKind::PLUS_BAR;
-    if (a == b) return MoveKind::WITHIN_DIGIT;
-    const bool leftA = static_cast<std::size_t>(a) < equals, leftB = static_cast<std::size_t>(b) < equals;
-    return leftA == leftB ? MoveKind::BETWEEN_DIGITS : MoveKind::ACROSS_EQUALS;
-  };
-  Way best{MoveKind::PLUS_BAR, 1 << 20};
-  std::sort(to.begin(), to.end());
-  do {
-    Way way{MoveKind::WITHIN_DIGIT, 0};
-    for (std::size_t i = 0; i < from.size(); ++i) {
-      const MoveKind kind = kindOf(from[i], to[i]);
-      way.effort += Cost(kind);
-      way.kind = std::max(way.kind, kind);
-    }
-    if (way.effort < best.effort || (way.effort == best.effort && way.kind < best.kind)) best = way;
-  } while (std::next_permutation(to.begin(), to.end()));
-  // A plus that changes shape breaks a chunk whatever the pairing.
-  if (plusBar) best.kind = MoveKind::PLUS_BAR;
-  return best;
+bool Easier(const Kind& a, const Kind& b) {
+  return KindWeight(a) < KindWeight(b) || (KindWeight(a) == KindWeight(b) && a < b);
 }
 
 bool EmptiesDigit(const std::vector<board::ClusterState>& row, const board::Rearrangement& board) {
@@ -90,50 +54,54 @@ int MultiDigitNumbers(std::string_view equation) {
 
 double SolutionsWeight(std::size_t solutions) {
   switch (solutions) {
-    case 1: return 1.5;
+    case 1: return 1;
     case 2: return 0.5;
     default: return 0;
   }
 }
 
-Grade GradeOf(std::string_view question, int moves, const std::vector<Solution>& solutions, const Solution& easiest) {
+double MarksWeight(unsigned marks) {
+  static constexpr double WEIGHT[MARKS] = {0.75, 0.5, 0.5, 0.5, 0};
+  double weight = 0;
+  for (int bit = 0; bit < MARKS; ++bit)
+    if (marks & (1u << bit)) weight += WEIGHT[bit];
+  return weight;
+}
+
+Grade GradeOf(std::string_view question, const std::vector<Solution>& solutions, const Solution& easiest) {
   Grade grade;
-  grade.effort = easiest.effort;
   grade.kind = easiest.kind;
-  const bool timesOrDivide = question.find_first_of("x/") != std::string_view::npos;
-  grade.value = easiest.effort + (moves == 2 ? 2.0 : 0.0) + SolutionsWeight(solutions.size()) +
-                0.25 * std::max<int>(0, static_cast<int>(question.size()) - 5) + 0.5 * MultiDigitNumbers(question) +
-                (timesOrDivide ? 0.5 : 0.0);
+  grade.marks = easiest.marks;
+  grade.sharedNeeds = ~0u;
+  for (const Solution& s : solutions) {
+    if (!(s.kind == easiest.kind)) grade.marks |= MIXED_SOLUTIONS;
+    grade.sharedNeeds &= s.kind.Needs();
+  }
+  grade.insight = KindWeight(grade.kind) + SolutionsWeight(solutions.size()) + MarksWeight(grade.marks);
+  grade.surface = 0.1 * std::max<int>(0, static_cast<int>(question.size()) - 5) + 0.25 * MultiDigitNumbers(question);
+  grade.value = grade.insight + grade.surface;
   return grade;
 }
 
 }  // namespace
 
-const char* KindName(MoveKind kind) {
-  switch (kind) {
-    case MoveKind::WITHIN_DIGIT: return "within-digit";
-    case MoveKind::BETWEEN_DIGITS: return "between-digits";
-    case MoveKind::ACROSS_EQUALS: return "across-equals";
-    case MoveKind::PLUS_BAR: return "plus-bar";
-  }
-  return "";
-}
-
 const char* const GRADE_DESCRIPTION =
-    "The grade adds up, for the easiest solution (the one the hint shows):\n"
-    "  each stick move: 1 within one digit, 2 between digits on the same side,\n"
-    "    3 across the equals sign, 4 taking or giving the bar of a plus\n"
-    "    (two moves are paired the easiest way);\n"
-    "  2 more for a two-move level;\n"
-    "  1.5 for a single solution, 0.5 for two, 0 for three;\n"
-    "  0.25 per question character beyond 5, 0.5 per number of two or more digits,\n"
-    "  0.5 when the question multiplies or divides.\n"
-    "A level's kind is the hardest stick move of that easiest solution.\n";
+    "The grade is the insight first, the equation's surface second. For the easiest solution\n"
+    "(the one the hint shows) it adds up:\n"
+    "  its kind: each stick's move 1 reshaping one digit, 2 to another number on the same\n"
+    "    side, 3 across the equals sign, 3.5 a plus giving its upright to a digit or a minus\n"
+    "    taking one, 4 the upright going from one operator to another; a two-move kind adds\n"
+    "    1.5, and 1.5 more when its first move is a detour, 2.5 when it leaves no symbol;\n"
+    "  its marks: 0.75 a change in the tens place, 0.5 operators on both sides, 0.5 the\n"
+    "    answer's lone number on the left, 0.5 times or divide;\n"
+    "  1 for a single solution, 0.5 for two, 0 for three;\n"
+    "then the surface: 0.1 per question character beyond 5, 0.25 per number of two or more\n"
+    "digits.\n";
 
 const Solution* LevelAnalysis::Easiest() const {
   const Solution* best = nullptr;
   for (const Solution& s : solutions)
-    if (!best || s.effort < best->effort || (s.effort == best->effort && s.kind < best->kind)) best = &s;
+    if (!best || Easier(s.kind, best->kind)) best = &s;
   return best;
 }
 
@@ -142,20 +110,20 @@ LevelAnalysis Analyse(std::string_view question, int moves) {
   const auto row = board::RowFromQuestion(question);
   if (!row) return analysis;
   analysis.readable = true;
-  const std::size_t equals = std::min(question.find('='), question.size());
 
   std::map<std::string, Solution> found;
   board::ForEachRearrangement(*row, moves, board::ReadDigit, [&](const board::Rearrangement& board) {
     if (!board::IsTrueEquation(board.text)) return;
-    const Way way = EasiestWay(*row, board, equals);
+    const Kind kind = KindOf(*row, board);
+    const unsigned marks = MarksOf(question, *row, board);
     const bool empties = EmptiesDigit(*row, board);
-    auto [it, fresh] = found.try_emplace(board.text, Solution{board.text, way.kind, way.effort, empties,
+    auto [it, fresh] = found.try_emplace(board.text, Solution{board.text, kind, marks, empties,
                                                               HasLeadingZero(board.text), DividesByZero(board.text)});
     if (fresh) return;
     Solution& s = it->second;
-    if (way.effort < s.effort || (way.effort == s.effort && way.kind < s.kind)) {
-      s.effort = way.effort;
-      s.kind = way.kind;
+    if (Easier(kind, s.kind)) {
+      s.kind = kind;
+      s.marks = marks;
     }
     s.emptiesDigit = s.emptiesDigit && empties;
   });
@@ -176,7 +144,7 @@ LevelAnalysis Analyse(std::string_view question, int moves) {
   analysis.misdrawn.erase(std::unique(analysis.misdrawn.begin(), analysis.misdrawn.end()), analysis.misdrawn.end());
 
   if (const Solution* easiest = analysis.Easiest())
-    analysis.grade = GradeOf(question, moves, analysis.solutions, *easiest);
+    analysis.grade = GradeOf(question, analysis.solutions, *easiest);
   return analysis;
 }
 

@@ -3,27 +3,28 @@
 #include <string_view>
 #include <vector>
 
-namespace levels {
+#include "tools/levels/insight.h"
 
-// The kinds of stick move, easiest first.
-enum class MoveKind { WITHIN_DIGIT, BETWEEN_DIGITS, ACROSS_EQUALS, PLUS_BAR };
-constexpr int MOVE_KINDS = 4;
-const char* KindName(MoveKind kind);
+namespace levels {
 
 struct Solution {
   std::string text;
-  MoveKind kind;        // the hardest stick move of its easiest way
-  int effort;           // the summed move costs of its easiest way
-  bool emptiesDigit;    // every way to it leaves a digit cluster empty
+  Kind kind;             // of its easiest way
+  unsigned marks = 0;    // of that way, without MIXED_SOLUTIONS
+  bool emptiesDigit;     // every way to it leaves a digit cluster empty
   bool leadingZero;
   bool dividesByZero;
   bool IsGotcha() const { return emptiesDigit || leadingZero || dividesByZero; }
 };
 
+// The grade is the insight first, the equation's surface second.
 struct Grade {
   double value = 0;
-  int effort = 0;
-  MoveKind kind = MoveKind::WITHIN_DIGIT;
+  double insight = 0;  // the kind, its marks and how many solutions there are
+  double surface = 0;  // the question's length and long numbers
+  Kind kind;
+  unsigned marks = 0;
+  Insights sharedNeeds = 0;  // what every solution needs
 };
 
 struct LevelAnalysis {

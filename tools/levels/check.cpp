@@ -33,7 +33,8 @@ std::vector<std::string> LevelProblems(const Level& level, const LevelAnalysis& 
     return problems;
   }
   if (level.question.size() < MIN_QUESTION_LENGTH || level.question.size() > MAX_QUESTION_LENGTH)
-    problems.push_back("question is " + std::to_string(level.question.size()) + " characters, not 5 to 13");
+    problems.push_back("question is " + std::to_string(level.question.size()) + " characters, not " +
+                       std::to_string(MIN_QUESTION_LENGTH) + " to " + std::to_string(MAX_QUESTION_LENGTH));
   if (!RunsFitInt32(level.question)) problems.push_back("question has a number beyond 32 bits");
   if (!IsWellFormed(level.question)) problems.push_back("question is not one equation of numbers and operators");
   if (HasLeadingZero(level.question)) problems.push_back("question has a leading zero");
@@ -74,7 +75,10 @@ LevelTraits TraitsOf(const CheckedLevel& level) {
   traits.move = level.level.move;
   traits.length = level.level.question.size();
   traits.grade = level.analysis.grade.value;
+  traits.surface = level.analysis.grade.surface;
   traits.kind = level.analysis.grade.kind;
+  traits.marks = level.analysis.grade.marks;
+  traits.sharedNeeds = level.analysis.grade.sharedNeeds;
   traits.solutions = level.analysis.solutions.size();
   traits.timesOrDivide = level.level.question.find_first_of("x/") != std::string::npos;
   return traits;

@@ -11,7 +11,7 @@ namespace levels {
 
 // The first packs must not punish the shapes players draw out of habit.
 constexpr int PACKS_WITHOUT_MISDRAWN_SHAPES = 3;
-constexpr std::size_t MIN_QUESTION_LENGTH = 5, MAX_QUESTION_LENGTH = 13;
+constexpr std::size_t MIN_QUESTION_LENGTH = 5, MAX_QUESTION_LENGTH = 11;  // a phone shows no longer row
 constexpr std::size_t MAX_SOLUTIONS = 3;
 
 struct CheckedLevel {

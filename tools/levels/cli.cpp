@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "board/rules/equation.h"
@@ -11,6 +12,7 @@
 #include "tools/levels/analysis.h"
 #include "tools/levels/check.h"
 #include "tools/levels/generate.h"
+#include "tools/levels/picture.h"
 
 namespace levels {
 namespace {
@@ -22,7 +24,7 @@ const char* const USAGE =
     "  eval EQUATION              whether the board accepts EQUATION as drawn\n"
     "  solve QUESTION --moves N   every true equation N sticks away (N is 1 or 2)\n"
     "  grade QUESTION --moves N   the difficulty grade and how it is made up\n"
-    "  check DIR [--verbose]      validate pack_0.xml .. pack_4.xml in DIR\n"
+    "  check DIR [--verbose] [--plot FILE.svg]  validate pack_0.xml .. pack_4.xml in DIR\n"
     "  generate --seed S --out DIR  write the five packs for seed S\n"
     "Each command takes --help.\n";
 
@@ -42,15 +44,22 @@ const char* const GRADE_HELP_HEAD =
     "Prints the grade, the level's kind of move and its solutions.\n";
 
 const char* const CHECK_HELP =
-    "usage: stickfix-levels check DIR [--verbose]\n"
-    "Validates pack_0.xml .. pack_4.xml in DIR: the files, every level (move, alphabet, length,\n"
-    "false question, a true answer reached with exactly its moves and not fewer, at most 3\n"
-    "solutions, no leading zero, no division by zero, no emptied digit, no habit shapes in the\n"
-    "first three packs, 32-bit numbers), no repeated or operand-swapped questions, and the\n"
-    "pacing (the mean grade of each fifth of a pack above the fifth before, median grade rising\n"
-    "between packs, at most 3 levels of one kind and 4 two-move levels in a row, plus-bar and\n"
-    "two-move shares, a gentle start). Prints one line per problem and exits 1 on any, else prints nothing and\n"
-    "exits 0. --verbose adds each level's grade and the per-pack summary.\n";
+    "usage: stickfix-levels check DIR [--verbose] [--plot FILE.svg]\n"
+    "Validates pack_0.xml .. pack_4.xml in DIR: the files, every level (move, alphabet, 5 to 11\n"
+    "characters, false question, a true answer reached with exactly its moves and not fewer, at\n"
+    "most 3 solutions, no leading zero, no division by zero, no emptied digit, no habit shapes in\n"
+    "the first three packs, 32-bit numbers), no repeated or operand-swapped questions, and the\n"
+    "pacing: the mean grade of each fifth of a pack above the fifth before, median grade and\n"
+    "two-move share rising between packs, at most 3 levels of one kind and 4 two-move levels in a\n"
+    "row, a gentle start to the first pack and no fresh start to the others (at most 3 of levels\n"
+    "1-10 reshape a digit, an operator's bar within levels 1-20), a kind new to the game in every\n"
+    "pack (introduced by a level it alone solves, practised twice more, paired with an older one\n"
+    "in a two-move level), at least 3 kinds and at most 6 levels of one family of moves in every\n"
+    "10 levels, at least 4 kinds in the last 10, and length neither placing a kind's levels in\n"
+    "their pack (rank correlation at most 0.3) nor making more than a quarter of the rise in mean\n"
+    "grade from the first pack to the last. Prints one line per problem and exits 1 on any, else\n"
+    "prints nothing and exits 0. --verbose adds each level's grade and kind and the per-pack\n"
+    "figures; --plot writes a picture of each pack's levels in order, by grade and kind.\n";
 
 const char* const GENERATE_HELP =
     "usage: stickfix-levels generate --seed S --out DIR\n"
@@ -151,47 +160,71 @@ int GradeCommand(const std::vector<std::string>& args, std::ostream& out, std::o
     out << "no solution with " << moves << (moves == 1 ? " move" : " moves") << "\n";
     return 0;
   }
-  out << "grade " << Fixed(analysis.grade.value) << "\n"
-      << "kind " << KindName(analysis.grade.kind) << "\n"
-      << "easiest " << easiest->text << " (effort " << easiest->effort << ")\n"
+  const Grade& grade = analysis.grade;
+  out << "grade " << Fixed(grade.value) << " (insight " << Fixed(grade.insight) << ", surface " << Fixed(grade.surface)
+      << ")\n"
+      << "kind " << grade.kind.Name() << "\n"
+      << "marks " << (grade.marks ? MarkNames(grade.marks) : "none") << "\n"
+      << "easiest " << easiest->text << "\n"
       << "solutions " << analysis.solutions.size() << "\n";
-  for (const Solution& s : analysis.solutions) out << "  " << s.text << " " << KindName(s.kind) << "\n";
+  for (const Solution& s : analysis.solutions) out << "  " << s.text << " " << s.kind.Name() << "\n";
   return 0;
 }
 
+// A level as players number it, or "-" for none.
+std::string Place(int level) { return level < 0 ? "-" : std::to_string(level + 1); }
+
 void PrintSummary(const CheckReport& report, std::ostream& out) {
-  out << "pack level move grade kind solutions question answer\n";
+  out << "pack level move grade insight surface kind marks solutions question answer\n";
   std::vector<std::vector<LevelTraits>> packs(PACKS);
   for (const CheckedLevel& level : report.levels) {
-    out << level.pack << " " << level.id << " " << level.level.move << " " << Fixed(level.analysis.grade.value) << " "
-        << KindName(level.analysis.grade.kind) << " " << level.analysis.solutions.size() << " " << level.level.question
-        << " " << level.level.answer << "\n";
+    const Grade& grade = level.analysis.grade;
+    out << level.pack << " " << level.id << " " << level.level.move << " " << Fixed(grade.value) << " "
+        << Fixed(grade.insight) << " " << Fixed(grade.surface) << " " << grade.kind.Name() << " ["
+        << MarkNames(grade.marks) << "] " << level.analysis.solutions.size() << " " << level.level.question << " "
+        << level.level.answer << "\n";
     packs[level.pack].push_back(TraitsOf(level));
   }
-  out << "\npack  grade min/median/max  rank-corr  two-move  one-solution  x-or-/";
-  for (int k = 0; k < MOVE_KINDS; ++k) out << "  " << KindName(static_cast<MoveKind>(k));
-  out << "  fifths' mean grade  longest two-move run\n";
+  out << "\npack  fifths' mean grade  median  rank-corr  two-move  longest two-move run  operator-bar"
+         "  reshapes in 1-10  first bar  fewest kinds in 10  most of a family in 10  kinds in last 10"
+         "  new (introduced/practised/combined)\n";
+  Insights seen = 0;
   for (int p = 0; p < PACKS; ++p) {
     if (packs[p].empty()) continue;
-    const PackSummary s = Summarise(packs[p]);
-    out << p << "     " << Fixed(s.minGrade) << "/" << Fixed(s.medianGrade) << "/" << Fixed(s.maxGrade) << "    "
-        << Fixed(s.rankCorrelation) << "       " << Percent(s.twoMoveShare) << "       "
-        << Percent(s.singleSolutionShare) << "           " << Percent(s.timesOrDivideShare);
-    for (double share : s.kindShare) out << "  " << Percent(share);
-    out << " ";
+    const PackSummary s = Summarise(packs[p], seen);
+    out << p + 1 << "    ";
     for (double mean : s.partMeans) out << " " << Fixed(mean);
-    out << "  " << s.longestTwoMoveRun << "\n";
+    out << "  " << Fixed(s.medianGrade) << "  " << Fixed(s.rankCorrelation) << "  " << Percent(s.twoMoveShare) << "  "
+        << s.longestTwoMoveRun << "  " << Percent(s.barShare) << "  " << s.reshapesInFirstTen << "  "
+        << Place(s.firstBarLevel) << "  " << s.fewestKindsInWindow << "  " << s.mostOfOneFamilyInWindow << "  "
+        << s.kindsInLastTen << " ";
+    for (const NewInsight& fresh : s.newInsights)
+      out << " " << InsightName(fresh.insight) << " (" << Place(fresh.introduced) << "/" << fresh.practised << "/"
+          << Place(fresh.combined) << ")";
+    out << "\n";
   }
+  const SeriesSummary series = SummariseSeries(packs);
+  out << "within a kind, rank correlation of pack with length: at most " << Fixed(series.worstLengthCorrelation)
+      << " (" << series.worstKind << ")\n"
+      << "share of the rise in mean grade from pack 1 to pack 5 made by length: " << Percent(series.surfaceShareOfRise)
+      << "\n";
 }
 
 int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (WantsHelp(args)) return out << CHECK_HELP, 0;
-  std::optional<std::string> dir;
+  std::optional<std::string> dir, plot;
   bool verbose = false;
   for (std::size_t i = 1; i < args.size(); ++i) {
-    if (args[i] == "--verbose") verbose = true;
-    else if (!dir) dir = args[i];
-    else return Usage(err, "unexpected argument " + args[i], CHECK_HELP);
+    if (args[i] == "--verbose") {
+      verbose = true;
+    } else if (args[i] == "--plot") {
+      if (i + 1 == args.size()) return Usage(err, "--plot needs a file", CHECK_HELP);
+      plot = args[++i];
+    } else if (!dir) {
+      dir = args[i];
+    } else {
+      return Usage(err, "unexpected argument " + args[i], CHECK_HELP);
+    }
   }
   if (!dir) return Usage(err, "check needs a folder", CHECK_HELP);
   std::error_code error;
@@ -199,6 +232,16 @@ int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream&
   const CheckReport report = CheckPacks(*dir);
   for (const std::string& problem : report.problems) out << problem << "\n";
   if (verbose) PrintSummary(report, out);
+  if (plot) {
+    std::vector<std::vector<LevelTraits>> packs(PACKS);
+    for (const CheckedLevel& level : report.levels) packs[level.pack].push_back(TraitsOf(level));
+    std::ofstream file(*plot, std::ios::binary);
+    file << PacingPicture(packs);
+    if (!file.flush()) {
+      err << "stickfix-levels: cannot write " << *plot << "\n";
+      return 1;
+    }
+  }
   return report.problems.empty() ? 0 : 1;
 }
 

@@ -11,6 +11,7 @@
 #include "board/rules/moves.h"
 #include "tools/levels/analysis.h"
 #include "tools/levels/check.h"
+#include "tools/levels/pacing.h"
 
 namespace levels {
 namespace {
@@ -73,47 +74,78 @@ std::string Join(const std::vector<std::int64_t>& numbers, const std::vector<cha
 
 struct Candidate {
   Level level;
-  double grade;
-  MoveKind kind;
+  Grade grade;
   bool misdrawn;
   std::vector<std::string> swapped;
-  int Category() const { return (level.move - 1) * MOVE_KINDS + static_cast<int>(kind); }
+  const Kind& kind() const { return grade.kind; }
+  Insights Needs() const { return grade.kind.Needs(); }
+  bool SolvedAloneBy(Insights insight) const { return (Needs() & insight) && (grade.sharedNeeds & insight); }
+  int Category() const {
+    if (kind().sticks == 1) return static_cast<int>(kind().moves[0]);
+    const bool reshapes = kind().moves[0] == StickMove::RESHAPE;
+    return STICK_MOVES + 2 * (static_cast<int>(kind().path) - 1) + (reshapes ? 0 : 1);
+  }
+  int LengthBand() const {
+    const std::size_t n = level.question.size();
+    return n <= 7 ? 0 : n <= 9 ? 1 : 2;
+  }
 };
 
 std::optional<Candidate> Judge(const std::string& question, int moves) {
   const LevelAnalysis analysis = Analyse(question, moves);
   const Solution* easiest = analysis.Easiest();
   if (!easiest) return std::nullopt;
-  Candidate candidate{{moves, question, easiest->text}, analysis.grade.value, analysis.grade.kind,
-                      !analysis.misdrawn.empty(), SwappedOperands(question)};
+  Candidate candidate{{moves, question, easiest->text}, analysis.grade, !analysis.misdrawn.empty(),
+                      SwappedOperands(question)};
   // Judged as a late pack, where the habit shapes are allowed; the early packs filter on them.
   if (!LevelProblems(candidate.level, analysis, PACKS_WITHOUT_MISDRAWN_SHAPES).empty()) return std::nullopt;
   return candidate;
 }
 
-// How many levels of each kind each pack takes: one-move levels within a digit, between
-// digits, across the equals sign and with the plus bar, then the same for two moves.
-constexpr int CATEGORIES = 2 * MOVE_KINDS;
-constexpr std::array<std::array<int, CATEGORIES>, PACKS> QUOTAS = {{
-    {36, 28, 19, 7, 4, 3, 2, 1},
-    {20, 18, 19, 18, 6, 7, 6, 6},
-    {16, 16, 16, 17, 8, 9, 9, 9},
-    {12, 14, 14, 15, 10, 12, 11, 12},
-    {10, 11, 12, 12, 12, 14, 14, 15},
+// The insights each pack brings to the game, in the order a player meets them.
+const std::array<std::vector<Insights>, PACKS> BRINGS = {{
+    {InsightOf(StickMove::RESHAPE), InsightOf(StickMove::SAME_SIDE), InsightOf(StickMove::ACROSS_EQUALS),
+     InsightOf(Path::NEARER), InsightOf(StickMove::PLUS_GIVES_BAR)},
+    {InsightOf(StickMove::MINUS_TAKES_BAR)},
+    {InsightOf(StickMove::OPERATORS_SWAP)},
+    {InsightOf(Path::DETOUR)},
+    {InsightOf(Path::NO_SYMBOL)},
 }};
-constexpr std::size_t TEACHING_LEVELS = 20;
-constexpr std::size_t TEACHING_MAX_LENGTH = 7;
-constexpr int MAX_SAME_KIND_RUN = 3;
-constexpr int MAX_TWO_MOVE_RUN = 4;
+
+Insights KnownBy(int pack) {
+  Insights known = 0;
+  for (int p = 0; p <= pack; ++p)
+    for (Insights insight : BRINGS[p]) known |= insight;
+  return known;
+}
+
+// How many levels of each category each pack takes: one-move levels by their move (reshape,
+// same side, across the equals, plus gives its bar, minus takes one, operators swap), then
+// two-move levels by their path (nearer, detour, no symbol), each with a reshape among its two
+// moves and without.
+constexpr int CATEGORIES = STICK_MOVES + 6;
+constexpr std::array<std::array<int, CATEGORIES>, PACKS> QUOTAS = {{
+    {36, 25, 19, 10, 0, 0, 6, 4, 0, 0, 0, 0},
+    {18, 17, 16, 12, 12, 0, 12, 13, 0, 0, 0, 0},
+    {12, 12, 12, 10, 10, 9, 15, 20, 0, 0, 0, 0},
+    {9, 9, 9, 10, 9, 9, 8, 17, 14, 6, 0, 0},
+    {9, 5, 6, 8, 10, 7, 8, 12, 12, 5, 9, 9},
+}};
+constexpr int LENGTH_BANDS = 3;
+// Two-move levels that pair a pack's new move with one met before (one in the first pack, which meets all at once).
+constexpr int PAIRINGS = 3;
+// The generator aims at the goals `check` holds.
+const PacingGoals GOALS;
 
 bool Teaches(const Candidate& c) {
-  return c.level.move == 1 && c.kind != MoveKind::PLUS_BAR && c.level.question.size() <= TEACHING_MAX_LENGTH;
+  return c.level.move == 1 && !c.kind().MovesABar() && c.level.question.size() <= GOALS.teachingMaxLength;
 }
 
 class Picker {
  public:
   bool Free(const Candidate& c, int pack) const {
     if (pack < PACKS_WITHOUT_MISDRAWN_SHAPES && c.misdrawn) return false;
+    if (c.Needs() & ~KnownBy(pack)) return false;
     if (questions_.count(c.level.question) || answers_.count(c.level.answer)) return false;
     return std::none_of(c.swapped.begin(), c.swapped.end(), [&](const std::string& s) { return questions_.count(s); });
   }
@@ -127,87 +159,218 @@ class Picker {
 };
 
 bool ByGrade(const Candidate* a, const Candidate* b) {
-  if (a->grade != b->grade) return a->grade < b->grade;
+  if (a->grade.value != b->grade.value) return a->grade.value < b->grade.value;
   if (a->level.question.size() != b->level.question.size()) return a->level.question.size() < b->level.question.size();
   return a->level.question < b->level.question;
 }
 
-// One-move and two-move levels each keep their grade order and are merged by where they fall
-// in their own list, so the harder kind comes in among breathers instead of as a closing block.
-// Two-move levels come more often as the pack goes on: the k-th of n sits at the p that solves
-// (p + p^2) / 2 = (k + 1/2) / n, so their density rises from half to one and a half times even.
-void SpreadTwoMoveLevels(std::vector<const Candidate*>& levels) {
-  std::array<double, 2> count{}, seen{};
-  for (const Candidate* c : levels) ++count[c->level.move - 1];
+bool ByInsight(const Candidate* a, const Candidate* b) {
+  if (a->grade.insight != b->grade.insight) return a->grade.insight < b->grade.insight;
+  return a->level.question < b->level.question;
+}
+
+// Each category keeps its grade order and the categories are merged by where each level falls
+// in its own list, so every stretch of the pack mixes them and harder levels come in among
+// breathers instead of as a closing block. Two-move levels come more often as the pack goes on:
+// the k-th of n sits at the p that solves (p + p^2) / 2 = (k + 1/2) / n, so their density rises
+// from half to one and a half times even.
+void Spread(std::vector<const Candidate*>& levels) {
+  std::array<double, CATEGORIES> count{}, seen{};
+  for (const Candidate* c : levels) ++count[c->Category()];
   std::vector<std::pair<double, const Candidate*>> placed;
   for (const Candidate* c : levels) {
-    const int m = c->level.move - 1;
-    const double share = (seen[m]++ + 0.5) / count[m];
-    placed.emplace_back(m == 0 ? share : (std::sqrt(1 + 8 * share) - 1) / 2, c);
+    const int category = c->Category();
+    const double share = (seen[category]++ + 0.5) / count[category];
+    placed.emplace_back(c->level.move == 1 ? share : (std::sqrt(1 + 8 * share) - 1) / 2, c);
   }
   std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (std::size_t i = 0; i < levels.size(); ++i) levels[i] = placed[i].second;
 }
 
-// How many levels at the end of `pack` in a row are `like` it.
-template <typename Like>
-int RunAtEnd(const std::vector<const Candidate*>& pack, Like like) {
-  int run = 0;
-  for (std::size_t k = pack.size(); k-- > 0 && like(*pack[k]);) ++run;
-  return run;
-}
+// Builds a pack's order a place at a time, each place taking the earliest level in the
+// prepared order that keeps every rule of the series; where none does, the earliest that keeps
+// the most important ones.
+class Sequencer {
+ public:
+  Sequencer(int pack, Insights known, std::vector<const Candidate*> introductions)
+      : pack_(pack), known_(known), introductions_(std::move(introductions)) {}
 
-int LongestTwoMoveRun(const std::vector<const Candidate*>& pack) {
-  int longest = 0, run = 0;
-  for (const Candidate* c : pack) longest = std::max(longest, run = c->level.move == 2 ? run + 1 : 0);
-  return longest;
-}
-
-// Puts `c` back between two levels of other kinds, as late as it can go without making too long
-// a run of two-move levels; false when there is no such place.
-bool InsertBetweenOtherKinds(std::vector<const Candidate*>& pack, const Candidate* c) {
-  for (std::size_t j = pack.size(); j-- > 1;) {
-    if (pack[j - 1]->kind == c->kind || pack[j]->kind == c->kind) continue;
-    const auto at = pack.insert(pack.begin() + static_cast<std::ptrdiff_t>(j), c);
-    if (LongestTwoMoveRun(pack) <= MAX_TWO_MOVE_RUN) return true;
-    pack.erase(at);
-  }
-  return false;
-}
-
-// Appends up to `count` of `levels` to `pack`, each place taking the earliest level that starts
-// no run longer than allowed, of one kind or of two-move levels; returns the levels left over.
-std::vector<const Candidate*> AppendWithoutLongRuns(std::vector<const Candidate*>& pack,
-                                                    std::vector<const Candidate*> levels, std::size_t count) {
-  const auto fits = [&](const Candidate* c) {
-    const int sameKind = RunAtEnd(pack, [&](const Candidate& other) { return other.kind == c->kind; });
-    const int twoMoves = RunAtEnd(pack, [](const Candidate& other) { return other.level.move == 2; });
-    return sameKind < MAX_SAME_KIND_RUN && (c->level.move == 1 || twoMoves < MAX_TWO_MOVE_RUN);
-  };
-  for (std::size_t taken = 0; taken < count && !levels.empty(); ++taken) {
-    auto next = std::find_if(levels.begin(), levels.end(), fits);
-    if (next != levels.end()) {
-      pack.push_back(*next);
-    } else {
-      // Near the end only one kind is left; where even going back fails, check reports the run.
-      next = levels.begin();
-      if (!InsertBetweenOtherKinds(pack, *next)) pack.push_back(*next);
+  void Append(std::vector<const Candidate*>& levels, std::size_t count) {
+    for (std::size_t taken = 0; taken < count && !levels.empty(); ++taken) {
+      auto next = levels.end();
+      for (int strictness = 3; strictness >= 0 && next == levels.end(); --strictness)
+        next = std::find_if(levels.begin(), levels.end(), [&](const Candidate* c) { return Fits(*c, strictness); });
+      if (next == levels.end()) next = levels.begin();
+      Place(*next);
+      levels.erase(next);
     }
-    levels.erase(next);
   }
-  return levels;
+  std::vector<const Candidate*> Take() { return std::move(order_); }
+
+ private:
+  void Place(const Candidate* c) {
+    order_.push_back(c);
+    known_ |= c->Needs();
+  }
+
+  template <typename Like>
+  int RunAtEnd(Like like) const {
+    int run = 0;
+    for (std::size_t k = order_.size(); k-- > 0 && like(*order_[k]);) ++run;
+    return run;
+  }
+
+  // 3: every rule; 2: without the variety of a window; 1: runs and first levels only; 0: what
+  // may not be broken at all, a move met before its introduction.
+  bool Fits(const Candidate& c, int strictness) const {
+    const Insights fresh = c.Needs() & ~known_;
+    if (fresh && std::find(introductions_.begin(), introductions_.end(), &c) == introductions_.end()) return false;
+    if (fresh & (fresh - 1)) return false;  // one new insight at a time
+    if (strictness == 0) return true;
+    const std::size_t i = order_.size();
+    const int sameKind = RunAtEnd([&](const Candidate& other) { return other.kind() == c.kind(); });
+    const int twoMoves = RunAtEnd([](const Candidate& other) { return other.level.move == 2; });
+    if (sameKind >= GOALS.maxSameKindRun || (c.level.move == 2 && twoMoves >= GOALS.maxTwoMoveRun)) return false;
+    if (pack_ > 0 && i < static_cast<std::size_t>(WINDOW)) {
+      const int reshapes = static_cast<int>(std::count_if(order_.begin(), order_.end(), [](const Candidate* o) {
+        return o->kind().sticks == 1 && o->kind().moves[0] == StickMove::RESHAPE;
+      }));
+      if (c.kind().sticks == 1 && c.kind().moves[0] == StickMove::RESHAPE && reshapes >= GOALS.maxReshapesInFirstTen)
+        return false;
+    }
+    if (pack_ > 0 && i + 6 >= static_cast<std::size_t>(GOALS.barLevelWithin) &&
+        i < static_cast<std::size_t>(GOALS.barLevelWithin) && !c.kind().MovesABar() &&
+        std::none_of(order_.begin(), order_.end(), [](const Candidate* o) { return o->kind().MovesABar(); }))
+      return false;
+    if (strictness == 1) return true;
+    const std::size_t begin = i >= WINDOW - 1 ? i - (WINDOW - 1) : 0;
+    std::array<int, FAMILIES> families{};
+    for (std::size_t k = begin; k < i; ++k)
+      for (int f = 0; f < FAMILIES; ++f) families[f] += (order_[k]->kind().Families() >> f) & 1;
+    for (int f = 0; f < FAMILIES; ++f)
+      if (families[f] + static_cast<int>((c.kind().Families() >> f) & 1) > GOALS.maxOneFamilyInWindow) return false;
+    if (strictness == 2) return true;
+    std::vector<Kind> kinds{c.kind()};
+    for (std::size_t k = begin; k < i; ++k)
+      if (std::find(kinds.begin(), kinds.end(), order_[k]->kind()) == kinds.end()) kinds.push_back(order_[k]->kind());
+    if (i >= WINDOW - 1 && kinds.size() < static_cast<std::size_t>(GOALS.minKindsInWindow)) return false;
+    const std::size_t lastTen = LEVELS_PER_PACK - WINDOW;
+    if (i >= lastTen) {
+      std::vector<Kind> last{c.kind()};
+      for (std::size_t k = lastTen; k < i; ++k)
+        if (std::find(last.begin(), last.end(), order_[k]->kind()) == last.end()) last.push_back(order_[k]->kind());
+      if (last.size() + (LEVELS_PER_PACK - 1 - i) < static_cast<std::size_t>(GOALS.minKindsInLastTen)) return false;
+    }
+    return true;
+  }
+
+  int pack_;
+  Insights known_;
+  std::vector<const Candidate*> introductions_;
+  std::vector<const Candidate*> order_;
+};
+
+// How far an order is from the rules of the series: runs, the variety of each window, the
+// first and last levels, insights met before their introduction and the rise of the fifths.
+double Strain(const std::vector<const Candidate*>& order, int pack, Insights knownBefore,
+              const std::vector<const Candidate*>& introductions) {
+  double strain = 0;
+  int kindRun = 0, twoMoveRun = 0;
+  Insights known = knownBefore;
+  std::array<double, TREND_PARTS> parts{};
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const Candidate& c = *order[i];
+    kindRun = i > 0 && c.kind() == order[i - 1]->kind() ? kindRun + 1 : 1;
+    twoMoveRun = c.level.move == 2 ? twoMoveRun + 1 : 0;
+    strain += std::max(0, kindRun - GOALS.maxSameKindRun) + std::max(0, twoMoveRun - GOALS.maxTwoMoveRun);
+    const Insights fresh = c.Needs() & ~known;
+    if (fresh && std::find(introductions.begin(), introductions.end(), &c) == introductions.end()) strain += 10;
+    known |= c.Needs();
+    if (pack == 0 && i < static_cast<std::size_t>(GOALS.teachingLevels) && !Teaches(c)) strain += 10;
+    parts[i * TREND_PARTS / order.size()] += c.grade.value;
+  }
+  for (int part = 1; part < TREND_PARTS; ++part)
+    if (parts[part] <= parts[part - 1]) strain += 5 + (parts[part - 1] - parts[part]);
+  if (pack > 0) {
+    int reshapes = 0;
+    bool bar = false;
+    for (std::size_t i = 0; i < order.size() && i < static_cast<std::size_t>(GOALS.barLevelWithin); ++i) {
+      if (i < WINDOW) reshapes += order[i]->kind().sticks == 1 && order[i]->kind().moves[0] == StickMove::RESHAPE;
+      bar = bar || order[i]->kind().MovesABar();
+    }
+    strain += std::max(0, reshapes - GOALS.maxReshapesInFirstTen) + (bar ? 0 : 3);
+  }
+  for (std::size_t end = WINDOW; end <= order.size(); ++end) {
+    std::vector<Kind> kinds;
+    std::array<int, FAMILIES> families{};
+    for (std::size_t k = end - WINDOW; k < end; ++k) {
+      if (std::find(kinds.begin(), kinds.end(), order[k]->kind()) == kinds.end()) kinds.push_back(order[k]->kind());
+      for (int f = 0; f < FAMILIES; ++f) families[f] += (order[k]->kind().Families() >> f) & 1;
+    }
+    strain += std::max(0, GOALS.minKindsInWindow - static_cast<int>(kinds.size()));
+    for (int count : families) strain += std::max(0, count - GOALS.maxOneFamilyInWindow);
+    if (end == order.size()) strain += std::max(0, GOALS.minKindsInLastTen - static_cast<int>(kinds.size()));
+  }
+  return strain;
+}
+
+// Swaps near levels while a swap eases the strain, the nearest first.
+void Ease(std::vector<const Candidate*>& order, int pack, Insights knownBefore,
+          const std::vector<const Candidate*>& introductions) {
+  constexpr std::size_t REACH = 30;
+  double strain = Strain(order, pack, knownBefore, introductions);
+  for (bool eased = true; eased && strain > 0;) {
+    eased = false;
+    for (std::size_t distance = 1; distance <= REACH && strain > 0; ++distance)
+      for (std::size_t i = 0; i + distance < order.size() && strain > 0; ++i) {
+        std::swap(order[i], order[i + distance]);
+        const double after = Strain(order, pack, knownBefore, introductions);
+        if (after < strain) {
+          strain = after;
+          eased = true;
+        } else {
+          std::swap(order[i], order[i + distance]);
+        }
+      }
+  }
 }
 
 // A gentle start for the first pack, then the rest with the two-move levels spread out.
-void Order(std::vector<const Candidate*>& pack, bool first) {
+std::vector<const Candidate*> Order(std::vector<const Candidate*> pack, int p,
+                                    const std::vector<const Candidate*>& introductions) {
   std::sort(pack.begin(), pack.end(), ByGrade);
   std::vector<const Candidate*> teachable, rest;
-  for (const Candidate* c : pack) (first && Teaches(*c) ? teachable : rest).push_back(c);
-  pack.clear();
-  for (const Candidate* c : AppendWithoutLongRuns(pack, teachable, TEACHING_LEVELS)) rest.push_back(c);
+  for (const Candidate* c : pack) (p == 0 && Teaches(*c) ? teachable : rest).push_back(c);
+  Sequencer sequencer(p, p == 0 ? 0 : KnownBy(p - 1), introductions);
+  sequencer.Append(teachable, GOALS.teachingLevels);
+  for (const Candidate* c : teachable) rest.push_back(c);
   std::sort(rest.begin(), rest.end(), ByGrade);
-  SpreadTwoMoveLevels(rest);
-  AppendWithoutLongRuns(pack, rest, rest.size());
+  Spread(rest);
+  sequencer.Append(rest, rest.size());
+  std::vector<const Candidate*> order = sequencer.Take();
+  Ease(order, p, p == 0 ? 0 : KnownBy(p - 1), introductions);
+  return order;
+}
+
+// Splits `total` over the bands in proportion to `sizes`, the largest remainders rounded up.
+std::array<int, LENGTH_BANDS> Apportion(int total, const std::array<std::size_t, LENGTH_BANDS>& sizes) {
+  std::array<int, LENGTH_BANDS> share{};
+  const std::size_t all = sizes[0] + sizes[1] + sizes[2];
+  if (all == 0) return share;
+  std::array<double, LENGTH_BANDS> rest{};
+  int given = 0;
+  for (int b = 0; b < LENGTH_BANDS; ++b) {
+    const double exact = static_cast<double>(total) * sizes[b] / all;
+    share[b] = static_cast<int>(exact);
+    rest[b] = exact - share[b];
+    given += share[b];
+  }
+  for (; given < total; ++given) {
+    const int b = static_cast<int>(std::max_element(rest.begin(), rest.end()) - rest.begin());
+    ++share[b];
+    rest[b] = -1;
+  }
+  return share;
 }
 
 }  // namespace
@@ -260,7 +423,7 @@ std::vector<std::string> QuestionsAround(const std::string& answer, int moves) {
 
 std::vector<std::vector<Level>> GeneratePacks(std::uint32_t seed) {
   Random random(seed);
-  std::array<std::vector<Candidate>, CATEGORIES> pool;
+  std::vector<Candidate> pool;
   std::set<std::string> asked;
   for (int a = 0; a < ANSWERS; ++a) {
     const std::string answer = RandomAnswer(random);
@@ -272,50 +435,113 @@ std::vector<std::vector<Level>> GeneratePacks(std::uint32_t seed) {
         if (kept == QUESTIONS_PER_ANSWER) break;
         if (!asked.insert(question).second) continue;
         if (std::optional<Candidate> candidate = Judge(question, moves)) {
-          pool[candidate->Category()].push_back(std::move(*candidate));
+          pool.push_back(std::move(*candidate));
           ++kept;
         }
       }
     }
   }
-  std::array<std::vector<const Candidate*>, CATEGORIES> sorted;
-  for (int c = 0; c < CATEGORIES; ++c) {
-    for (const Candidate& candidate : pool[c]) sorted[c].push_back(&candidate);
-    std::sort(sorted[c].begin(), sorted[c].end(), ByGrade);
+  std::vector<const Candidate*> byInsight;
+  for (const Candidate& c : pool) byInsight.push_back(&c);
+  std::sort(byInsight.begin(), byInsight.end(), ByInsight);
+  std::vector<const Candidate*> byGrade = byInsight;
+  std::sort(byGrade.begin(), byGrade.end(), ByGrade);
+
+  Picker picker;
+  std::vector<std::vector<const Candidate*>> packs(PACKS), introductions(PACKS);
+  std::array<std::array<int, CATEGORIES>, PACKS> quotas = QUOTAS;
+  const auto take = [&](const Candidate* c, int p) {
+    picker.Take(*c);
+    packs[p].push_back(c);
+    --quotas[p][c->Category()];
+  };
+  // Each insight first comes in a level that it alone solves, the easiest such (short enough to
+  // teach with in the first pack), and a new move is soon paired with one met before.
+  for (int p = 0; p < PACKS; ++p) {
+    Insights before = p == 0 ? 0 : KnownBy(p - 1);
+    const Insights paths = KnownBy(p) & ~MOVE_INSIGHTS;
+    for (Insights insight : BRINGS[p]) {
+      const Insights known = before | insight;
+      const auto fits = [&](const Candidate* c) {
+        return (c->Needs() & insight) && !(c->Needs() & ~known) && picker.Free(*c, p) &&
+               quotas[p][c->Category()] > 0 && (p > 0 || c->level.question.size() <= GOALS.teachingMaxLength);
+      };
+      const auto easiest = std::find_if(byGrade.begin(), byGrade.end(), fits);
+      auto intro = std::find_if(byGrade.begin(), byGrade.end(),
+                                [&](const Candidate* c) { return fits(c) && c->SolvedAloneBy(insight); });
+      // Where a level it alone solves is much harder, the easiest level that needs it opens instead.
+      if (intro == byGrade.end() || (easiest != byGrade.end() && (*intro)->grade.value > (*easiest)->grade.value + 1))
+        intro = easiest;
+      if (intro != byGrade.end()) {
+        introductions[p].push_back(*intro);
+        take(*intro, p);
+      }
+      if ((insight & MOVE_INSIGHTS) && before) {
+        int paired = 0;
+        for (const Candidate* c : byInsight) {
+          if (paired == (p == 0 ? 1 : PAIRINGS)) break;
+          if (c->level.move != 2 || !(c->Needs() & insight) || !(c->Needs() & before & MOVE_INSIGHTS) ||
+              (c->Needs() & ~(known | paths)) || !picker.Free(*c, p) || quotas[p][c->Category()] <= 0)
+            continue;
+          take(c, p);
+          ++paired;
+        }
+      }
+      before = known;
+    }
   }
 
-  // Each category's grade order is cut into consecutive slices, one per pack, sized by the
-  // pack's quota; picks are spread evenly over the slice.
-  Picker picker;
-  std::vector<std::vector<const Candidate*>> packs(PACKS);
+  // The rest of each category is cut, band of question length by band, into consecutive slices
+  // of its insight order, one per pack, sized by the pack's quota: harder insight later, while
+  // each pack takes the same mix of lengths.
   for (int c = 0; c < CATEGORIES; ++c) {
-    int demand = 0;
-    for (int p = 0; p < PACKS; ++p) demand += QUOTAS[p][c];
-    const std::size_t size = sorted[c].size();
-    int before = 0;
+    std::array<std::vector<const Candidate*>, LENGTH_BANDS> bands;
+    for (const Candidate* candidate : byInsight)
+      if (candidate->Category() == c) bands[candidate->LengthBand()].push_back(candidate);
+    const std::array<std::size_t, LENGTH_BANDS> sizes = {bands[0].size(), bands[1].size(), bands[2].size()};
+    std::array<std::array<int, LENGTH_BANDS>, PACKS> demand;
+    std::array<int, LENGTH_BANDS> total{};
     for (int p = 0; p < PACKS; ++p) {
-      const std::size_t begin = size * before / demand;
-      before += QUOTAS[p][c];
-      const std::size_t end = size * before / demand;
-      const int quota = QUOTAS[p][c];
-      std::size_t next = begin;
-      for (int k = 0; k < quota; ++k) {
-        const std::size_t target = std::max(next, begin + (end - begin) * (2 * k + 1) / (2 * quota));
-        for (std::size_t i = target; i < size; ++i) {
-          if (!picker.Free(*sorted[c][i], p)) continue;
-          picker.Take(*sorted[c][i]);
-          packs[p].push_back(sorted[c][i]);
-          next = i + 1;
-          break;
+      demand[p] = Apportion(quotas[p][c], sizes);
+      for (int b = 0; b < LENGTH_BANDS; ++b) total[b] += demand[p][b];
+    }
+    for (int b = 0; b < LENGTH_BANDS; ++b) {
+      const std::vector<const Candidate*>& sorted = bands[b];
+      const std::size_t size = sorted.size();
+      int before = 0;
+      for (int p = 0; p < PACKS; ++p) {
+        const int quota = demand[p][b];
+        if (quota == 0) continue;
+        const std::size_t begin = size * before / total[b];
+        before += quota;
+        const std::size_t end = size * before / total[b];
+        std::size_t next = begin;
+        for (int k = 0; k < quota; ++k) {
+          const std::size_t target = std::max(next, begin + (end - begin) * (2 * k + 1) / (2 * quota));
+          // Past the slice when it runs dry, and back before it as a last resort.
+          bool taken = false;
+          for (std::size_t i = target; i < size && !taken; ++i) {
+            if (!picker.Free(*sorted[i], p)) continue;
+            take(sorted[i], p);
+            next = i + 1;
+            taken = true;
+          }
+          for (std::size_t i = std::min(target, size); i-- > 0 && !taken;) {
+            if (!picker.Free(*sorted[i], p)) continue;
+            take(sorted[i], p);
+            taken = true;
+          }
         }
       }
     }
   }
+  // A band that ran dry leaves its share to the category's others.
+  for (int p = 0; p < PACKS; ++p)
+    for (const Candidate* c : byInsight)
+      if (quotas[p][c->Category()] > 0 && picker.Free(*c, p)) take(c, p);
   std::vector<std::vector<Level>> levels(PACKS);
-  for (int p = 0; p < PACKS; ++p) {
-    Order(packs[p], p == 0);
-    for (const Candidate* c : packs[p]) levels[p].push_back(c->level);
-  }
+  for (int p = 0; p < PACKS; ++p)
+    for (const Candidate* c : Order(packs[p], p, introductions[p])) levels[p].push_back(c->level);
   return levels;
 }
 

@@ -8,7 +8,7 @@
 
 namespace levels {
 
-// A true equation of 5 to 13 characters, drawn at random from a mix of shapes.
+// A true equation of 5 to 11 characters, drawn at random from a mix of shapes.
 std::string RandomAnswer(Random& random);
 
 // The questions `moves` sticks away from a true equation that the board shows as they stand:
