@@ -16,9 +16,8 @@ constexpr Vec2 BOX_SIZE{980, 680};
 constexpr Vec2 PACK_END_SIZE{980, 820};
 // Upright, the board's row ends about this far up the window (a fraction of its height).
 constexpr float ROW_BOTTOM = 0.4f;
-// Text on the cream card reads at 4.5:1 or better: deep ink for notes, a deep amber for the coin gained.
-constexpr Color NOTE_INK = WithAlpha(INK, 0.8f);
-constexpr Color COIN_INK{0.55f, 0.34f, 0.02f, 1};
+using panel::COIN_INK;
+using panel::NOTE_INK;
 
 // "+1" and a coin: shown only when this completion earned the level's coin.
 GameObject& CoinNote(GameObject& box, const std::string& name, Vec2 min, Vec2 max) {

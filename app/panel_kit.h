@@ -10,7 +10,10 @@
 namespace app::panel {
 
 inline constexpr engine::Color INSET{0.88f, 0.87f, 0.83f, 1};  // a well sunk into a card
-inline constexpr engine::Color CLOSE_RED{0.88f, 0.36f, 0.36f, 1};
+inline constexpr engine::Color CLOSE_RED{0.78f, 0.22f, 0.22f, 1};  // deep enough for its white cross
+// Text on a card reads at 4.5:1 or better: deep ink for notes, a deep amber for coins.
+inline constexpr engine::Color NOTE_INK{0.13f, 0.15f, 0.3f, 0.8f};
+inline constexpr engine::Color COIN_INK{0.55f, 0.34f, 0.02f, 1};
 
 // Puts an element at a point of its parent (fractions, y up), `size` reference units large, its own
 // `pivot` on that point, moved by `offset`.

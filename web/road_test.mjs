@@ -142,6 +142,28 @@ async function savedRecord(page) {
   return JSON.parse(JSON.parse(text).Tolvermane);
 }
 
+// The thumb's rules (thumb_rules.mjs) over what shows, once the screen has settled; the controls measured.
+async function checkThumbRules(page, where) {
+  await sleep(800);
+  const shown = await page.evaluate(() => Module.stickfixControls());
+  const faults = thumbRuleFaults(shown);
+  const controls = shown.report.split('\n').filter((line) => line.startsWith('control ')).length;
+  assert.ok(controls > 0, `${where}: no controls`);
+  assert.deepEqual(faults, [], `${where}: ${faults.join('; ')}`);
+  return controls;
+}
+
+// A phone's shape, and its insets as its browser gives them through env(safe-area-inset-*).
+async function holdPhone(page, width, height, [left, top, right, bottom]) {
+  await page.setViewport({ width, height, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  await page.evaluate((css) => {
+    let style = document.getElementById('road-test-insets');
+    if (!style) document.head.appendChild(style = Object.assign(document.createElement('style'), { id: 'road-test-insets' }));
+    style.textContent = `#safe-area { padding: ${css} !important; }`;
+    if (window.Module && Module.stickfixReadSafeArea) Module.stickfixReadSafeArea();
+  }, `${top}px ${right}px ${bottom}px ${left}px`);
+}
+
 let failed = false;
 try {
   // A new player, on a desktop-sized page.
@@ -344,6 +366,33 @@ try {
   assert.equal(noLens, null, 'a lens showed for the mouse');
   console.log('the lens shows for a finger and not for the mouse');
 
+  // Level 1 again, solved by a finger on the phone turned on its side; its box fits a thumb both ways round.
+  await tap(page, 'BoardBackButton');
+  await tap(page, 'Level1');
+  await findText(page, 'BoardLevelText', 'Level 1');
+  const turned = phones[1];
+  await page.setViewport({ width: turned.width, height: turned.height, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  await sleep(800);
+  await page.evaluate((insets) => Module._stickfix_set_safe_area(...insets), turned.insets);
+  // Level 1 is 6-0=0: the 0's upper right stick to its middle makes 6-6=0.
+  const start = await find(page, 'Cluster3/Slot3'), end = await find(page, 'Cluster3/Slot4');
+  await page.touchscreen.touchStart(start.x, start.y);
+  for (let i = 1; i <= 12; i++)
+    await page.touchscreen.touchMove(start.x + (end.x - start.x) * i / 12, start.y + (end.y - start.y) * i / 12);
+  await sleep(200);
+  await page.touchscreen.touchEnd();
+  await find(page, 'NextButton');
+  await thumbs('844x390, the level-complete box');
+  await page.screenshot({ path: path.join(shots, 'complete-phone-844x390.png') });
+  await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  await sleep(800);
+  await page.evaluate((insets) => Module._stickfix_set_safe_area(...insets), phones[0].insets);
+  await find(page, 'NextButton');
+  await thumbs('390x844, the level-complete box');
+  await page.screenshot({ path: path.join(shots, 'complete-phone-390x844.png') });
+  await tap(page, 'MenuButton');
+  console.log('solved by a finger on a turned phone: the level-complete box fits a thumb both ways round');
+
   // Installed by the service worker on the first visit, the page plays with the network gone.
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.setOfflineMode(true);
@@ -363,6 +412,56 @@ try {
     return caches.keys();
   });
   assert.deepEqual(caches, ['stickfix-road-test'], 'the new version did not replace the old cache');
+  // A new player on phones, by touch, upright and turned with a notch's insets: every menu screen keeps the
+  // thumb's rules, and a screen turned while it shows is laid out for its new shape.
+  const thumbContext = await browser.createBrowserContext();
+  const hand = await thumbContext.newPage();
+  hand.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  const UPRIGHT = [0, 47, 0, 34], TURNED = [47, 0, 47, 21];
+  await holdPhone(hand, 390, 844, UPRIGHT);
+  await hand.goto(url, { waitUntil: 'load' });
+  await find(hand, 'StartButton');
+  await holdPhone(hand, 390, 844, UPRIGHT);
+  let measured = await checkThumbRules(hand, 'title 390x844');
+  await tap(hand, 'StartButton');
+  await find(hand, 'Pack1');
+  measured += await checkThumbRules(hand, 'packs 390x844');
+  await tap(hand, 'Pack2');
+  await find(hand, 'PacksLockNote');
+  measured += await checkThumbRules(hand, 'packs with the lock note 390x844');
+  await tap(hand, 'Pack1');
+  await find(hand, 'Level1');
+  measured += await checkThumbRules(hand, 'levels 390x844');
+  await holdPhone(hand, 844, 390, TURNED);
+  measured += await checkThumbRules(hand, 'levels turned to 844x390');
+  await holdPhone(hand, 360, 740, [0, 24, 0, 0]);
+  measured += await checkThumbRules(hand, 'levels turned to 360x740');
+  await tap(hand, 'Level5');
+  await find(hand, 'LevelsLockNote');
+  measured += await checkThumbRules(hand, 'levels with the lock note 360x740');
+  await tap(hand, 'SettingsButton');
+  await find(hand, 'SettingsBackButton');
+  measured += await checkThumbRules(hand, 'settings 360x740');
+  await holdPhone(hand, 844, 390, TURNED);
+  measured += await checkThumbRules(hand, 'settings turned to 844x390');
+  await tap(hand, 'SettingsBackButton');
+  await tap(hand, 'RewardButton');
+  await find(hand, 'RewardCard1');
+  measured += await checkThumbRules(hand, 'daily reward 844x390');
+  await holdPhone(hand, 390, 844, UPRIGHT);
+  measured += await checkThumbRules(hand, 'daily reward turned to 390x844');
+  await tap(hand, 'RewardCard2');
+  await find(hand, 'RewardCloseButton');
+  measured += await checkThumbRules(hand, 'daily reward result 390x844');
+  await tap(hand, 'RewardCloseButton');
+  await find(hand, 'NextRewardNote');
+  measured += await checkThumbRules(hand, 'levels after the reward 390x844');
+  // Turned with the grid open, level 1 is still there to tap.
+  await holdPhone(hand, 844, 390, TURNED);
+  await tap(hand, 'Level1');
+  await findText(hand, 'BoardLevelText', 'Level 1');
+  console.log(`phones: ${measured} touch areas measured over 14 screens, upright and turned`);
+  await thumbContext.close();
 } catch (error) {
   failed = true;
   console.error(`road test: ${error.message}`);

@@ -79,7 +79,8 @@ TEST(GameComplete, ThePackEndBoxSaysWhatWasDoneAndWhatComesNext) {
   }
 }
 
-// Every text on both boxes reads at 4.5:1 or better against what lies under it (the card, a well, a button).
+// Every text on the boxes over the board reads at 4.5:1 or better against what lies under it (the card, a well,
+// a button).
 TEST(GameComplete, EveryTextOnTheBoxesReadsAtFourAndAHalfToOne) {
   auto linear = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
   auto luminance = [&](engine::Color c) { return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b); };
@@ -96,8 +97,9 @@ TEST(GameComplete, EveryTextOnTheBoxesReadsAtFourAndAHalfToOne) {
     }
     for (const auto& child : o.children()) walk(*child, under);
   };
-  walk(*s.complete().completeBox, {});
-  walk(*s.complete().completeAllBox, {});
+  for (engine::GameObject* box : {s.complete().completeBox, s.complete().completeAllBox, s.hint().hintBox,
+                                  s.hint().rewardBox})
+    walk(*box, {});
 }
 
 // Shown about half a second after the win, the box must not hide what was solved: it leaves the row in
