@@ -87,7 +87,7 @@ std::optional<int> FrameLoop::RunFrame() {
   stillFrames_ = changed ? 0 : stillFrames_ + 1;
 
   if (!WriteScreenshots(screenshots)) return 1;
-  if (draw) SDL_RenderPresent(window_.renderer());
+  if (draw) renderer_.Present();
   if (lastFrame) return platform_.exitStatus;
   return std::nullopt;
 }

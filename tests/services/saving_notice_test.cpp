@@ -113,6 +113,21 @@ TEST_F(SavingNoticeTest, ARunThatSavesNothingSaysSoForAsLongAsThatLastsThenWhatT
   EXPECT_NE(second.Notice(), "");
 }
 
+TEST_F(SavingNoticeTest, ARunThatStopsSavingMidwaySaysSoFromThenOn) {
+  const fs::path data = folder_ / "data";
+  SavingRun run(data);
+  EXPECT_EQ(run.Notice(), "");
+  fs::rename(data, folder_ / "moved");
+  fs::create_directories(data);
+  SaveVariables::instance->AddCoins(1);
+  run.Frames(1);
+  const std::string notSaving = "Progress is not being saved: its folder was moved away.";
+  EXPECT_EQ(run.Notice(), notSaving);
+  run.Frames(NOTICE_FRAMES);
+  EXPECT_EQ(run.Notice(), notSaving) << "it stays";
+  EXPECT_FALSE(fs::exists(data / "store.json"));
+}
+
 TEST_F(SavingNoticeTest, TheNoteLeavesTheTitlesButtonsClear) {
   engine::FileStore first(folder_);
   for (const engine::Vec2 size : {engine::Vec2{1280, 720}, engine::Vec2{1024, 768}, engine::Vec2{2560, 1080}}) {
