@@ -1,4 +1,5 @@
 #include "ingame/game_hint_controller.h"
+#include "engine/catalogue.h"
 
 #include "data/save_variables.h"
 #include "data/xml_controller.h"
@@ -67,7 +68,7 @@ void GameHintController::ShowButtonClicked() {
   isHintShown = true;
 }
 
-void GameHintController::ShowButtonRefused() { coinsNote->Show("You need " + std::to_string(HINT_PRICE) + " coins"); }
+void GameHintController::ShowButtonRefused() { coinsNote->Show(engine::TrN("You need {n} coin", "You need {n} coins", HINT_PRICE)); }
 
 void GameHintController::WatchButtonClicked() {
   PlayClick();

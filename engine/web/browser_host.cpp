@@ -4,6 +4,8 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <sstream>
 #include <string>
 #include <utility>
 
@@ -113,6 +115,19 @@ bool LeavePage() {
 
 void Vibrate(int milliseconds) {
   EM_ASM({ if (navigator.vibrate) navigator.vibrate($0); }, milliseconds);
+}
+
+std::vector<std::string> PlayerLanguages() {
+  char* list = static_cast<char*>(EM_ASM_PTR({
+    const wanted = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ""];
+    return stringToNewUTF8(wanted.join(":"));
+  }));
+  std::vector<std::string> wishes;
+  std::istringstream words(list ? list : "");
+  for (std::string one; std::getline(words, one, ':');)
+    if (!one.empty()) wishes.push_back(one);
+  std::free(list);
+  return wishes;
 }
 
 }  // namespace engine::sdl
