@@ -63,7 +63,8 @@ void BuildLevelsScreen(Scene& scene, MainManager& main) {
   ScrollList list = MakeScrollList(grid, "LevelsScroll", {0, 0}, {1, 1});
   InsetBySafeArea(list.view.gameObject());
   // A shade behind the buttons quiets the falling sticks where the locked ones let them through.
-  list.view.gameObject().GetComponent<Image>()->color = SHADE;
+  // On the grid rather than its scrolling view, so that it runs under a home bar the view keeps clear of.
+  AddImage(grid, SHADE);
   levels.levelsContent = &list.content;
   levels.levelButtonTemplate = &LevelButtonTemplate(scene);
   levels.nextLevelTint = BUTTON;

@@ -62,7 +62,8 @@ void BuildPacksScreen(Scene& scene, MainManager& main) {
   packs.packs = &list;
   ScrollList scroll = MakeScrollList(list, "PacksScroll", {0, 0}, {1, 1});
   InsetBySafeArea(scroll.view.gameObject());
-  scroll.view.gameObject().GetComponent<Image>()->color = SHADE;  // as on the levels screen
+  // On the list rather than its scrolling view, so that it runs under a notch the view keeps clear of.
+  AddImage(list, SHADE);  // as on the levels screen
   packs.packsContent = &scroll.content;
   packs.packButtonTemplate = &PackButtonTemplate(scene);
   // On the list, not the sidebar, so that it leaves with the list when the levels take its place. Upright it

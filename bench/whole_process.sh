@@ -5,6 +5,7 @@
 #           of the longest question)
 #   start   wall seconds from launch to the first presented frame (the first_present module ends each run there)
 #   memory  peak resident memory (MiB) of the still runs
+# and then, for each screen, the ratios of the game to the loop pair by pair: median (min, max).
 # usage: bench/whole_process.sh [BUILD_DIR] [GAME_BINARY]   (env: RUNS=5 SECONDS_STILL=6)
 set -eu
 build=${1:-build}
@@ -52,4 +53,15 @@ for screen in title board; do
     peak=$(median "$who-still-$screen" '$5 / 1024')
     printf '%-6s %-5s still %.4f CPU s/s   start %.3f s   peak %.1f MiB\n' "$who" "$screen" "$cpu" "$start" "$peak"
   done
+done
+paired() {  # the game's label, the loop's, a field expression: median (min, max) of the ratios run by run
+  awk -v g="$1" -v n="$2" '$1 == g { a[++i] = '"$3"' } $1 == n { b[++j] = '"$3"' }
+    END { for (k = 1; k <= i && k <= j; ++k) if (b[k] > 0) print a[k] / b[k] }' "$work/times" |
+    sort -g | awk '{ v[NR] = $1 } END { printf "%.2fx (%.2f, %.2f)", v[int((NR + 1) / 2)], v[1], v[NR] }'
+}
+for screen in title board; do
+  printf '%-5s game / loop, pair by pair: still CPU %s   start %s   peak %s\n' "$screen" \
+    "$(paired "game-still-$screen" "naive-still-$screen" '$2 + $3')" \
+    "$(paired "game-start-$screen" "naive-start-$screen" '$4')" \
+    "$(paired "game-still-$screen" "naive-still-$screen" '$5')"
 done

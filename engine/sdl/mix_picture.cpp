@@ -75,16 +75,23 @@ Uint32 MixPicture::FormatWithAlpha(const SDL_Surface* screen) {
   return SDL_MasksToPixelFormatEnum(32, screen->format->Rmask, screen->format->Gmask, screen->format->Bmask, TOP);
 }
 
-MixPicture::MixPicture(int w, int h, std::vector<Uint32> pixels) : w_(w), h_(h), pixels_(std::move(pixels)) {
+MixPicture::MixPicture(int w, int h, std::vector<Uint32> pixels) : w_(w), h_(h) {
+  opaque_ = std::all_of(pixels.begin(), pixels.end(), [](Uint32 p) { return (p & TOP) == 0; });
   spans_.resize(static_cast<size_t>(h_));
+  size_t kept = 0;
   for (int y = 0; y < h_; ++y) {
-    const Uint32* row = pixels_.data() + static_cast<long>(y) * w_;
+    const Uint32* row = pixels.data() + static_cast<long>(y) * w_;
     int x0 = 0, x1 = w_;
     while (x0 < x1 && row[x0] == NOTHING_OVER) ++x0;
     while (x1 > x0 && row[x1 - 1] == NOTHING_OVER) --x1;
-    spans_[static_cast<size_t>(y)] = {x0, x1};
+    // Moved down over what earlier rows left out.
+    std::memmove(pixels.data() + kept, row + x0, static_cast<size_t>(x1 - x0) * 4);
+    spans_[static_cast<size_t>(y)] = {x0, x1, kept};
+    kept += static_cast<size_t>(x1 - x0);
   }
-  opaque_ = std::all_of(pixels_.begin(), pixels_.end(), [](Uint32 p) { return (p & TOP) == 0; });
+  // A new, smaller copy only where it saves an eighth or more: for a moment both are held.
+  if (kept <= pixels.size() / 8 * 7) pixels_.assign(pixels.begin(), pixels.begin() + static_cast<long>(kept));
+  else pixels_ = std::move(pixels);
 }
 
 MixPicture MixPicture::FromAlpha(int w, int h, std::vector<Uint32> pixels) {
@@ -117,11 +124,11 @@ void MixPicture::MixOnto(SDL_Surface* screen, SDL_Point at, const SDL_Rect& clip
   std::vector<Uint32> faded;
   for (int y = part.y; y < part.y + part.h; ++y) {
     // Only between the row's first and last pixel that has something over it.
-    const Span span = spans_[static_cast<size_t>(y - at.y)];
-    const int x0 = std::max(part.x, at.x + span.first), x1 = std::min(part.x + part.w, at.x + span.second);
+    const Span& span = spans_[static_cast<size_t>(y - at.y)];
+    const int x0 = std::max(part.x, at.x + span.first), x1 = std::min(part.x + part.w, at.x + span.end);
     if (x0 >= x1) continue;
     Uint32* row = Row(screen, y) + x0;
-    const Uint32* over = pixels_.data() + static_cast<long>(y - at.y) * w_ + (x0 - at.x);
+    const Uint32* over = pixels_.data() + span.at + static_cast<size_t>(x0 - at.x - span.first);
     if (fade == 255 && opaque_) {
       std::memcpy(row, over, static_cast<size_t>(x1 - x0) * 4);
     } else if (fade == 255) {

@@ -1,7 +1,6 @@
 #pragma once
 #include <SDL.h>
 
-#include <utility>
 #include <vector>
 
 namespace engine::sdl {
@@ -30,10 +29,15 @@ class MixPicture {
   MixPicture(int w, int h, std::vector<Uint32> pixels);
 
   int w_, h_;
-  std::vector<Uint32> pixels_;  // low bytes: the colour added; top byte: how much of the under shows, of 255
-  using Span = std::pair<int, int>;
-  std::vector<Span> spans_;  // each row's first and past-last pixel with something over it
-  bool opaque_ = true;       // nothing under shows anywhere
+  // Each row's pixels from its first to its last with something over it, one row after another (a turned
+  // stick's box is mostly clear). Low bytes: the colour added; top byte: how much of the under shows, of 255.
+  std::vector<Uint32> pixels_;
+  struct Span {
+    int first, end;  // the row's first and past-last pixel with something over it
+    size_t at;       // where its pixels start in pixels_
+  };
+  std::vector<Span> spans_;
+  bool opaque_ = true;  // nothing under shows anywhere
 };
 
 // Mixes one colour (in the screen's format), `alpha` of 255 strong, onto the screen over `rect`.

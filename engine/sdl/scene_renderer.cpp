@@ -130,11 +130,12 @@ void SceneRenderer::Render() {
   clipped_ = false;
   SDL_RenderSetClipRect(renderer_, nullptr);
   KeepStillItemsFlat(first, screen);
-  std::vector<SDL_Rect> areas;
-  if (keepsPicture_ && ChangedAreas(areas)) {
-    for (const SDL_Rect& area : areas) DrawFrom(first, screen, &area);
-  } else {
+  areas_.clear();
+  drawnWhole_ = !keepsPicture_ || !ChangedAreas(areas_);
+  if (drawnWhole_) {
     DrawFrom(first, screen, nullptr);
+  } else {
+    for (const SDL_Rect& area : areas_) DrawFrom(first, screen, &area);
   }
   if (clipped_) SDL_RenderSetClipRect(renderer_, nullptr);
   clipped_ = false;
@@ -142,6 +143,13 @@ void SceneRenderer::Render() {
   std::swap(drawnReady_, ready_);
   drawnClear_ = clearColour();
   drawnW_ = outputW_, drawnH_ = outputH_;
+}
+
+void SceneRenderer::Present() {
+  SDL_Window* window = givenScreen_ ? nullptr : SDL_RenderGetWindow(renderer_);
+  if (drawnWhole_ || !window) return SDL_RenderPresent(renderer_);
+  SDL_RenderFlush(renderer_);
+  if (!areas_.empty()) SDL_UpdateWindowSurfaceRects(window, areas_.data(), static_cast<int>(areas_.size()));
 }
 
 void SceneRenderer::KeepStillItemsFlat(size_t first, SDL_Surface* screen) {

@@ -35,6 +35,13 @@ class SceneRenderer {
   // Draws the prepared picture into the renderer's current target; the caller presents it.
   // A software renderer keeps its last picture, so only the parts that changed are drawn again.
   void Render();
+  // Shows what Render drew: on a software window's surface only the areas drawn again, as the platform lets
+  // a program say; any other renderer presents the whole frame.
+  void Present();
+  // The parts of the target Present shows: the areas drawn again, or the whole frame.
+  std::vector<SDL_Rect> presented() const {
+    return drawnWhole_ ? std::vector<SDL_Rect>{{0, 0, outputW_, outputH_}} : areas_;
+  }
   // The target lost its picture (a window uncovered): the next frame is drawn whole.
   void Invalidate() { drawnW_ = drawnH_ = -1; }
   void Draw(const Scene& scene) {
@@ -95,6 +102,8 @@ class SceneRenderer {
   int flatW_ = 0, flatH_ = 0;     // the screen they were made for
   std::vector<SDL_Rect> reworked_;  // the boxes of layers made or let go this frame
   std::vector<Ready> ready_, drawnReady_;
+  std::vector<SDL_Rect> areas_;  // where the frame last drawn was drawn again, unless drawn whole
+  bool drawnWhole_ = true;
   Color drawnClear_{};
   int outputW_ = 0, outputH_ = 0, drawnW_ = -1, drawnH_ = -1;
   bool clipped_ = false;

@@ -124,4 +124,30 @@ TEST_F(FlatLayers, ALayerCutByTheWindowsEdgeIsDrawnWholeWhenTheWindowGrows) {
   ASSERT_NO_FATAL_FAILURE(ExpectAsDrawnPartByPart("after the window grew"));
 }
 
+// A software window's surface is shown only where the frame was drawn again: every pixel a frame changes
+// lies in an area it presents, and a frame with a small change presents less than the window.
+TEST_F(FlatLayers, AFramePresentsEveryPixelItChangedAndLittleElse) {
+  std::vector<Uint32> last = Pixels();
+  for (int frame = 0; frame < 40; ++frame) {
+    MoveSquare();
+    renderer_->Present();
+    const std::vector<Uint32> now = Pixels();
+    const std::vector<SDL_Rect> shown = renderer_->presented();
+    for (int y = 0; y < 180; ++y)
+      for (int x = 0; x < 320; ++x) {
+        if (now[y * 320 + x] == last[y * 320 + x]) continue;
+        const SDL_Point p{x, y};
+        bool inside = false;
+        for (const SDL_Rect& r : shown) inside = inside || SDL_PointInRect(&p, &r);
+        ASSERT_TRUE(inside) << "frame " << frame << ", pixel " << x << "," << y;
+      }
+    if (frame > 20) {  // past the first frame and the one that makes the tiles' layer, drawing its box again
+      long area = 0;
+      for (const SDL_Rect& r : shown) area += static_cast<long>(r.w) * r.h;
+      EXPECT_LT(area, 320 * 180 / 4) << "frame " << frame;
+    }
+    last = now;
+  }
+}
+
 }  // namespace
