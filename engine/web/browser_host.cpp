@@ -4,7 +4,6 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -118,15 +117,19 @@ void Vibrate(int milliseconds) {
 }
 
 std::vector<std::string> PlayerLanguages() {
-  char* list = static_cast<char*>(EM_ASM_PTR({
-    const wanted = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ""];
-    return stringToNewUTF8(wanted.join(":"));
-  }));
+  // The browser's list, joined by ':' as LANGUAGE is, copied out in two steps: its length, then its bytes.
+  const int size = EM_ASM_INT({
+    var wanted = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ""];
+    Module.stickfixLanguages = wanted.join(":");
+    return lengthBytesUTF8(Module.stickfixLanguages) + 1;
+  });
+  std::string list(static_cast<size_t>(std::clamp(size, 1, 4096)), '\0');
+  EM_ASM({ stringToUTF8(Module.stickfixLanguages, $0, $1); }, list.data(), static_cast<int>(list.size()));
+  list.resize(list.find('\0'));
   std::vector<std::string> wishes;
-  std::istringstream words(list ? list : "");
+  std::istringstream words(list);
   for (std::string one; std::getline(words, one, ':');)
     if (!one.empty()) wishes.push_back(one);
-  std::free(list);
   return wishes;
 }
 
