@@ -13,6 +13,15 @@ int Clicks(const MenuScene& t) {
   return starts;
 }
 
+// The hint panel over the board of the first pack's twelfth level.
+void OpenHintOnLevel12(MenuScene& t) {
+  t.OpenPack(1);
+  t.ClickOn("Level12");
+  t.Frames(40);
+  t.ClickOn("HintButton");
+  t.Frames(30);
+}
+
 struct Lock {
   const char* name;
   SaveRecord saved;
@@ -33,15 +42,7 @@ TEST(LockNotes, ARefusedPressSaysWhatOpensItAndTheNoteFades) {
        "PacksLockNote", "Solve 50 levels of PACK - 02 to open it"},
       {"level", WithProgress({{0, 11}}), [](MenuScene& t) { t.OpenPack(1); }, "Level14", "LevelsLockNote",
        "Solve level 12 first"},
-      {"answer without the coins", poor,
-       [](MenuScene& t) {
-         t.OpenPack(1);
-         t.ClickOn("Level12");
-         t.Frames(40);
-         t.ClickOn("HintButton");
-         t.Frames(30);
-       },
-       "ShowAnswerButton", "HintCoinsNote", "You need 5 coins"},
+      {"answer without the coins", poor, OpenHintOnLevel12, "ShowAnswerButton", "HintCoinsNote", "You need 5 coins"},
   };
   for (const Lock& lock : locks) {
     SCOPED_TRACE(lock.name);
@@ -84,15 +85,7 @@ TEST(LockNotes, ANoteLeftShowingIsGoneWhenItsScreenComesBack) {
       {"levels", WithProgress({{0, 11}}), [](MenuScene& t) { t.OpenPack(1); }, "Level14", "LevelsLockNote",
        [](MenuScene& t) { t.BackKey(); },
        [](MenuScene& t) { t.ClickOn("Pack1"); }},
-      {"hint", poor,
-       [](MenuScene& t) {
-         t.OpenPack(1);
-         t.ClickOn("Level12");
-         t.Frames(40);
-         t.ClickOn("HintButton");
-         t.Frames(30);
-       },
-       "ShowAnswerButton", "HintCoinsNote", [](MenuScene& t) { t.BackKey(); },
+      {"hint", poor, OpenHintOnLevel12, "ShowAnswerButton", "HintCoinsNote", [](MenuScene& t) { t.BackKey(); },
        [](MenuScene& t) { t.ClickOn("HintButton"); }},
   };
   for (const auto& c : cases) {
