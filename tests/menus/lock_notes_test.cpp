@@ -35,6 +35,8 @@ struct Lock {
 TEST(LockNotes, ARefusedPressSaysWhatOpensItAndTheNoteFades) {
   SaveRecord poor = WithProgress({{0, 11}});
   poor.coins = 4;
+  SaveRecord penniless = poor;
+  penniless.coins = 1;
   const Lock locks[] = {
       {"pack", WithProgress({{0, 49}}), [](MenuScene& t) { t.OpenPacks(); }, "Pack2", "PacksLockNote",
        "Solve 50 levels of PACK - 01 to open it"},
@@ -43,6 +45,7 @@ TEST(LockNotes, ARefusedPressSaysWhatOpensItAndTheNoteFades) {
       {"level", WithProgress({{0, 11}}), [](MenuScene& t) { t.OpenPack(1); }, "Level14", "LevelsLockNote",
        "Solve level 12 first"},
       {"answer without the coins", poor, OpenHintOnLevel12, "ShowAnswerButton", "HintCoinsNote", "You need 5 coins"},
+      {"clue without the coins", penniless, OpenHintOnLevel12, "ShowClueButton", "HintCoinsNote", "You need 2 coins"},
   };
   for (const Lock& lock : locks) {
     SCOPED_TRACE(lock.name);

@@ -130,7 +130,8 @@ TEST_F(SavingNoticeTest, ARunThatStopsSavingMidwaySaysSoFromThenOn) {
 
 TEST_F(SavingNoticeTest, TheNoteLeavesTheTitlesButtonsClear) {
   engine::FileStore first(folder_);
-  for (const engine::Vec2 size : {engine::Vec2{1280, 720}, engine::Vec2{1024, 768}, engine::Vec2{2560, 1080}}) {
+  for (const engine::Vec2 size : {engine::Vec2{1280, 720}, engine::Vec2{1024, 768}, engine::Vec2{2560, 1080},
+                                  engine::Vec2{390, 844}, engine::Vec2{360, 740}, engine::Vec2{844, 390}}) {
     SCOPED_TRACE(std::to_string(int(size.x)) + "x" + std::to_string(int(size.y)));
     SavingRun second(folder_, size);
     const engine::ScreenRect note = second.Rect("SavingNote");
