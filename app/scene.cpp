@@ -1,5 +1,6 @@
 #include "app/scene.h"
 
+#include "app/arrange_kit.h"
 #include "app/board_scene.h"
 #include "app/screens.h"
 #include "app/level_opener.h"
@@ -122,9 +123,11 @@ void BuildScreens(Scene& scene, GameObject& managers, MainManager& main, AdsNetw
   Pulse(*main.startController->panel->Find("Safe/StartButton"));
   Pulse(*main.mainPacksController->rewardButton);
   SavingNotice& saving = Service<SavingNotice>(managers, "SavingNotice");
-  // Low and slim, clear of the title's Play and of every screen's buttons.
-  saving.note = &kit::MakeNote(scene.canvas(), "SavingNote", {0.2f, 0.01f}, {0.8f, 0.075f});
+  // Low and slim, one line wide beside the title's Privacy (upright, above it), over no button.
+  saving.note = &kit::MakeNote(scene.canvas(), "SavingNote", {0.02f, 0.01f}, {0.81f, 0.075f});
   saving.note->text->fontSize = kit::TEXT_SMALL;
+  kit::KeepInSafeArea(kit::Arrange(saving.note->gameObject(), kit::Placement({0.04f, 0.1f}, {0.96f, 0.165f})));
+  kit::ArrangeText(*saving.note->text, kit::TEXT_BODY);
   saving.note->holdSeconds = 5;
   BuildAdCard(scene, ads);
   kit::FocusRing(scene);

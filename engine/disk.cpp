@@ -43,6 +43,7 @@ class FileDescriptor {
 class FileLock : public Disk::Lock {
  public:
   explicit FileLock(int fd) : fd_(fd) {}
+  int fd() const { return fd_.get(); }
 
  private:
   FileDescriptor fd_;
@@ -75,6 +76,14 @@ std::error_code PosixDisk::TakeLock(const std::filesystem::path& folder, std::un
   if (result != 0) return LastError();
   lock = std::move(held);
   return {};
+}
+
+bool PosixDisk::StillLocked(const std::filesystem::path& folder, const Lock& lock) {
+  const auto* held = dynamic_cast<const FileLock*>(&lock);
+  if (!held) return true;
+  struct stat locked {}, named {};
+  if (::fstat(held->fd(), &locked) != 0 || ::stat(folder.c_str(), &named) != 0) return false;
+  return locked.st_dev == named.st_dev && locked.st_ino == named.st_ino;
 }
 
 std::error_code PosixDisk::Read(const std::filesystem::path& file, std::size_t maxBytes, std::string& contents) {

@@ -33,6 +33,12 @@ class Disk {
     (void)folder, (void)lock;
     return {};
   }
+  // Whether `folder` still names the folder `lock` was taken on: false once that folder has been moved away
+  // or replaced, as the path then leads to another folder or to none. Each save asks it first.
+  virtual bool StillLocked(const std::filesystem::path& folder, const Lock& lock) {
+    (void)folder, (void)lock;
+    return true;
+  }
   // Whether no one holds the folder's lock now: taken and let go at once.
   virtual bool LockFree(const std::filesystem::path& folder) {
     std::unique_ptr<Lock> lock;
@@ -61,6 +67,7 @@ class PosixDisk : public Disk {
   std::error_code CreateFolder(const std::filesystem::path& folder) override;
   std::error_code List(const std::filesystem::path& folder, std::vector<std::string>& names) override;
   std::error_code TakeLock(const std::filesystem::path& folder, std::unique_ptr<Lock>& lock) override;
+  bool StillLocked(const std::filesystem::path& folder, const Lock& lock) override;
   std::error_code Read(const std::filesystem::path& file, std::size_t maxBytes, std::string& contents) override;
   std::error_code WriteSynced(const std::filesystem::path& file, std::string_view contents) override;
   std::error_code Rename(const std::filesystem::path& from, const std::filesystem::path& to) override;

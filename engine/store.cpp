@@ -173,6 +173,13 @@ void FileStore::KeepCopy(const std::vector<std::string>& names, const std::strin
 }
 
 void FileStore::Save() {
+  // Moved away while the game ran, the folder's path may lead to another run's folder now: this run's
+  // saves would land over that one's.
+  if (notSaving_.empty() && lock_ && !disk_.StillLocked(folder_, *lock_)) {
+    Log("store: " + Quoted(folder_) + " is no longer the folder this run locked (it was moved or removed); " +
+        "nothing more is saved this run");
+    StopSaving("its folder was moved away");
+  }
   if (!notSaving_.empty()) {
     ++unsavedChanges_;
     return;

@@ -16,15 +16,21 @@ constexpr const char* AFTER_OTHER_WINDOW = "The other window has closed. Restart
 }  // namespace
 
 void SavingNotice::Start() {
-  const engine::KeyValueStore& store = scene().platforms().store;
-  unsavedChanges = store.UnsavedChanges();
-  if (store.NotSavingReason().empty()) return;
+  unsavedChanges = scene().platforms().store.UnsavedChanges();
+  SayWhySavingStopped();
+}
+
+// From the start, or from the moment the store gives up saving: the note stays.
+void SavingNotice::SayWhySavingStopped() {
+  if (saidWhy || scene().platforms().store.NotSavingReason().empty()) return;
+  saidWhy = true;
   note->holdSeconds = std::numeric_limits<float>::infinity();
   note->Show(Line());
 }
 
 void SavingNotice::Update() {
   engine::KeyValueStore& store = scene().platforms().store;
+  SayWhySavingStopped();
   if (!store.NotSavingReason().empty()) {
     sinceCheck += scene().deltaTime();
     if (otherWindowClosed || sinceCheck < CHECK_SECONDS) return;

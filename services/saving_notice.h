@@ -23,7 +23,9 @@ class SavingNotice : public engine::Behaviour<SavingNotice> {
 
  private:
   std::string Line() const;
+  void SayWhySavingStopped();
   int unsavedChanges = 0;
+  bool saidWhy = false;
   bool otherWindowClosed = false;
   float sinceCheck = 0;
 };

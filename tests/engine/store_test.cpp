@@ -418,6 +418,37 @@ TEST_F(FileStoreTest, ASecondRunOnTheFolderReadsTheLastSaveAndTouchesNothing) {
   EXPECT_EQ(FileStore(folder_).GetString("Tolvermane"), "next");
 }
 
+// While one run plays, its folder is moved away and perhaps made again for another run to lock: the first
+// must not save over what is now the other's, nor into a folder that is gone.
+TEST_F(FileStoreTest, ARunWhoseFolderWasMovedAwaySavesNoMore) {
+  for (const bool madeAgain : {true, false}) {
+    SCOPED_TRACE(madeAgain ? "made again" : "gone");
+    fs::remove_all(root_ / "moved");
+    fs::remove_all(folder_);
+    log_.clear();
+    FileStore first(folder_);
+    first.SetString("Tolvermane", "25 coins");
+    fs::rename(folder_, root_ / "moved");
+    std::unique_ptr<FileStore> second;
+    if (madeAgain) {
+      second = std::make_unique<FileStore>(folder_);
+      EXPECT_EQ(second->NotSavingReason(), "") << "the new folder is free to lock";
+      second->SetString("Tolvermane", "37 coins");
+    }
+    first.SetString("Tolvermane", "26 coins");
+    EXPECT_EQ(first.NotSavingReason(), "its folder was moved away");
+    EXPECT_EQ(first.UnsavedChanges(), 1);
+    EXPECT_TRUE(Logged("is no longer the folder this run locked"));
+    EXPECT_EQ(first.GetString("Tolvermane"), "26 coins") << "play goes on";
+    if (madeAgain) {
+      EXPECT_NE(ReadAll(File()).find("37 coins"), std::string::npos) << "the second run's save stands";
+    } else {
+      EXPECT_FALSE(fs::exists(folder_));
+    }
+    EXPECT_NE(ReadAll(root_ / "moved" / FileStore::FILE_NAME).find("25 coins"), std::string::npos);
+  }
+}
+
 TEST_F(FileStoreTest, ARunThatCannotLockTheFolderSavesNothingAndRemovesNothing) {
   FileStore(folder_).SetString("Tolvermane", "first");
   const fs::path inFlight = folder_ / (std::string(FileStore::TEMPORARY_PREFIX) + "0badcafe");

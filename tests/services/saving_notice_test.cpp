@@ -113,9 +113,25 @@ TEST_F(SavingNoticeTest, ARunThatSavesNothingSaysSoForAsLongAsThatLastsThenWhatT
   EXPECT_NE(second.Notice(), "");
 }
 
+TEST_F(SavingNoticeTest, ARunThatStopsSavingMidwaySaysSoFromThenOn) {
+  const fs::path data = folder_ / "data";
+  SavingRun run(data);
+  EXPECT_EQ(run.Notice(), "");
+  fs::rename(data, folder_ / "moved");
+  fs::create_directories(data);
+  SaveVariables::instance->AddCoins(1);
+  run.Frames(1);
+  const std::string notSaving = "Progress is not being saved: its folder was moved away.";
+  EXPECT_EQ(run.Notice(), notSaving);
+  run.Frames(NOTICE_FRAMES);
+  EXPECT_EQ(run.Notice(), notSaving) << "it stays";
+  EXPECT_FALSE(fs::exists(data / "store.json"));
+}
+
 TEST_F(SavingNoticeTest, TheNoteLeavesTheTitlesButtonsClear) {
   engine::FileStore first(folder_);
-  for (const engine::Vec2 size : {engine::Vec2{1280, 720}, engine::Vec2{1024, 768}, engine::Vec2{2560, 1080}}) {
+  for (const engine::Vec2 size : {engine::Vec2{1280, 720}, engine::Vec2{1024, 768}, engine::Vec2{2560, 1080},
+                                  engine::Vec2{390, 844}, engine::Vec2{360, 740}, engine::Vec2{844, 390}}) {
     SCOPED_TRACE(std::to_string(int(size.x)) + "x" + std::to_string(int(size.y)));
     SavingRun second(folder_, size);
     const engine::ScreenRect note = second.Rect("SavingNote");
