@@ -6,6 +6,7 @@
 #include "board/shade_cluster.h"
 #include "board/game_shades_controller.h"
 #include "board/loupe.h"
+#include "board/move_showing.h"
 #include "board/stick.h"
 #include "board/stick_cursor.h"
 #include "engine/scene.h"
@@ -17,6 +18,7 @@ using namespace engine;
 
 // A stick is a little longer than its slot is wide apart, so neighbouring segments nearly touch.
 constexpr Vec2 STICK_SIZE{0.13f, 0.86f};
+constexpr Color CLUE_GLOW{1, 0.85f, 0.3f, 0.95f};
 
 }  // namespace
 
@@ -46,6 +48,15 @@ void RegisterBoardTemplates(Scene& scene) {
   GameObject& shadow = picture.AddChild("Shadow");
   kit::Sprite(shadow, "stick_shadow", STICK_SIZE * Vec2{1.8f, 1.06f}, {0, 0, 0.05f, 0.7f}, 4).overInterface = true;
   shadow.SetActive(false);
+  // A bought clue's glow: the shadow's soft shape in warm light, under the stick.
+  GameObject& glow = picture.AddChild("Glow");
+  kit::Sprite(glow, "stick_shadow", STICK_SIZE * Vec2{2.6f, 1.2f}, CLUE_GLOW, 1);
+  glow.SetActive(false);
+
+  // The first level's lesson: a see-through stick over the resting ones, shown only by its glides.
+  GameObject& ghost = scene.CreateTemplate("Prefabs/Ghost Stick");
+  kit::Sprite(ghost, "stick", STICK_SIZE, kit::WithAlpha(kit::WHITE, 0), 3);
+  ghost.AddComponent<MoveShowing>();
 
   GameObject& fixed = scene.CreateTemplate("Prefabs/Stick Dark");
   fixed.AddComponent<Stick>().isMoveable = false;

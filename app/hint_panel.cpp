@@ -33,11 +33,12 @@ Button& OptionButton(GameObject& box, const std::string& name, const std::string
   const float figure = coins.size() * GLYPH_WIDTH * TEXT_LARGE / width;
   const float icon = COIN_ICON / width, gap = COIN_GAP / width;
   const float from = 0.5f - (figure + gap + icon) / 2;
+  GameObject& price = Element(element, "Price", {0, 0}, {1, 1});
   // The coins in the caption's colour, which the kit picks to read on this button.
-  Label(element, "Coins", coins, TEXT_LARGE, title.color, {from - 0.1f, 0.12f}, {from + figure, 0.5f},
+  Label(price, "Coins", coins, TEXT_LARGE, title.color, {from - 0.1f, 0.12f}, {from + figure, 0.5f},
         Text::Align::RIGHT)
       .bold = true;
-  Icon(element, "CoinIcon", "coin", {from + figure + gap, 0.15f}, {from + figure + gap + icon, 0.47f});
+  Icon(price, "CoinIcon", "coin", {from + figure + gap, 0.15f}, {from + figure + gap + icon, 0.47f});
   return button;
 }
 
@@ -66,16 +67,26 @@ void BuildHintPanel(Scene& scene, GameHintController& hint) {
 
   GameObject& options = Element(box, "OptionsBox", {0, 0}, {1, 0.8f});
   hint.optionsBox = &options;
-  Label(options, "Prompt", "See this level's answer, or earn coins with a short video.", TEXT_NOTE, panel::NOTE_INK,
-        {0.08f, 0.74f}, {0.92f, 0.98f});
+  Label(options, "Prompt", "Light a stick to move, see the answer, or earn coins with a video.",
+        TEXT_NOTE, panel::NOTE_INK, {0.06f, 0.72f}, {0.94f, 0.98f});
+  hint.clueButton = &OptionButton(options, "ShowClueButton", "Show a clue",
+                                  std::to_string(GameHintController::CLUE_PRICE), {0.05f, 0.08f}, {0.33f, 0.68f},
+                                  BUTTON_BLUE, [&hint] { hint.ClueButtonClicked(); });
+  hint.clueButton->onRefused = [&hint] { hint.ClueButtonRefused(); };
+  hint.cluePrice = hint.clueButton->gameObject().Find("Price");
+  // Once bought, the clue is free again for the rest of the level: the button says where it is.
+  hint.clueOnBoard = &Label(hint.clueButton->gameObject(), "ClueOnBoard", "On the board", TEXT_SMALL + 4,
+                            hint.clueButton->gameObject().Find("Caption")->GetComponent<Text>()->color, {0.05f, 0.12f},
+                            {0.95f, 0.5f}).gameObject();
+  hint.clueOnBoard->SetActive(false);
   hint.showButton = &OptionButton(options, "ShowAnswerButton", "Show answer",
-                                  std::to_string(GameHintController::HINT_PRICE), {0.06f, 0.08f}, {0.485f, 0.68f},
+                                  std::to_string(GameHintController::HINT_PRICE), {0.36f, 0.08f}, {0.64f, 0.68f},
                                   BUTTON, [&hint] { hint.ShowButtonClicked(); });
   hint.showButton->startsFocused = true;
   hint.showButton->onRefused = [&hint] { hint.ShowButtonRefused(); };
   hint.watchButton = &OptionButton(options, "WatchAdButton", "Watch a video",
-                                   "+" + std::to_string(GameHintController::AD_REWARD), {0.515f, 0.08f},
-                                   {0.94f, 0.68f}, GOOD, [&hint] { hint.WatchButtonClicked(); });
+                                   "+" + std::to_string(GameHintController::AD_REWARD), {0.67f, 0.08f},
+                                   {0.95f, 0.68f}, GOOD, [&hint] { hint.WatchButtonClicked(); });
   // Under the box, clear of the buttons it speaks about.
   hint.coinsNote = &MakeNote(box, "HintCoinsNote", {0.04f, -0.2f}, {0.96f, -0.05f});
 

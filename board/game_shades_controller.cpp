@@ -1,14 +1,18 @@
 #include "board/game_shades_controller.h"
 
+#include "board/move_showing.h"
+#include "board/rules/clue.h"
 #include "board/rules/row.h"
 #include "board/rules/slot_geometry.h"
 #include "board/scalable_camera.h"
 #include "board/shade.h"
 #include "board/shade_cluster.h"
 #include "board/stick.h"
+#include "data/save_variables.h"
 #include "data/xml_controller.h"
 #include "engine/scene.h"
 #include "ingame/game_complete_controller.h"
+#include "ingame/game_hint_controller.h"
 #include "menus/main_manager.h"
 #include "services/audio_manager.h"
 
@@ -57,12 +61,15 @@ void GameShadesController::SetContent() {
     if (level->move == 2) instructionText->text = "Move two sticks to fix the equation";
   }
   SetSticks();
+  LightClue();
+  if (ShowsTheMove()) ShowTheMove();
 }
 
 void GameShadesController::SetSticks() {
   std::vector<engine::GameObject*> oldRow;
   for (auto& child : gameObject().children()) oldRow.push_back(child.get());
   for (engine::GameObject* child : oldRow) scene().Destroy(*child);
+  moveShowing_ = nullptr;
   shadeClusters.clear();
   checkNumbers1.clear();
   checkOperators1.clear();
@@ -148,17 +155,87 @@ void GameShadesController::CheckEquation() {
   const int allowed = level ? level->move : 0;
   if (move + 1 < allowed) {
     AddMove();
+    LightClue();
   } else if (wellFormed && CheckEquationValidity() && CheckEquationCorrectness()) {
     AddMove();
     // Lit in the wait before the panel covers it, so the player sees what they made.
     for (ShadeCluster* cluster : shadeClusters)
-      for (Stick* stick : cluster->sticks) stick->Light();
+      for (Stick* stick : cluster->sticks) {
+        stick->MarkClue(false);
+        stick->Light();
+      }
     mainManager->gameCompleteController->ShowPanel();
   } else {
     Shade& aimedAt = *shadeClusters.at(lastMove.stick->cluster)->shades.at(lastMove.stick->pos);
     ResetLastMove();
     AnswerWrongMove(aimedAt);
+    LightClue();
   }
+}
+
+std::vector<board::ClusterState> GameShadesController::Row() const {
+  std::vector<board::ClusterState> row;
+  for (const ShadeCluster* cluster : shadeClusters) {
+    board::SlotMask lit = 0;
+    for (const Stick* stick : cluster->sticks) lit |= static_cast<board::SlotMask>(1 << stick->pos);
+    row.push_back({cluster->clusterType, lit});
+  }
+  return row;
+}
+
+Stick* GameShadesController::StickStillToMove() const {
+  const Level* level = CurrentLevel();
+  if (!level) return nullptr;
+  const auto question = board::RowFromQuestion(level->question), answer = board::RowFromQuestion(level->answer);
+  if (!question || !answer) return nullptr;
+  const std::optional<board::SlotRef> at = board::StickStillToMove(*question, Row(), *answer);
+  if (!at) return nullptr;
+  for (Stick* stick : shadeClusters.at(at->cluster)->sticks)
+    if (stick->pos == at->slot) return stick;
+  return nullptr;
+}
+
+void GameShadesController::LightClue() {
+  const GameHintController* hint = mainManager->gameHintsController;
+  Stick* clue = hint && hint->clueShown() ? StickStillToMove() : nullptr;
+  for (ShadeCluster* cluster : shadeClusters)
+    for (Stick* stick : cluster->sticks) stick->MarkClue(stick == clue);
+}
+
+bool GameShadesController::ShowsTheMove() const {
+  return mainManager->currentPack == 0 && mainManager->currentLevel == 0 &&
+         SaveVariables::instance->standardPackProgress.Get(0).value_or(0) == 0;
+}
+
+void GameShadesController::ShowTheMove() {
+  const Level* level = CurrentLevel();
+  if (!level || shadeClusters.empty()) return;
+  const auto question = board::RowFromQuestion(level->question), answer = board::RowFromQuestion(level->answer);
+  if (!question || !answer) return;
+  const std::optional<board::RowDifference> move = board::Difference(*question, *answer);
+  if (!move || move->toEmpty.empty() || move->toFill.empty()) return;
+  // Where a slot lies on the board, in the board's own frame.
+  auto place = [&](board::SlotRef at, engine::Vec3& position, float& angle) {
+    const engine::GameObject& slot = shadeClusters.at(at.cluster)->shades.at(at.slot)->gameObject();
+    const engine::Vec3 world = slot.WorldPosition();
+    const engine::Vec2 local = gameObject().WorldToLocal({world.x, world.y});
+    position = {local.x, local.y, 0};
+    angle = slot.WorldAngle() - gameObject().WorldAngle();
+  };
+  engine::Vec3 from, to;
+  float fromAngle = 0, toAngle = 0;
+  place(move->toEmpty.front(), from, fromAngle);
+  place(move->toFill.front(), to, toAngle);
+  engine::GameObject& ghost = scene().Instantiate("Prefabs/Ghost Stick", gameObject());
+  ghost.name = "GhostStick";
+  moveShowing_ = ghost.GetComponent<MoveShowing>();
+  moveShowing_->Show(from, fromAngle, to, toAngle);
+}
+
+void GameShadesController::StickTaken() {
+  if (!moveShowing_) return;
+  scene().Destroy(moveShowing_->gameObject());
+  moveShowing_ = nullptr;
 }
 
 void GameShadesController::AnswerWrongMove(Shade& aimedAt) {

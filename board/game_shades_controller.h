@@ -4,9 +4,11 @@
 
 #include "board/move.h"
 #include "board/rules/equation.h"
+#include "board/rules/row.h"
 #include "engine/object.h"
 
 class MainManager;
+class MoveShowing;
 class ScalableCamera;
 class Shade;
 class ShadeCluster;
@@ -44,6 +46,14 @@ class GameShadesController : public engine::Behaviour<GameShadesController> {
   // The equation as the sticks on the board read now, left to right, every equals sign kept.
   std::string ReadEquation() const;
   void SetLastMove(Stick* stick, int prevCluster, int prevPos);
+  // The sticks as they lie now, cluster by cluster, as the rules read a row.
+  std::vector<board::ClusterState> Row() const;
+  // The stick the level's answer still moves, as the board lies now; none when the answer does not line up.
+  Stick* StickStillToMove() const;
+  // While a clue is bought, the stick still to move glows, and only it.
+  void LightClue();
+  // The first drag of the first level ends its showing of the move.
+  void StickTaken();
 
  private:
   const Level* CurrentLevel() const;  // none when the pack in play did not load
@@ -64,6 +74,11 @@ class GameShadesController : public engine::Behaviour<GameShadesController> {
   void GenerateEqualCluster(int cluster);
   void UpdateShades();
   void FitCamera();
+  // Pack 1's first level, until it is solved once, shows its move until the first drag.
+  bool ShowsTheMove() const;
+  void ShowTheMove();
+
+  MoveShowing* moveShowing_ = nullptr;
 
   engine::Vec2 fittedScreen_;
 

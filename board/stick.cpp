@@ -65,6 +65,7 @@ void Stick::Lift(bool lifted) {
 
 void Stick::TakeInHand() {
   scene().sequences().StopAll(*this);  // picked up mid-shake: the hand has it now
+  gameShadesController->StickTaken();
   picture().localPosition = {0, 0, 0};
   picture().localEulerAngles = {0, 0, 0};
   Lift(true);
@@ -96,6 +97,15 @@ void Stick::Shake() {
 void Stick::Light() {
   if (auto* sprite = picture().GetComponent<engine::SpriteRenderer>())
     scene().sequences().Start(*this, board::Light(*sprite, board::LIT_TINT));
+}
+
+void Stick::MarkClue(bool marked) {
+  if (engine::GameObject* glow = picture().Find("Glow")) glow->SetActive(marked);
+}
+
+bool Stick::markedAsClue() const {
+  const engine::GameObject* glow = picture().Find("Glow");
+  return glow && glow->activeSelf();
 }
 
 void Stick::AnswerPress() {

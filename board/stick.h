@@ -37,6 +37,9 @@ class Stick : public engine::Behaviour<Stick> {
   // then shakes it; a solved equation lights every stick.
   void Shake();
   void Light();
+  // A bought clue: a glow round the stick says that it is one to move.
+  void MarkClue(bool marked);
+  bool markedAsClue() const;
 
   // The keys' hand, on the pointer's path: held as in a drag, carried over an empty slot with the same
   // preview, and dropped through the same judgement; a stick held by the keys leaves the pointer alone.

@@ -1,5 +1,6 @@
 #include "ingame/game_hint_controller.h"
 
+#include "board/game_shades_controller.h"
 #include "data/save_variables.h"
 #include "data/xml_controller.h"
 #include "engine/note.h"
@@ -21,7 +22,7 @@ void GameHintController::Prepare() {
   panelImage = panel->GetComponent<engine::Image>();
 }
 
-void GameHintController::ResetHint() { isHintShown = false; }
+void GameHintController::ResetHint() { isHintShown = isClueShown = false; }
 
 const std::string& GameHintController::Answer() const {
   static const std::string none;
@@ -44,6 +45,10 @@ void GameHintController::ShowPanel() {
     ShowAnswer();
   } else {
     optionsBox->SetActive(true);
+    clueButton->interactable =
+        isClueShown || (SaveVariables::instance->coins >= CLUE_PRICE && mainManager->gameShadesController->StickStillToMove());
+    cluePrice->SetActive(!isClueShown);
+    clueOnBoard->SetActive(isClueShown);
     showButton->interactable = SaveVariables::instance->coins >= HINT_PRICE;
     watchButton->interactable = AdService::instance->AdAvailabilityCheck();
     answerBox->SetActive(false);
@@ -68,6 +73,24 @@ void GameHintController::ShowButtonClicked() {
 }
 
 void GameHintController::ShowButtonRefused() { coinsNote->Show("You need " + std::to_string(HINT_PRICE) + " coins"); }
+
+void GameHintController::ClueButtonClicked() {
+  GameShadesController& board = *mainManager->gameShadesController;
+  const bool bought = isClueShown;
+  if (!bought && (SaveVariables::instance->coins < CLUE_PRICE || !board.StickStillToMove())) return;
+  PlayClick();
+  if (!bought) {
+    SaveVariables::instance->ReduceCoins(CLUE_PRICE);
+    mainManager->gameBoardController->ShowReduceCoin(CLUE_PRICE);
+    isClueShown = true;
+    board.LightClue();
+  }
+  panel->SetActive(false);
+}
+
+void GameHintController::ClueButtonRefused() {
+  if (SaveVariables::instance->coins < CLUE_PRICE) coinsNote->Show("You need " + std::to_string(CLUE_PRICE) + " coins");
+}
 
 void GameHintController::WatchButtonClicked() {
   PlayClick();

@@ -317,21 +317,14 @@ try {
   // of a notch and a home bar: every control a thumb can hit, every text readable, all inside the safe area.
   const phones = [{ width: 390, height: 844, insets: [0, 47, 0, 34] }, { width: 844, height: 390, insets: [47, 0, 47, 21] },
                   { width: 360, height: 740, insets: [0, 24, 0, 16] }];
-  const thumbs = async (what) => {
-    const faults = thumbRuleFaults(await page.evaluate(() => Module.stickfixControls()));
-    assert.deepEqual(faults, [], `${what}: ${faults.join('; ')}`);
-  };
   for (const shape of phones) {
     const named = `${shape.width}x${shape.height}`;
-    await page.setViewport({ width: shape.width, height: shape.height, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
-    await sleep(800);
-    // In CSS pixels, as the page reads env(safe-area-inset-*) on a real phone.
-    await page.evaluate((insets) => Module._stickfix_set_safe_area(...insets), shape.insets);
+    await holdPhone(page, shape.width, shape.height, shape.insets);
     await find(page, 'HintButton');
-    await thumbs(`${named}, the board`);
+    await checkThumbRules(page, `${named}, the board`);
     await tap(page, 'HintButton');
     await find(page, 'ShowAnswerButton');
-    await thumbs(`${named}, the hint panel`);
+    await checkThumbRules(page, `${named}, the hint panel`);
     await page.screenshot({ path: path.join(shots, `hint-phone-${named}.png`) });
     await tap(page, 'HintCloseButton');
     await sleep(500);
@@ -339,7 +332,7 @@ try {
   console.log('on phones upright and turned: the board and the hint panel fit a thumb');
 
   // A finger holding a stick sees it in the lens above the finger; the mouse sees none.
-  await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  await holdPhone(page, 390, 844, phones[0].insets);
   await sleep(800);
   // The first slot that holds a movable stick, tried by touch: only a held stick brings the lens.
   let held = null, lens = null;
@@ -372,9 +365,8 @@ try {
   await tap(page, 'Level1');
   await findText(page, 'BoardLevelText', 'Level 1');
   const turned = phones[1];
-  await page.setViewport({ width: turned.width, height: turned.height, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  await holdPhone(page, turned.width, turned.height, turned.insets);
   await sleep(800);
-  await page.evaluate((insets) => Module._stickfix_set_safe_area(...insets), turned.insets);
   // Level 1 is 6-0=0: the 0's upper right stick to its middle makes 6-6=0.
   const start = await find(page, 'Cluster3/Slot3'), end = await find(page, 'Cluster3/Slot4');
   await page.touchscreen.touchStart(start.x, start.y);
@@ -383,13 +375,11 @@ try {
   await sleep(200);
   await page.touchscreen.touchEnd();
   await find(page, 'NextButton');
-  await thumbs('844x390, the level-complete box');
+  await checkThumbRules(page, '844x390, the level-complete box');
   await page.screenshot({ path: path.join(shots, 'complete-phone-844x390.png') });
-  await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
-  await sleep(800);
-  await page.evaluate((insets) => Module._stickfix_set_safe_area(...insets), phones[0].insets);
+  await holdPhone(page, 390, 844, phones[0].insets);
   await find(page, 'NextButton');
-  await thumbs('390x844, the level-complete box');
+  await checkThumbRules(page, '390x844, the level-complete box');
   await page.screenshot({ path: path.join(shots, 'complete-phone-390x844.png') });
   await tap(page, 'MenuButton');
   console.log('solved by a finger on a turned phone: the level-complete box fits a thumb both ways round');

@@ -80,17 +80,15 @@ TEST(ThumbRules, TheBoardAndItsPanelsHoldAtEveryPhoneShape) {
   }
 }
 
-// Turning the phone while a panel shows gives the screen it would have had if opened that way.
-TEST(ThumbRules, APanelTurnedToAShapeLooksAsOneOpenedAtIt) {
-  for (const char* panel : {"HintButton", ""}) {
-    SCOPED_TRACE(*panel ? "hint panel" : "complete box");
+// Turning the phone while the board or a panel over it shows gives the screen it would have had if opened
+// that way.
+TEST(ThumbRules, TheBoardOrAPanelTurnedToAShapeLooksAsOneOpenedAtIt) {
+  for (const std::string shown : {"the board", "the hint panel", "the complete box"}) {
+    SCOPED_TRACE(shown);
     auto open = [&](const Shape& shape) {
       auto s = OnPhone(99, shape);
-      if (*panel) {
-        s->Click(panel);
-      } else {
-        s->Solve();
-      }
+      if (shown == "the hint panel") s->Click("HintButton");
+      if (shown == "the complete box") s->Solve();
       s->t.Frames(40);
       return s;
     };
@@ -99,7 +97,9 @@ TEST(ThumbRules, APanelTurnedToAShapeLooksAsOneOpenedAtIt) {
     turned->t.scene.safeArea = PHONES[0].safe;
     turned->t.Frames(2);
     auto opened = open(PHONES[0]);
-    EXPECT_EQ(engine::ControlsReport(turned->t.scene), engine::ControlsReport(opened->t.scene));
+    const std::string report = engine::ControlsReport(opened->t.scene);
+    EXPECT_NE(report.find("control "), std::string::npos);
+    EXPECT_EQ(engine::ControlsReport(turned->t.scene), report);
   }
 }
 

@@ -26,6 +26,8 @@ struct Lock {
 TEST(LockNotes, ARefusedPressSaysWhatOpensItAndTheNoteFades) {
   SaveRecord poor = WithProgress({{0, 11}});
   poor.coins = 4;
+  SaveRecord penniless = poor;
+  penniless.coins = 1;
   const Lock locks[] = {
       {"pack", WithProgress({{0, 49}}), [](MenuScene& t) { t.OpenPacks(); }, "Pack2", "PacksLockNote",
        "Solve 50 levels of PACK - 01 to open it"},
@@ -42,6 +44,15 @@ TEST(LockNotes, ARefusedPressSaysWhatOpensItAndTheNoteFades) {
          t.Frames(30);
        },
        "ShowAnswerButton", "HintCoinsNote", "You need 5 coins"},
+      {"clue without the coins", penniless,
+       [](MenuScene& t) {
+         t.OpenPack(1);
+         t.ClickOn("Level12");
+         t.Frames(40);
+         t.ClickOn("HintButton");
+         t.Frames(30);
+       },
+       "ShowClueButton", "HintCoinsNote", "You need 2 coins"},
   };
   for (const Lock& lock : locks) {
     SCOPED_TRACE(lock.name);
