@@ -21,11 +21,12 @@ constexpr float EDGE = 36, UPRIGHT_EDGE = 40, GAP = 24;
 // The purse holds three digits as built; each further one widens it by about a bold digit of the counter.
 constexpr float PURSE_WIDTH = 270, PURSE_HEIGHT = 100, DIGIT = 44;
 constexpr int PURSE_DIGITS = 3;
+constexpr float COIN_ENDS = 100, FIGURE_STARTS = 112;  // from the purse's left edge
+constexpr float RESTART_AT = 190;  // wide, from the bar's left edge
 
 // The top bar's parts, placed one way on a wide window and another on a tall one, and again when the
 // balance grows a digit: the purse grows to the left, never onto the hint button.
 struct TopBar {
-  GameObject* bar;
   GameObject *back, *restart, *hint, *purse, *coinIcon, *coinUpdateArea;
   Text *level, *coins;
 
@@ -37,7 +38,7 @@ struct TopBar {
     const float left = room.left + edge, right = width - room.right - edge;
     panel::PlaceAt(*back, {0, 0.5f}, {0, 0.5f}, {button, button}, {left, down});
     panel::PlaceAt(*restart, {0, 0.5f}, {0, 0.5f}, {button, button},
-                   {room.upright ? left + button + GAP : room.left + 190, down});
+                   {room.upright ? left + button + GAP : room.left + RESTART_AT, down});
     panel::PlaceAt(*hint, {1, 0.5f}, {1, 0.5f}, {button, button}, {right - width, down});
 
     // Wide, the purse stands where it was built (its text at 82 % of the bar), unless the hint button is
@@ -47,11 +48,11 @@ struct TopBar {
     const float purseWidth = PURSE_WIDTH + (digits - PURSE_DIGITS) * DIGIT;
     const float builtTextAt = 0.82f * width;
     const float purseRight =
-        room.upright ? hintLeft : std::min(builtTextAt + PURSE_WIDTH - 112, hintLeft);
+        room.upright ? hintLeft : std::min(builtTextAt + PURSE_WIDTH - FIGURE_STARTS, hintLeft);
     const float purseLeft = purseRight - purseWidth;
-    const float textAt = purseLeft + 112;
+    const float textAt = purseLeft + FIGURE_STARTS;
     panel::PlaceAt(*purse, {0, 0.5f}, {0, 0.5f}, {purseWidth, PURSE_HEIGHT}, {purseLeft, down});
-    panel::PlaceAt(*coinIcon, {0, 0.5f}, {1, 0.5f}, {80, 80}, {purseLeft + 100, down});
+    panel::PlaceAt(*coinIcon, {0, 0.5f}, {1, 0.5f}, {80, 80}, {purseLeft + COIN_ENDS, down});
     RectTransform& text = *coins->gameObject().rect;
     text.anchorMin = {0, 0}, text.anchorMax = {0, 1}, text.pivot = {0, 0.5f};
     text.sizeDelta = {purseRight - textAt, -room.top};
@@ -105,13 +106,13 @@ void BuildGameBoard(Scene& scene, MainManager& main) {
   AddImage(topbar, NIGHT);
   topbar.AddComponent<CanvasGroup>();
   screen.topbar = &topbar;
-  TopBar parts{&topbar};
+  TopBar parts{};
   parts.back = &panel::RoundButton(topbar, "BoardBackButton", "icon_back", {0, 0.5f}, {0, 0.5f}, BAR_BUTTON, {EDGE, 0},
                                    BUTTON_BLUE, [&screen] { screen.BackButtonClicked(); })
                     .gameObject();
   // The board shows it only half-way through a two-stick level, when there is a first move to take back.
   board.restartButton = &panel::RoundButton(topbar, "RestartButton", "icon_restart", {0, 0.5f}, {0, 0.5f}, BAR_BUTTON,
-                                            {190, 0}, BUTTON_BLUE, [&screen] { screen.RestartButtonClicked(); })
+                                            {RESTART_AT, 0}, BUTTON_BLUE, [&screen] { screen.RestartButtonClicked(); })
                              .gameObject();
   parts.restart = board.restartButton;
   screen.levelText = &Label(topbar, "BoardLevelText", "Level 1", TEXT_HEADING, WHITE, {0.3f, 0}, {0.7f, 1});

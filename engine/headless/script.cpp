@@ -216,8 +216,7 @@ ScriptPlayer::Frame ScriptPlayer::BeforeFrame(Scene& scene) {
       frame.screenshots.push_back(line.file);
       break;
     case Verb::CONTROLS:
-      if (!(std::ofstream(line.file) << ControlsReport(scene)))
-        frame.error = "script line " + std::to_string(line.number) + ": cannot write " + line.file;
+      frame.controls.push_back(line.file);
       break;
     case Verb::SAFE_AREA:
       scene.safeArea = line.safeArea;

@@ -48,6 +48,7 @@ class ScriptPlayer {
 
   struct Frame {
     std::vector<std::string> screenshots;  // to write once this frame is drawn
+    std::vector<std::string> controls;     // the same for what shows (ControlsReport)
     std::optional<Vec2> resize;  // the window takes this size now; the scene already has it
     bool quit = false;
     std::string error;  // a point that names no shown object; the run stops

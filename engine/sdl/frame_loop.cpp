@@ -1,6 +1,7 @@
 #include "engine/sdl/frame_loop.h"
 
 #include <algorithm>
+#include <fstream>
 #include <iostream>
 
 #include "engine/headless/script.h"
@@ -87,6 +88,11 @@ std::optional<int> FrameLoop::RunFrame() {
   stillFrames_ = changed ? 0 : stillFrames_ + 1;
 
   if (!WriteScreenshots(screenshots)) return 1;
+  for (const auto& file : scripted.controls)
+    if (!(std::ofstream(file) << ControlsReport(scene_))) {
+      std::cerr << "cannot write " << file << "\n";
+      return 1;
+    }
   if (draw) renderer_.Present();
   if (lastFrame) return platform_.exitStatus;
   return std::nullopt;

@@ -156,9 +156,11 @@ TEST(ScriptParse, SafeAreaTakesFourInsetsOfZeroTo16384Pixels) {
     EXPECT_TRUE(std::holds_alternative<std::string>(parsed)) << line;
   }
   TestScene t;
-  ScriptPlayer player = Parsed("safe-area 10 47 20 34\n");
+  ScriptPlayer player = Parsed("safe-area 10 47 20 34\ncontrols shown.txt\n");
   player.BeforeFrame(t.scene);
   EXPECT_EQ(t.scene.safeArea, (engine::SafeArea{10, 47, 20, 34}));
+  // Written by the frame loop once the frame is drawn, as a screenshot is: playing a script writes nothing.
+  EXPECT_EQ(player.BeforeFrame(t.scene).controls, (std::vector<std::string>{"shown.txt"}));
 }
 
 // A control's touch area is its own rectangle grown by the parts under it that take the pointer; in a

@@ -1,4 +1,4 @@
-#include "tools/levels/analysis.h"
+#include "board/rules/analysis.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 
 #include "board/rules/equation.h"
 #include "board/rules/moves.h"
-#include "tools/levels/analysis.h"
+#include "board/rules/analysis.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/levels/analysis.h"
+#include "board/rules/analysis.h"
 #include "tools/levels/level_file.h"
 #include "tools/levels/pacing.h"
 

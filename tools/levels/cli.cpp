@@ -9,8 +9,9 @@
 #include "board/rules/equation.h"
 #include "board/rules/moves.h"
 #include "board/rules/row.h"
-#include "tools/levels/analysis.h"
+#include "board/rules/analysis.h"
 #include "tools/levels/check.h"
+#include "tools/levels/daily_days.h"
 #include "tools/levels/generate.h"
 #include "tools/levels/picture.h"
 
@@ -26,6 +27,7 @@ const char* const USAGE =
     "  grade QUESTION --moves N   the difficulty grade and how it is made up\n"
     "  check DIR [--verbose] [--plot FILE.svg]  validate pack_0.xml .. pack_4.xml in DIR\n"
     "  generate --seed S --out DIR  write the five packs for seed S\n"
+    "  daily DATE [--days N]      print and prove the day's level for DATE and the days after\n"
     "Each command takes --help.\n";
 
 const char* const EVAL_HELP =
@@ -289,6 +291,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
   if (command == "grade") return GradeCommand(args, out, err);
   if (command == "check") return Check(args, out, err);
   if (command == "generate") return Generate(args, out, err);
+  if (command == "daily") return DailyCommand(args, out, err);
   return Usage(err, "unknown command " + command, USAGE);
 }
 

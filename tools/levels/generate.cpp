@@ -9,7 +9,7 @@
 
 #include "board/rules/equation.h"
 #include "board/rules/moves.h"
-#include "tools/levels/analysis.h"
+#include "board/rules/analysis.h"
 #include "tools/levels/check.h"
 #include "tools/levels/pacing.h"
 
@@ -403,22 +403,6 @@ std::string RandomAnswer(Random& random) {
     if (equation.size() < MIN_QUESTION_LENGTH || equation.size() > MAX_QUESTION_LENGTH) continue;
     if (board::IsTrueEquation(equation)) return equation;
   }
-}
-
-std::vector<std::string> QuestionsAround(const std::string& answer, int moves) {
-  std::set<std::string> questions;
-  const auto row = board::RowFromQuestion(answer);
-  if (!row) return {};
-  board::ForEachRearrangement(*row, moves, board::ReadDigit, [&](const board::Rearrangement& board) {
-    for (const board::ClusterChange& change : board.changes) {
-      if ((*row)[change.cluster].type != board::ClusterType::NUMBER) continue;
-      const char read = board::ReadDigit(change.lit);
-      if (read == '\0' || change.lit != board::DigitPattern(read - '0')) return;
-    }
-    if (IsWellFormed(board.text) && !HasLeadingZero(board.text) && !board::IsTrueEquation(board.text))
-      questions.insert(board.text);
-  });
-  return {questions.begin(), questions.end()};
 }
 
 std::vector<std::vector<Level>> GeneratePacks(std::uint32_t seed) {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/levels/insight.h"
+#include "board/rules/insight.h"
 
 namespace levels {
 

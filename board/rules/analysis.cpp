@@ -1,9 +1,10 @@
-#include "tools/levels/analysis.h"
+#include "board/rules/analysis.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <map>
 #include <numeric>
+#include <set>
 
 #include "board/rules/digits.h"
 #include "board/rules/equation.h"
@@ -220,6 +221,22 @@ std::vector<std::string> SwappedOperands(std::string_view question) {
     swapped.push_back(std::accumulate(copy.begin(), copy.end(), std::string()));
   }
   return swapped;
+}
+
+std::vector<std::string> QuestionsAround(const std::string& answer, int moves) {
+  std::set<std::string> questions;
+  const auto row = board::RowFromQuestion(answer);
+  if (!row) return {};
+  board::ForEachRearrangement(*row, moves, board::ReadDigit, [&](const board::Rearrangement& board) {
+    for (const board::ClusterChange& change : board.changes) {
+      if ((*row)[change.cluster].type != board::ClusterType::NUMBER) continue;
+      const char read = board::ReadDigit(change.lit);
+      if (read == '\0' || change.lit != board::DigitPattern(read - '0')) return;
+    }
+    if (IsWellFormed(board.text) && !HasLeadingZero(board.text) && !board::IsTrueEquation(board.text))
+      questions.insert(board.text);
+  });
+  return {questions.begin(), questions.end()};
 }
 
 }  // namespace levels

@@ -1,4 +1,4 @@
-#include "tools/levels/insight.h"
+#include "board/rules/insight.h"
 
 #include <algorithm>
 #include <cmath>

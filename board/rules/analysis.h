@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/levels/insight.h"
+#include "board/rules/insight.h"
 
 namespace levels {
 
@@ -45,6 +45,10 @@ extern const char* const GRADE_DESCRIPTION;
 // Questions a player would take for the same one: equal, or one plus or times with its two
 // operands swapped.
 std::vector<std::string> SwappedOperands(std::string_view question);
+
+// The questions `moves` sticks away from a true equation that the board shows as they stand:
+// every digit drawn in its own pattern, well formed, false, no leading zero.
+std::vector<std::string> QuestionsAround(const std::string& answer, int moves);
 
 bool HasLeadingZero(std::string_view equation);
 bool DividesByZero(std::string_view equation);
