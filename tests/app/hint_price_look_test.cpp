@@ -46,7 +46,7 @@ TEST(HintPriceLook, ThePriceAndItsCoinAreCentredOnTheirButton) {
   SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);
   auto pixel = [&](int x, int y) { return static_cast<const Uint8*>(picture->pixels) + y * picture->pitch + x * 4; };
-  for (const char* name : {"ShowAnswerButton", "WatchAdButton"}) {
+  for (const char* name : {"ShowClueButton", "ShowAnswerButton", "WatchAdButton"}) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(buttons.count(name));
     const Box b = buttons[name];

@@ -91,7 +91,8 @@ TEST(Options, AWindowSideOver8192IsRefusedSayingTheLimit) {
   for (const char* size : {"8193x600", "600x16384"}) {
     auto result = Parse({"--size", size});
     ASSERT_TRUE(std::holds_alternative<std::string>(result)) << size;
-    EXPECT_NE(std::get<std::string>(result).find("at most 8192 pixels"), std::string::npos) << std::get<std::string>(result);
+    const std::string said = std::get<std::string>(result);
+    EXPECT_NE(said.find("at most 8192 pixels"), std::string::npos) << said;
   }
 }
 

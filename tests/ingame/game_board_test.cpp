@@ -163,4 +163,36 @@ TEST(GameBoard, TheRowStaysInViewWhenTheWindowChangesSizeEvenWithAStickHeld) {
   }
 }
 
+// Pack 1's first level, unsolved, shows its move: 5+4=6 to 5+4=9 takes the 6's lower left to its upper right. A
+// see-through stick rests there after its first glide, is gone in the pause, rests there again a glide later,
+// and is gone for good at the first stick taken; the instruction stays as it is.
+TEST(GameBoard, TheFirstLevelShowsItsMoveUntilAStickIsTaken) {
+  const std::string pack = LevelPack({{1, "5+4=6"}, {1, "5+4=6"}}, {"5+4=9", "5+4=9"});
+  InGameScene s(app::LevelChoice{1, 1}, pack);  // 65 frames in: the first glide has ended
+  engine::GameObject* ghost = s.t.scene.FindVisible("GhostStick");
+  ASSERT_NE(ghost, nullptr);
+  auto opacity = [&] { return ghost->GetComponent<engine::SpriteRenderer>()->color.a; };
+  auto atTarget = [&] {
+    const engine::Vec3 at = ghost->WorldPosition(), slot = s.t.scene.FindVisible("Cluster5/Slot3")->WorldPosition();
+    return std::abs(at.x - slot.x) < 1e-3f && std::abs(at.y - slot.y) < 1e-3f;
+  };
+  EXPECT_TRUE(atTarget());
+  EXPECT_GT(opacity(), 0.5f);
+  EXPECT_EQ(s.main->gameShadesController->instructionText->text, "Move one stick to fix the equation");
+  s.t.Frames(35);
+  EXPECT_EQ(opacity(), 0) << "between two showings";
+  s.t.Frames(85);
+  EXPECT_TRUE(atTarget()) << "and again";
+  EXPECT_GT(opacity(), 0.5f);
+
+  const engine::Vec2 stick = s.t.scene.ScreenCentre(*s.t.scene.FindVisible("Cluster1/Slot1"));
+  s.t.Press(stick);
+  s.t.Release(stick);
+  s.t.Frames(130);
+  EXPECT_EQ(s.t.scene.FindVisible("GhostStick"), nullptr);
+
+  InGameScene second(app::LevelChoice{1, 2}, pack);
+  EXPECT_EQ(second.t.scene.FindVisible("GhostStick"), nullptr) << "the first level's alone";
+}
+
 }  // namespace

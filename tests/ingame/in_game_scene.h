@@ -30,9 +30,11 @@ struct InGameScene {
   explicit InGameScene(std::nullopt_t title, std::vector<std::pair<int, std::string>> levels)
       : InGameScene(std::optional<app::LevelChoice>(title), std::move(levels)) {}
 
+  InGameScene(std::optional<app::LevelChoice> open, std::vector<std::pair<int, std::string>> levels)
+      : InGameScene(open, LevelPack(levels)) {}
   // A level past the first is opened by a save that has solved the ones before it.
-  InGameScene(std::optional<app::LevelChoice> open, std::vector<std::pair<int, std::string>> levels) {
-    t.resources.files["Xml/Standard/pack_0.xml"] = LevelPack(levels);
+  InGameScene(std::optional<app::LevelChoice> open, const std::string& levelFile) {
+    t.resources.files["Xml/Standard/pack_0.xml"] = levelFile;
     if (open && open->level > 1)
       t.store.SetString("Tolvermane", R"({"standardPackProgress":{"0":)" + std::to_string(open->level - 1) + "}}");
     t.scene.screenSize = {1280, 720};
