@@ -49,6 +49,8 @@ std::string Usage() {
          "  --seed N          seed the random source with N\n"
          "  --safe-area L,T,R,B  keep controls L, T, R and B window pixels in from the left, top, right\n"
          "                    and bottom edges, as on a phone with a notch (default 0,0,0,0)\n"
+         "  --language CODE   show the game in this language (en, de, es, fr, it, pt_BR, ru) instead of\n"
+         "                    the one the locale asks for\n"
          "  --help            show this text\n";
 }
 
@@ -66,7 +68,7 @@ std::variant<Options, std::string> ParseOptions(std::span<const char* const> arg
     }
     const bool takesValue = flag == "--size" || flag == "--data-dir" || flag == "--assets" || flag == "--frames" ||
                             flag == "--screenshot" || flag == "--script" || flag == "--level" || flag == "--seed" ||
-                            flag == "--renderer" || flag == "--safe-area";
+                            flag == "--renderer" || flag == "--safe-area" || flag == "--language";
     if (!takesValue) return "unknown option: " + std::string(flag);
     if (i + 1 >= args.size()) return std::string(flag) + " needs a value";
     const std::string_view value = args[++i];
@@ -106,6 +108,10 @@ std::variant<Options, std::string> ParseOptions(std::span<const char* const> arg
       options.dataDir = std::filesystem::path(value);
     } else if (flag == "--assets") {
       options.assets = std::filesystem::path(value);
+    } else if (flag == "--language") {
+      if (value.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_-") != std::string_view::npos)
+        return bad;
+      options.language = std::string(value);
     } else if (flag == "--screenshot") {
       options.screenshot = std::string(value);
     } else {

@@ -87,7 +87,7 @@ engine::Vec2 Stick::PointerInWorld() const {
 void Stick::Shake() {
   // The stick is home already; its picture starts from where the hand let it go.
   engine::GameObject& pic = picture();
-  const engine::Vec2 from = gameObject().WorldToLocal({letGoAt_.x, letGoAt_.y});
+  const engine::Vec2 from = gameObject().WorldToLocal(letGoAt_);
   pic.localPosition = {from.x, from.y, 0};
   pic.localEulerAngles = {0, 0, letGoAngle_ - gameObject().WorldAngle()};
   const engine::Vec2 across = engine::Rotate({1, 0}, -gameObject().WorldAngle());  // side to side on the screen

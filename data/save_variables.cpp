@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "data/streak_record.h"
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "services/audio_manager.h"
@@ -31,6 +32,8 @@ void SaveVariables::Prepare() {
   coins = NEW_PLAYER_COINS;
   lastReward = Recordable(scene().platforms().clock.Now()) - std::chrono::days{1};
   Load();
+  streak = {};
+  LoadStreak();
 }
 
 bool SaveVariables::CompleteLevel(std::int32_t pack, std::int32_t level) {
@@ -62,6 +65,18 @@ void SaveVariables::ClaimDailyRewards(std::int32_t coinsObtained) {
   Save();
 }
 
+bool SaveVariables::SolveDailyPuzzle(int day) {
+  if (!streak.Solve(day)) return false;
+  // The streak first: a crash between the two writes may lose the coin but never pays it twice.
+  scene().platforms().store.SetString(STREAK_KEY, WriteStreak(streak));
+  AddCoins(1);
+  return true;
+}
+
+int SaveVariables::Today() const {
+  return static_cast<int>(std::chrono::floor<std::chrono::days>(scene().platforms().clock.Now()).time_since_epoch().count());
+}
+
 void SaveVariables::SetMusic() {
   musicOn = !musicOn;
   Save();
@@ -88,6 +103,13 @@ void SaveVariables::Load() {
 
 void SaveVariables::Save() {
   scene().platforms().store.SetString(SAVE_NAME, WriteRecord(record()));
+}
+
+void SaveVariables::LoadStreak() {
+  const std::string text = scene().platforms().store.GetString(STREAK_KEY);
+  if (text.empty()) return;
+  for (const std::string& fault : ReadStreak(text, streak))
+    engine::Log("save: streak \"" + std::string(STREAK_KEY) + "\": " + fault);
 }
 
 void SaveVariables::KeepAside(const std::string& text) {

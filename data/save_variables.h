@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "daily/streak.h"
 #include "data/save_record.h"
 #include "engine/object.h"
 #include "engine/services.h"
@@ -25,6 +26,14 @@ class SaveVariables : public engine::Behaviour<SaveVariables>, public SaveRecord
   // The caller makes sure the balance suffices.
   void ReduceCoins(std::int32_t coinsReduced);
   void ClaimDailyRewards(std::int32_t coinsObtained);
+  // The day's puzzle solved on `day` (a day number): the streak records it and, the first time that day,
+  // it pays a coin. Whether it paid.
+  bool SolveDailyPuzzle(int day);
+  // Today as the clock has it, a day number.
+  int Today() const;
+
+  // Kept beside the record under a key of its own, so the record stays as it is.
+  daily::Streak streak;
   // Each flips its switch (on becomes off, off becomes on) and saves; the music's volume follows at once.
   void SetMusic();
   void SetSound();
@@ -35,6 +44,7 @@ class SaveVariables : public engine::Behaviour<SaveVariables>, public SaveRecord
   SaveRecord& record() { return *this; }
   void Load();
   void Save();
+  void LoadStreak();
   // An unreadable record stays in the store under another key, so the player can still recover it.
   void KeepAside(const std::string& text);
 };

@@ -169,7 +169,8 @@ try {
   // A new player, on a desktop-sized page.
   let page = await openPage({ width: 1280, height: 720 });
   const started = Date.now();
-  await page.goto(url, { waitUntil: 'load' });
+  // Opened as from a home screen: the only page in its tab's history.
+  await Promise.all([page.waitForNavigation({ waitUntil: 'load' }), page.evaluate((address) => location.replace(address), url)]);
   await find(page, 'StartButton');
   const firstFrame = await page.evaluate(() => Module.stickfixFirstFrame);
   console.log(`first frame ${Math.round(firstFrame)} ms after the page was asked for (${Date.now() - started} ms to a still title)`);
@@ -233,7 +234,7 @@ try {
   await find(page, 'Cluster1');
   await page.screenshot({ path: path.join(shots, 'board-phone-390x844.png') });
 
-  // A second tab of the game, on a phone, opened from another page: it reads the progress but must not save
+  // A second tab of the game, on a phone, opened from another site: it reads the progress but must not save
   // over the first, and says so for as long as the first is open.
   const phone = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
   const second = await openPage(phone);
@@ -249,7 +250,7 @@ try {
       resume() { return navigator.userActivation.isActive ? super.resume() : new Promise(() => {}); }
     };
   });
-  const before = url.replace('index.html', 'elsewhere');
+  const before = url.replace('127.0.0.1', 'localhost').replace('index.html', 'elsewhere');  // another site
   await second.goto(before);
   await second.goto(url, { waitUntil: 'load' });
   await find(second, 'StartButton');

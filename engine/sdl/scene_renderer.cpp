@@ -204,7 +204,8 @@ void SceneRenderer::Fill(const SDL_Rect& rect, Uint8 r, Uint8 g, Uint8 b) {
 void SceneRenderer::DrawFrom(size_t first, SDL_Surface* screen, const SDL_Rect* area) {
   const SDL_Rect where = area ? *area : SDL_Rect{0, 0, outputW_, outputH_};
   const Color clear = clearColour();
-  if (area || first == 0) Fill(where, ChannelByte(clear.r), ChannelByte(clear.g), ChannelByte(clear.b));
+  // From an opaque item over the whole screen on, nothing needs clearing, in a part as in a whole frame.
+  if (first == 0) Fill(where, ChannelByte(clear.r), ChannelByte(clear.g), ChannelByte(clear.b));
   for (size_t i = first, next = 0; i < items().size(); ++i) {
     if (const FlatLayer* flat = FlatAt(i, next)) {
       SDL_RenderFlush(renderer_);

@@ -332,3 +332,26 @@ TEST(RewardTimeText, ReadsBackOnlyTheFormItWrites) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SaveVariablesTest, TheDaysPuzzlePaysOnceADayAndKeepsItsStreakBesideTheRecord) {
+  const std::string record = R"({"standardPackProgress":{"0":3},"coins":7,"lastReward":"03/15/2024 08:00:00","musicOn":true,"soundOn":false})";
+  auto run = StartWith(record);
+  const int today = run->save.Today();
+  EXPECT_EQ(today, static_cast<int>(floor<days>(NOW).time_since_epoch().count()));
+  EXPECT_TRUE(run->save.SolveDailyPuzzle(today));
+  EXPECT_FALSE(run->save.SolveDailyPuzzle(today));
+  EXPECT_EQ(run->save.coins, 8);
+  EXPECT_EQ(disk.GetString("Tolvermane"), R"({"standardPackProgress":{"0":3},"coins":8,"lastReward":"03/15/2024 08:00:00","musicOn":true,"soundOn":false})");
+  EXPECT_EQ(disk.GetString("Tolvermane.daily"), R"({"solved":[["2024-03-15","2024-03-15"]],"best":0})");
+
+  disk.SetString("Tolvermane.daily", "{damaged");
+  GameRun next(disk);
+  next.Start();
+  EXPECT_EQ(next.save.coins, 8);  // the record is untouched by a damaged streak
+  EXPECT_EQ(next.save.streak.InARow(today), 0);
+  EXPECT_TRUE(next.save.SolveDailyPuzzle(today));
+}
+
+}  // namespace

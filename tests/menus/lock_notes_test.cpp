@@ -13,6 +13,15 @@ int Clicks(const MenuScene& t) {
   return starts;
 }
 
+// The hint panel over the board of the first pack's twelfth level.
+void OpenHintOnLevel12(MenuScene& t) {
+  t.OpenPack(1);
+  t.ClickOn("Level12");
+  t.Frames(40);
+  t.ClickOn("HintButton");
+  t.Frames(30);
+}
+
 struct Lock {
   const char* name;
   SaveRecord saved;
@@ -35,24 +44,8 @@ TEST(LockNotes, ARefusedPressSaysWhatOpensItAndTheNoteFades) {
        "PacksLockNote", "Solve 50 levels of PACK - 02 to open it"},
       {"level", WithProgress({{0, 11}}), [](MenuScene& t) { t.OpenPack(1); }, "Level14", "LevelsLockNote",
        "Solve level 12 first"},
-      {"answer without the coins", poor,
-       [](MenuScene& t) {
-         t.OpenPack(1);
-         t.ClickOn("Level12");
-         t.Frames(40);
-         t.ClickOn("HintButton");
-         t.Frames(30);
-       },
-       "ShowAnswerButton", "HintCoinsNote", "You need 5 coins"},
-      {"clue without the coins", penniless,
-       [](MenuScene& t) {
-         t.OpenPack(1);
-         t.ClickOn("Level12");
-         t.Frames(40);
-         t.ClickOn("HintButton");
-         t.Frames(30);
-       },
-       "ShowClueButton", "HintCoinsNote", "You need 2 coins"},
+      {"answer without the coins", poor, OpenHintOnLevel12, "ShowAnswerButton", "HintCoinsNote", "You need 5 coins"},
+      {"clue without the coins", penniless, OpenHintOnLevel12, "ShowClueButton", "HintCoinsNote", "You need 2 coins"},
   };
   for (const Lock& lock : locks) {
     SCOPED_TRACE(lock.name);
@@ -95,15 +88,7 @@ TEST(LockNotes, ANoteLeftShowingIsGoneWhenItsScreenComesBack) {
       {"levels", WithProgress({{0, 11}}), [](MenuScene& t) { t.OpenPack(1); }, "Level14", "LevelsLockNote",
        [](MenuScene& t) { t.BackKey(); },
        [](MenuScene& t) { t.ClickOn("Pack1"); }},
-      {"hint", poor,
-       [](MenuScene& t) {
-         t.OpenPack(1);
-         t.ClickOn("Level12");
-         t.Frames(40);
-         t.ClickOn("HintButton");
-         t.Frames(30);
-       },
-       "ShowAnswerButton", "HintCoinsNote", [](MenuScene& t) { t.BackKey(); },
+      {"hint", poor, OpenHintOnLevel12, "ShowAnswerButton", "HintCoinsNote", [](MenuScene& t) { t.BackKey(); },
        [](MenuScene& t) { t.ClickOn("HintButton"); }},
   };
   for (const auto& c : cases) {

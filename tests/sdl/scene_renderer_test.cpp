@@ -193,6 +193,12 @@ TEST_P(Drawing, AFrameRedrawnWhereItChangedEqualsOneDrawnWhole) {
 }
 
 TEST_P(Drawing, SticksFallingAndSpinningRedrawnWhereTheyChangedEqualAWholeFrame) {
+  // Over an opaque backdrop bigger than the screen, from which on nothing is cleared first.
+  GameObject& backdrop = t_.scene.world().AddChild("Backdrop");
+  auto& back = backdrop.AddComponent<SpriteRenderer>();
+  back.size = {8, 5};
+  back.color = {0.2f, 0.3f, 0.4f, 1};
+  back.sortingOrder = -1;
   // Twelve moving things, more than the eight changed areas a frame once had room for.
   std::vector<SpriteRenderer*> sticks;
   for (int i = 0; i < 12; ++i) {
