@@ -49,7 +49,7 @@ engine::Sequence GameBoardController::ShowTopbar() {
 }
 
 void GameBoardController::SetContent() {
-  levelText->text = "Level " + std::to_string(mainManager->currentLevel + 1);
+  levelText->text = mainManager->dailyLevel ? "Daily puzzle" : "Level " + std::to_string(mainManager->currentLevel + 1);
   coinText->text = std::to_string(SaveVariables::instance->coins);
 }
 
@@ -60,6 +60,10 @@ void GameBoardController::BackButtonClicked() {
   mainCamera->backgroundColor = MENU_COLOUR;
   Show(background, true);
   mainManager->gameShadesController->HidePanel();
+  if (mainManager->dailyLevel) {
+    mainManager->mainPacksController->ShowPanel();
+    return;
+  }
   mainManager->mainLevelsController->ShowPanel(false);
   mainManager->mainPacksController->ShowSidebar();
 }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <vector>
 
+#include "daily/daily_level.h"
 #include "data/save_variables.h"
 #include "data/xml_controller.h"
 #include "engine/note.h"
@@ -91,6 +92,7 @@ void MainPacksController::SetSidebar() {
   coinText->text = std::to_string(SaveVariables::instance->coins);
   rewardButton->SetActive(RewardAvailable());
   if (nextRewardNote) nextRewardNote->SetActive(!rewardButton->activeSelf());
+  if (streakText) streakText->text = StreakLine(SaveVariables::instance->streak, SaveVariables::instance->Today());
   sidebarDay = Today();
 }
 
@@ -179,6 +181,21 @@ void MainPacksController::RewardButtonClicked() {
   if (!RewardAvailable()) return;
   PlayClick();
   mainManager->mainRewardController->ShowOptionsPanel();
+}
+
+std::string MainPacksController::StreakLine(const daily::Streak& streak, int today) {
+  const int inARow = streak.InARow(today);
+  if (inARow == 0) return "Solve it to start a streak";
+  const std::string line = "Day " + std::to_string(inARow) + " in a row";
+  return streak.Solved(today) ? "Solved · " + line : line;
+}
+
+void MainPacksController::DailyButtonClicked() {
+  PlayClick();
+  scene().sequences().StopAll(*this);
+  const daily::DailyLevel today = daily::DailyLevelOf(daily::DateOfDay(SaveVariables::instance->Today()));
+  panel->SetActive(false);
+  mainManager->OpenDailyLevel(today.level);
 }
 
 void MainPacksController::BackButtonClicked() {

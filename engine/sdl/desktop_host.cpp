@@ -62,6 +62,8 @@ Disk& StoreDisk() {
 
 bool LeavePage() { return false; }
 
+bool OpenShareSheet(const std::string&) { return false; }
+
 void Vibrate(int) {}
 
 }  // namespace engine::sdl

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "engine/disk.h"
 #include "engine/sdl/game.h"
@@ -27,6 +28,8 @@ Disk& StoreDisk();
 // A player's quit, the platform's way: false where it ends the run (the desktop). The browser leaves the
 // game's page instead, back in its history, and the run goes on (with nowhere to go back to, the title stays).
 bool LeavePage();
+// Opens the system's share sheet with `text` where the platform has one (a phone's browser); false elsewhere.
+bool OpenShareSheet(const std::string& text);
 // A short shake where the device has a motor for it.
 void Vibrate(int milliseconds);
 
