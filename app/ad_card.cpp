@@ -1,4 +1,5 @@
 #include "app/screens.h"
+#include "engine/catalogue.h"
 #include "app/panel_kit.h"
 #include "app/ui_kit.h"
 #include "engine/ads.h"
@@ -25,7 +26,7 @@ void BuildAdCard(Scene& scene, AdsNetwork& ads) {
   PlaceAt(middle, {0.5f, 0.5f}, {0.5f, 0.5f}, {1200, 640});
   Icon(middle, "Coin", "coin", {0.36f, 0.42f}, {0.64f, 0.98f});
   Label(middle, "Title", "stickfix", TEXT_DISPLAY, WHITE, {0, 0.15f}, {1, 0.42f}).bold = true;
-  Label(middle, "Line", "One stick can change everything.", TEXT_BUTTON, WithAlpha(WHITE, 0.7f), {0, 0}, {1, 0.15f});
+  Label(middle, "Line", engine::Tr("One stick can change everything."), TEXT_BUTTON, WithAlpha(WHITE, 0.7f), {0, 0}, {1, 0.15f});
 
   GameObject& ring = Element(card, "Countdown", {0, 0}, {1, 1});
   PlaceAt(ring, {1, 1}, {1, 1}, {110, 110}, {-40, -40});
@@ -40,7 +41,7 @@ void BuildAdCard(Scene& scene, AdsNetwork& ads) {
   ads.progressBar = &played;
 
   // Solid and light on the dark card, so the kit gives it ink: as legible as any other button.
-  Button& close = MakeButton(card, "AdCloseButton", "Close \u00d7", {0, 0}, {1, 1}, CARD, [&ads] { ads.Close(); });
+  Button& close = MakeButton(card, "AdCloseButton", engine::Tr("Close \u00d7"), {0, 0}, {1, 1}, CARD, [&ads] { ads.Close(); });
   PlaceAt(close.gameObject(), {1, 1}, {1, 1}, {250, 96}, {-180, -47});
   close.gameObject().Find("Caption")->GetComponent<Text>()->fontSize = TEXT_NOTE;
   ads.closeButton = &close.gameObject();

@@ -1,4 +1,5 @@
 #include "app/board_scene.h"
+#include "engine/catalogue.h"
 
 #include "app/panel_kit.h"
 #include "app/ui_kit.h"
@@ -69,7 +70,7 @@ void AddStickCursor(Scene& scene, GameShadesController& board, GameObject& board
   kit::Sprite(ring, "slot", {STICK_SIZE.x * 2.2f, STICK_SIZE.y * 1.2f}, kit::FOCUS, 1).enabled = false;
   StickCursor& cursor = ring.AddComponent<StickCursor>();
   cursor.gameShadesController = &board;
-  Text& hint = kit::Label(boardScreen, "KeysHint", "Arrows: choose a stick \u00b7 Enter: pick up and drop \u00b7 Esc: put back",
+  Text& hint = kit::Label(boardScreen, "KeysHint", engine::Tr("Arrows: choose a stick \u00b7 Enter: pick up and drop \u00b7 Esc: put back"),
                                kit::TEXT_SMALL, kit::MUTED, {0.05f, kit::TOPBAR_BOTTOM - 0.07f},
                                {0.95f, kit::TOPBAR_BOTTOM - 0.01f});
   hint.gameObject().SetActive(false);

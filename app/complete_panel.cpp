@@ -1,4 +1,5 @@
 #include "app/screens.h"
+#include "engine/catalogue.h"
 
 #include <algorithm>
 
@@ -77,13 +78,13 @@ void BuildCompletePanel(Scene& scene, GameCompleteController& complete) {
 
   GameObject& box = panel::Card(root, "CompleteBox", BOX_SIZE, CARD);
   complete.completeBox = &box;
-  Label(box, "Heading", "Solved!", TEXT_BANNER, INK, {0.05f, 0.74f}, {0.95f, 0.95f}).bold = true;
+  Label(box, "Heading", engine::Tr("Solved!"), TEXT_BANNER, INK, {0.05f, 0.74f}, {0.95f, 0.95f}).bold = true;
   complete.solvedText = &SolvedWell(box, "SolvedText", {0.2f, 0.5f}, {0.8f, 0.72f});
   complete.coinRewardedText = &CoinNote(box, "CoinRewardedText", {0.3f, 0.31f}, {0.7f, 0.47f});
-  MakeButton(box, "MenuButton", "Menu", {0.05f, 0.07f}, {0.33f, 0.27f}, BUTTON_BLUE, [&complete] { complete.MenuButtonClicked(); });
-  MakeButton(box, "CompleteRestartButton", "Replay", {0.36f, 0.07f}, {0.64f, 0.27f}, BUTTON_BLUE,
+  MakeButton(box, "MenuButton", engine::Tr("Menu"), {0.05f, 0.07f}, {0.33f, 0.27f}, BUTTON_BLUE, [&complete] { complete.MenuButtonClicked(); });
+  MakeButton(box, "CompleteRestartButton", engine::Tr("Replay"), {0.36f, 0.07f}, {0.64f, 0.27f}, BUTTON_BLUE,
              [&complete] { complete.RestartButtonClicked(); });
-  MakeButton(box, "NextButton", "Next", {0.67f, 0.07f}, {0.95f, 0.27f}, BUTTON, [&complete] { complete.NextLevelButtonClicked(); })
+  MakeButton(box, "NextButton", engine::Tr("Next"), {0.67f, 0.07f}, {0.95f, 0.27f}, BUTTON, [&complete] { complete.NextLevelButtonClicked(); })
       .startsFocused = true;
   ArrangeBox(box, BOX_SIZE, complete.stars->gameObject());
 
@@ -97,15 +98,15 @@ void BuildCompletePanel(Scene& scene, GameCompleteController& complete) {
   complete.packEnd.heading = &Label(packEnd, "PackEndHeading", "", TEXT_LARGE, INK, {0.22f, 0.83f},
                                     {0.96f, 0.97f}, Text::Align::LEFT);
   complete.packEnd.heading->bold = true;
-  Label(packEnd, "Note", "All 100 levels solved.", TEXT_BODY, NOTE_INK, {0.22f, 0.75f}, {0.96f, 0.83f},
+  Label(packEnd, "Note", engine::Tr("All 100 levels solved."), TEXT_BODY, NOTE_INK, {0.22f, 0.75f}, {0.96f, 0.83f},
         Text::Align::LEFT);
   complete.solvedAllText = &SolvedWell(packEnd, "SolvedAllText", {0.2f, 0.54f}, {0.8f, 0.72f});
   complete.packEnd.next = &Label(packEnd, "PackEndNext", "", TEXT_BODY, INK, {0.05f, 0.42f}, {0.95f, 0.53f});
   complete.packEnd.next->bold = true;
   complete.coinRewardedAllText = &CoinNote(packEnd, "CoinRewardedAllText", {0.3f, 0.28f}, {0.7f, 0.41f});
-  MakeButton(packEnd, "PackEndMenuButton", "Menu", {0.12f, 0.05f}, {0.47f, 0.215f}, BUTTON,
+  MakeButton(packEnd, "PackEndMenuButton", engine::Tr("Menu"), {0.12f, 0.05f}, {0.47f, 0.215f}, BUTTON,
              [&complete] { complete.MenuButtonClicked(); });
-  MakeButton(packEnd, "PackEndRestartButton", "Replay", {0.53f, 0.05f}, {0.88f, 0.215f}, BUTTON_BLUE,
+  MakeButton(packEnd, "PackEndRestartButton", engine::Tr("Replay"), {0.53f, 0.05f}, {0.88f, 0.215f}, BUTTON_BLUE,
              [&complete] { complete.RestartButtonClicked(); });
   // The day's puzzle: no next level, but the streak and a line to share.
   GameObject& daily = panel::Card(root, "DailyCompleteBox", BOX_SIZE, CARD);

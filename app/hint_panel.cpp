@@ -1,4 +1,5 @@
 #include "app/screens.h"
+#include "engine/catalogue.h"
 
 #include <algorithm>
 
@@ -62,29 +63,29 @@ void BuildHintPanel(Scene& scene, GameHintController& hint) {
   GameObject& box = panel::Card(root, "HintBox", BOX_SIZE, CARD);
   hint.hintBox = &box;
   Icon(box, "Bulb", "icon_hint", {0.28f, 0.81f}, {0.36f, 0.95f}, BUTTON);
-  Label(box, "Heading", "Stuck?", TEXT_HEADING, INK, {0.36f, 0.8f}, {0.72f, 0.95f}).bold = true;
+  Label(box, "Heading", engine::Tr("Stuck?"), TEXT_HEADING, INK, {0.36f, 0.8f}, {0.72f, 0.95f}).bold = true;
   CloseCross(box, "HintCloseButton", [&hint] { hint.CloseButtonClicked(); });
 
   GameObject& options = Element(box, "OptionsBox", {0, 0}, {1, 0.8f});
   hint.optionsBox = &options;
-  Label(options, "Prompt", "Light a stick to move, see the answer, or earn coins with a video.",
+  Label(options, "Prompt", engine::Tr("Light a stick to move, see the answer, or earn coins with a video."),
         TEXT_NOTE, panel::NOTE_INK, {0.06f, 0.72f}, {0.94f, 0.98f});
-  hint.clueButton = &OptionButton(options, "ShowClueButton", "Show a clue",
+  hint.clueButton = &OptionButton(options, "ShowClueButton", engine::Tr("Show a clue"),
                                   std::to_string(GameHintController::CLUE_PRICE), {0.05f, 0.08f}, {0.33f, 0.68f},
                                   BUTTON_BLUE, [&hint] { hint.ClueButtonClicked(); });
   hint.clueButton->onRefused = [&hint] { hint.ClueButtonRefused(); };
   hint.cluePrice = hint.clueButton->gameObject().Find("Price");
   // Once bought, the clue is free again for the rest of the level: the button says where it is.
-  hint.clueOnBoard = &Label(hint.clueButton->gameObject(), "ClueOnBoard", "On the board", TEXT_SMALL + 4,
+  hint.clueOnBoard = &Label(hint.clueButton->gameObject(), "ClueOnBoard", engine::Tr("On the board"), TEXT_SMALL + 4,
                             hint.clueButton->gameObject().Find("Caption")->GetComponent<Text>()->color, {0.05f, 0.12f},
                             {0.95f, 0.5f}).gameObject();
   hint.clueOnBoard->SetActive(false);
-  hint.showButton = &OptionButton(options, "ShowAnswerButton", "Show answer",
+  hint.showButton = &OptionButton(options, "ShowAnswerButton", engine::Tr("Show answer"),
                                   std::to_string(GameHintController::HINT_PRICE), {0.36f, 0.08f}, {0.64f, 0.68f},
                                   BUTTON, [&hint] { hint.ShowButtonClicked(); });
   hint.showButton->startsFocused = true;
   hint.showButton->onRefused = [&hint] { hint.ShowButtonRefused(); };
-  hint.watchButton = &OptionButton(options, "WatchAdButton", "Watch a video",
+  hint.watchButton = &OptionButton(options, "WatchAdButton", engine::Tr("Watch a video"),
                                    "+" + std::to_string(GameHintController::AD_REWARD), {0.67f, 0.08f},
                                    {0.95f, 0.68f}, GOOD, [&hint] { hint.WatchButtonClicked(); });
   // Under the box, clear of the buttons it speaks about.
@@ -92,23 +93,23 @@ void BuildHintPanel(Scene& scene, GameHintController& hint) {
 
   GameObject& answer = Element(box, "AnswerBox", {0, 0}, {1, 0.8f});
   hint.answerBox = &answer;
-  Label(answer, "Prompt", "Make the board read", TEXT_BODY, panel::NOTE_INK, {0.08f, 0.76f}, {0.92f, 0.96f});
+  Label(answer, "Prompt", engine::Tr("Make the board read"), TEXT_BODY, panel::NOTE_INK, {0.08f, 0.76f}, {0.92f, 0.96f});
   GameObject& well = Element(answer, "Well", {0.08f, 0.24f}, {0.92f, 0.74f});
   AddImage(well, panel::INSET, "panel", 32);
   hint.answerText = &Label(well, "AnswerText", "", TEXT_DISPLAY, INK, {0, 0}, {1, 1});
   hint.answerText->bold = true;
-  Label(answer, "Note", "Free again for the rest of this level.", TEXT_SMALL + 4, panel::NOTE_INK, {0.08f, 0.05f},
+  Label(answer, "Note", engine::Tr("Free again for the rest of this level."), TEXT_SMALL + 4, panel::NOTE_INK, {0.08f, 0.05f},
         {0.92f, 0.2f});
 
   GameObject& reward = panel::Card(root, "RewardBox", BOX_SIZE, CARD);
   hint.rewardBox = &reward;
-  Label(reward, "Heading", "Thanks for watching!", TEXT_LARGE - 6, INK, {0.06f, 0.78f}, {0.94f, 0.94f}).bold = true;
+  Label(reward, "Heading", engine::Tr("Thanks for watching!"), TEXT_LARGE - 6, INK, {0.06f, 0.78f}, {0.94f, 0.94f}).bold = true;
   Icon(reward, "CoinIcon", "coin", {0.3f, 0.38f}, {0.5f, 0.74f});
   Label(reward, "Amount", "+" + std::to_string(GameHintController::AD_REWARD), TEXT_DISPLAY, panel::COIN_INK, {0.5f, 0.36f},
         {0.8f, 0.76f}, Text::Align::LEFT)
       .bold = true;
-  Label(reward, "Note", "coins added to your purse", TEXT_BODY, panel::NOTE_INK, {0.1f, 0.26f}, {0.9f, 0.37f});
-  GameObject& great = MakeButton(reward, "HintRewardCloseButton", "Great", {0.32f, 0.06f}, {0.68f, 0.23f}, BUTTON,
+  Label(reward, "Note", engine::TrN("coin added to your purse", "coins added to your purse", GameHintController::AD_REWARD), TEXT_BODY, panel::NOTE_INK, {0.1f, 0.26f}, {0.9f, 0.37f});
+  GameObject& great = MakeButton(reward, "HintRewardCloseButton", engine::Tr("Great"), {0.32f, 0.06f}, {0.68f, 0.23f}, BUTTON,
                                  [&hint] { hint.CloseButtonClicked(); }).gameObject();
   panel::TouchPad(great, {THUMB * 2, THUMB * 0.8f});
 

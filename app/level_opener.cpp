@@ -1,4 +1,5 @@
 #include "app/level_opener.h"
+#include "engine/catalogue.h"
 
 #include "data/xml_controller.h"
 #include "engine/log.h"
@@ -37,7 +38,7 @@ void LevelOpener::Start() {
   }
   main.currentPack = choice.pack - 1;
   if (!main.xmlController->LoadLevels(main.currentPack)) {
-    notice->text = "Pack " + std::to_string(choice.pack) + " could not be opened.";
+    notice->text = engine::Fill(engine::Tr("Pack {n} could not be opened."), choice.pack);
     return;
   }
   main.startController->panel->SetActive(false);

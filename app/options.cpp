@@ -50,6 +50,8 @@ std::string Usage() {
          "  --date YYYY-MM-DD play as if the clock's date were this day (the time of day stays)\n"
          "  --safe-area L,T,R,B  keep controls L, T, R and B window pixels in from the left, top, right\n"
          "                    and bottom edges, as on a phone with a notch (default 0,0,0,0)\n"
+         "  --language CODE   show the game in this language (en, de, es, fr, it, pt_BR, ru) instead of\n"
+         "                    the one the locale asks for\n"
          "  --help            show this text\n";
 }
 
@@ -66,8 +68,8 @@ std::variant<Options, std::string> ParseOptions(std::span<const char* const> arg
       continue;
     }
     const bool takesValue = flag == "--size" || flag == "--data-dir" || flag == "--assets" || flag == "--frames" ||
-                            flag == "--screenshot" || flag == "--script" || flag == "--level" || flag == "--seed" || flag == "--date" ||
-                            flag == "--renderer" || flag == "--safe-area";
+                            flag == "--screenshot" || flag == "--script" || flag == "--level" || flag == "--seed" ||
+                            flag == "--renderer" || flag == "--safe-area" || flag == "--language" || flag == "--date";
     if (!takesValue) return "unknown option: " + std::string(flag);
     if (i + 1 >= args.size()) return std::string(flag) + " needs a value";
     const std::string_view value = args[++i];
@@ -110,6 +112,10 @@ std::variant<Options, std::string> ParseOptions(std::span<const char* const> arg
       options.dataDir = std::filesystem::path(value);
     } else if (flag == "--assets") {
       options.assets = std::filesystem::path(value);
+    } else if (flag == "--language") {
+      if (value.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_-") != std::string_view::npos)
+        return bad;
+      options.language = std::string(value);
     } else if (flag == "--screenshot") {
       options.screenshot = std::string(value);
     } else {

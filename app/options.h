@@ -27,6 +27,7 @@ struct Options {
   std::optional<LevelChoice> level;
   std::optional<unsigned> seed;
   std::optional<daily::Date> date;  // the day the game believes it is, in place of the clock's
+  std::optional<std::string> language;  // a catalogue's code such as "de" or "pt_BR", or "en"
   // Window pixels kept clear at the left, top, right and bottom edges, as a phone's notch asks.
   std::array<int, 4> safeArea{};
   bool help = false;

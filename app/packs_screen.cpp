@@ -1,4 +1,5 @@
 #include "app/screens.h"
+#include "engine/catalogue.h"
 
 #include "app/arrange_kit.h"
 #include "app/ui_kit.h"
@@ -30,8 +31,8 @@ GameObject& PackButtonTemplate(Scene& scene) {
   pack.packText = &Label(root, "PackText", "PACK - 01", TEXT_HEADING, INK, {0.17f, 0.45f}, {0.7f, 0.92f},
                          Text::Align::LEFT);
   pack.packText->bold = true;
-  pack.packText->wrap = false;  // on a narrow list the name runs on rather than breaking over "100 levels"
-  Label(root, "Size", "100 levels", TEXT_BODY, INK_MUTED, {0.17f, 0.14f}, {0.7f, 0.45f}, Text::Align::LEFT);
+  pack.packText->wrap = false;  // on a narrow list the name runs on rather than breaking over engine::Tr("100 levels")
+  Label(root, "Size", engine::Tr("100 levels"), TEXT_BODY, INK_MUTED, {0.17f, 0.14f}, {0.7f, 0.45f}, Text::Align::LEFT);
   pack.progressText = &Label(root, "ProgressText", "0%", TEXT_HEADING, GOOD, {0.62f, 0.1f}, {0.94f, 0.96f},
                              Text::Align::RIGHT);
   pack.progressText->bold = true;
@@ -103,9 +104,9 @@ void BuildPacksScreen(Scene& scene, MainManager& main) {
   packs.rewardButton = &KeepShape(IconButton(column, "RewardButton", "icon_gift", {0.2f, 0.66f}, {0.8f, 0.78f}, BUTTON,
                                              [&packs] { packs.RewardButtonClicked(); }).gameObject());
   Reach(*stacked(*packs.rewardButton, SIDEBAR_BUTTON, SIDEBAR_TOP + 2 * SIDEBAR_PITCH));
-  ArrangeText(Label(*packs.rewardButton, "Caption", "Daily", TEXT_SMALL, WHITE, {-0.2f, -0.45f}, {1.2f, -0.05f}),
+  ArrangeText(Label(*packs.rewardButton, "Caption", engine::Tr("Daily"), TEXT_SMALL, WHITE, {-0.2f, -0.45f}, {1.2f, -0.05f}),
               TEXT_BODY);
-  Text& tomorrow = Label(column, "NextRewardNote", "Next gift\ntomorrow", TEXT_SMALL, MUTED, {0, 0.64f}, {1, 0.8f});
+  Text& tomorrow = Label(column, "NextRewardNote", engine::Tr("Next gift\ntomorrow"), TEXT_SMALL, MUTED, {0, 0.64f}, {1, 0.8f});
   tomorrow.wrap = false;  // a column narrower than "tomorrow" lets it run over its edges rather than break it
   // Upright the column is narrower than the words: they start at its edge and run on beside it.
   tomorrow.gameObject().AddComponent<Arrangement>().arrange = [&tomorrow] {

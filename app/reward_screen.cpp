@@ -1,4 +1,5 @@
 #include "app/screens.h"
+#include "engine/catalogue.h"
 
 #include "app/arrange_kit.h"
 #include "app/ui_kit.h"
@@ -20,8 +21,8 @@ void BuildRewardPanels(Scene& scene, MainManager& main) {
   GameObject& options = Screen(scene.canvas(), "RewardPanel", VEIL);
   reward.optionsPanel = &options;
   GameObject& safe = InsetBySafeArea(Element(options, "Safe", {0, 0}, {1, 1}));
-  Label(safe, "Heading", "Daily reward", TEXT_HEADING, WHITE, {0.15f, 0.82f}, {0.85f, 0.95f}).bold = true;
-  Label(safe, "Hint", "Pick a card to win coins", TEXT_BODY, MUTED, {0.15f, 0.74f}, {0.85f, 0.82f});
+  Label(safe, "Heading", engine::Tr("Daily reward"), TEXT_HEADING, WHITE, {0.15f, 0.82f}, {0.85f, 0.95f}).bold = true;
+  Label(safe, "Hint", engine::Tr("Pick a card to win coins"), TEXT_BODY, MUTED, {0.15f, 0.74f}, {0.85f, 0.82f});
   // Just over the packs sidebar's settings button, which the dimmed screen still shows; upright over its stack.
   GameObject& back = KeepShape(IconButton(safe, "RewardBackButton", "icon_back", {0.024f, 0.86f}, {0.096f, 0.98f},
                                           BUTTON_BLUE, [&reward] { reward.BackButtonClicked(); }).gameObject());
@@ -58,11 +59,11 @@ void BuildRewardPanels(Scene& scene, MainManager& main) {
   box.localScale = {0, 0, 1};
   AddImage(box, CARD, "panel", 32);
   reward.rewardBox = &box;
-  Label(box, "Heading", "Daily reward", TEXT_HEADING, INK, {0.05f, 0.8f}, {0.95f, 0.96f}).bold = true;
+  Label(box, "Heading", engine::Tr("Daily reward"), TEXT_HEADING, INK, {0.05f, 0.8f}, {0.95f, 0.96f}).bold = true;
   Icon(box, "Coin", "coin", {0.3f, 0.5f}, {0.7f, 0.8f});
   reward.rewardText = &Label(box, "RewardText", "", TEXT_BUTTON, INK, {0.05f, 0.24f}, {0.95f, 0.5f});
   reward.rewardText->bold = true;
-  Reach(MakeButton(box, "RewardCloseButton", "Collect", {0.22f, 0.05f}, {0.78f, 0.2f}, BUTTON,
+  Reach(MakeButton(box, "RewardCloseButton", engine::Tr("Collect"), {0.22f, 0.05f}, {0.78f, 0.2f}, BUTTON,
                    [&reward] { reward.BackButtonClicked(); }).gameObject());
   GameObject& stars = Element(result, "Stars", {0.5f, 0.62f}, {0.5f, 0.62f});
   stars.SetActive(false);

@@ -149,8 +149,9 @@ void BuildScene(Scene& scene, const std::optional<LevelChoice>& openLevel) {
     LevelOpener& opener = Service<LevelOpener>(managers, "LevelOpener");
     opener.mainManager = &main;
     opener.choice = *openLevel;
-    opener.notice = &kit::Label(*main.startController->panel, "Notice", "", kit::TEXT_BODY, kit::WARNING, {0.1f, 0.05f},
-                                {0.9f, 0.15f});
+    GameObject& title = *main.startController->panel->Find("Safe");
+    opener.notice = &kit::Label(title, "Notice", "", kit::TEXT_BODY, kit::WARNING, {0.1f, 0.05f}, {0.9f, 0.15f});
+    kit::Arrange(opener.notice->gameObject(), kit::Placement({0.05f, 0.3f}, {0.95f, 0.36f}));  // clear of Privacy
   }
 }
 

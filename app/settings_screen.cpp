@@ -1,4 +1,5 @@
 #include "app/screens.h"
+#include "engine/catalogue.h"
 
 #include "app/arrange_kit.h"
 #include "app/ui_kit.h"
@@ -19,18 +20,18 @@ void BuildSettingsPanel(Scene& scene, MainManager& main) {
   KeepInSafeArea(box);
   AddImage(box, CARD, "panel", 32);
   Icon(box, "Gear", "icon_gear", {0.08f, 0.85f}, {0.2f, 0.95f}, BUTTON_BLUE);
-  Label(box, "Heading", "Settings", TEXT_HEADING, INK, {0.2f, 0.84f}, {0.8f, 0.96f}).bold = true;
-  settings.musicCheck = &MakeSwitch(box, "MusicButton", "Music", "icon_music", {0.08f, 0.63f}, {0.92f, 0.78f},
+  Label(box, "Heading", engine::Tr("Settings"), TEXT_HEADING, INK, {0.2f, 0.84f}, {0.8f, 0.96f}).bold = true;
+  settings.musicCheck = &MakeSwitch(box, "MusicButton", engine::Tr("Music"), "icon_music", {0.08f, 0.63f}, {0.92f, 0.78f},
                                     [&settings] { settings.MusicButtonClicked(); }).check;
-  settings.soundCheck = &MakeSwitch(box, "SoundButton", "Sound", "icon_sound", {0.08f, 0.45f}, {0.92f, 0.6f},
+  settings.soundCheck = &MakeSwitch(box, "SoundButton", engine::Tr("Sound"), "icon_sound", {0.08f, 0.45f}, {0.92f, 0.6f},
                                     [&settings] { settings.SoundButtonClicked(); }).check;
   GameObject& rate = MakeButton(box, "RateButton", "", {0.08f, 0.25f}, {0.92f, 0.4f}, BUTTON,
                                 [&settings] { settings.RateButtonClicked(); }).gameObject();
   for (const char* row : {"MusicButton", "SoundButton"}) Reach(*box.Find(row));
   Reach(rate);
   Icon(rate, "Icon", "star", {0.06f, 0.2f}, {0.2f, 0.86f}, INK);  // ink, as the kit gives the pale yellow
-  Label(rate, "Caption", "Rate the game", TEXT_BUTTON, INK, {0.22f, 0.08f}, {0.95f, 1}, Text::Align::LEFT).bold = true;
-  Reach(MakeButton(box, "SettingsBackButton", "Back", {0.25f, 0.06f}, {0.75f, 0.2f}, BUTTON_BLUE,
+  Label(rate, "Caption", engine::Tr("Rate the game"), TEXT_BUTTON, INK, {0.22f, 0.08f}, {0.95f, 1}, Text::Align::LEFT).bold = true;
+  Reach(MakeButton(box, "SettingsBackButton", engine::Tr("Back"), {0.25f, 0.06f}, {0.75f, 0.2f}, BUTTON_BLUE,
                    [&settings] { settings.BackButtonClicked(); }).gameObject());
 }
 

@@ -1,4 +1,5 @@
 #include "app/arrange_kit.h"
+#include "engine/catalogue.h"
 #include "app/screens.h"
 #include "app/ui_kit.h"
 #include "menus/main_manager.h"
@@ -17,11 +18,11 @@ void BuildTitle(Scene& scene, MainManager& main) {
   Text& name = Label(safe, "GameTitle", "stickfix", TEXT_TITLE, WHITE, {0.1f, 0.44f}, {0.9f, 0.65f});
   name.bold = true;
   Arrange(name.gameObject(), Placement({0.05f, 0.5f}, {0.95f, 0.64f}));
-  Text& tagline = Label(safe, "Tagline", "Move a matchstick. Fix the sum.", TEXT_BODY, MUTED, {0.1f, 0.36f},
+  Text& tagline = Label(safe, "Tagline", engine::Tr("Move a matchstick. Fix the sum."), TEXT_BODY, MUTED, {0.1f, 0.36f},
                         {0.9f, 0.45f});
   Arrange(tagline.gameObject(), Placement({0.08f, 0.42f}, {0.92f, 0.5f}));
   ArrangeText(tagline, TEXT_LARGE);
-  Button& play = MakeButton(safe, "StartButton", "Play", {0.39f, 0.14f}, {0.61f, 0.28f}, BUTTON,
+  Button& play = MakeButton(safe, "StartButton", engine::Tr("Play"), {0.39f, 0.14f}, {0.61f, 0.28f}, BUTTON,
                             [&start] { start.StartButtonClicked(); });
   play.startsFocused = true;
   KeepShape(play.gameObject());
@@ -33,7 +34,7 @@ void BuildTitle(Scene& scene, MainManager& main) {
   Arrange(privacy, Placement({1, 0}, {1, 0}, {440, 190}, {-50, 50}));
   Reach(privacy);
   Icon(privacy, "Icon", "icon_privacy", {0.06f, 0.22f}, {0.3f, 0.86f});
-  ArrangeText(Label(privacy, "Caption", "Privacy", TEXT_SMALL, WHITE, {0.3f, 0.08f}, {0.94f, 1}), TEXT_BODY).bold = true;
+  ArrangeText(Label(privacy, "Caption", engine::Tr("Privacy"), TEXT_SMALL, WHITE, {0.3f, 0.08f}, {0.94f, 1}), TEXT_BODY).bold = true;
   start.panel = &panel;
 }
 

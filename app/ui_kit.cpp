@@ -1,4 +1,5 @@
 #include "app/ui_kit.h"
+#include "engine/catalogue.h"
 
 #include "app/arrange_kit.h"
 
@@ -130,8 +131,8 @@ Switch MakeSwitch(GameObject& parent, const std::string& name, const std::string
     Icon(side, "Knob", "circle", {knobAt, 0.1f}, {knobAt + 0.38f, 0.9f}, WHITE);
     return &side;
   };
-  face("Off", SWITCH_OFF, "OFF", INK, 0.03f);
-  GameObject& on = *face("On", GOOD, "ON", INK, 0.59f);
+  face("Off", SWITCH_OFF, engine::Tr("OFF"), INK, 0.03f);
+  GameObject& on = *face("On", GOOD, engine::Tr("ON"), INK, 0.59f);
   return {button, on};
 }
 

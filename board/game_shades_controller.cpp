@@ -1,4 +1,5 @@
 #include "board/game_shades_controller.h"
+#include "engine/catalogue.h"
 
 #include "board/move_showing.h"
 #include "board/rules/clue.h"
@@ -53,8 +54,8 @@ void GameShadesController::SetContent() {
   UpdateMovesText();
   restartButton->SetActive(false);
   if (const Level* level = CurrentLevel()) {
-    if (level->move == 1) instructionText->text = "Move one stick to fix the equation";
-    if (level->move == 2) instructionText->text = "Move two sticks to fix the equation";
+    if (level->move == 1) instructionText->text = engine::Tr("Move one stick to fix the equation");
+    if (level->move == 2) instructionText->text = engine::Tr("Move two sticks to fix the equation");
   }
   SetSticks();
   LightClue();
@@ -278,5 +279,6 @@ void GameShadesController::UpdateMovesText() {
   const Level* level = CurrentLevel();
   const int allowed = level ? level->move : 0;
   restartButton->SetActive(move >= 1 && move < allowed);
-  movesText->text = "Moves: " + std::to_string(move) + " / " + std::to_string(allowed);
+  movesText->text = engine::Fill(engine::Fill(engine::Tr("Moves: {made} / {allowed}"), "made", std::to_string(move)), "allowed",
+                                 std::to_string(allowed));
 }

@@ -1,4 +1,5 @@
 #include "engine/ads.h"
+#include "engine/catalogue.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,7 +66,7 @@ void AdsNetwork::Show(const std::string& placementId) {
   videoLeft_ = videoSeconds;
   if (card) card->SetActive(true);
   if (closeButton) closeButton->SetActive(placement.closable);
-  if (tagText) tagText->text = testMode_ ? "Test advertisement" : "Advertisement";
+  if (tagText) tagText->text = testMode_ ? Tr("Test advertisement") : Tr("Advertisement");
   ShowCountdown();
   Queue([placementId](AdsListener& l) { l.OnAdsDidStart(placementId); });
 }

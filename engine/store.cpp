@@ -1,4 +1,5 @@
 #include "engine/store.h"
+#include "engine/catalogue.h"
 
 #include <algorithm>
 #include <iterator>
@@ -66,7 +67,7 @@ void FileStore::Open() {
   if (auto error = disk_.CreateFolder(folder_)) {
     Log("store: cannot create the folder " + Quoted(folder_) + " (" + error.message() +
         "); nothing will be saved this run");
-    return StopSaving("its folder cannot be made");
+    return StopSaving(TrLater("its folder cannot be made"));
   }
   if (auto error = disk_.TakeLock(folder_, lock_)) {
     shared_ = true;
@@ -74,11 +75,11 @@ void FileStore::Open() {
       heldByAnother_ = true;
       Log("store: another run of the game is using " + Quoted(folder_) +
           "; this one starts from its last save and saves nothing");
-      StopSaving("the game is open in another window");
+      StopSaving(TrLater("the game is open in another window"));
     } else {
       Log("store: cannot lock " + Quoted(folder_) + " (" + error.message() +
           "), so another run may be using it; this one starts from its last save and saves nothing");
-      StopSaving("its folder cannot be locked");
+      StopSaving(TrLater("its folder cannot be locked"));
     }
   }
   std::vector<std::string> names;
@@ -151,7 +152,7 @@ void FileStore::KeepAside(const std::vector<std::string>& names, const std::stri
   if (auto error = disk_.Rename(file, aside)) {
     Log("store: " + Quoted(file) + " " + fault + " and cannot be set aside (" + error.message() +
         "); starting empty, nothing will be saved this run");
-    return StopSaving("its damaged save file cannot be set aside");
+    return StopSaving(TrLater("its damaged save file cannot be set aside"));
   }
   Log("store: " + Quoted(file) + " " + fault + "; kept as " + Quoted(aside) + ", starting empty");
 }
@@ -166,7 +167,7 @@ void FileStore::KeepCopy(const std::vector<std::string>& names, const std::strin
     if (error != std::errc::file_exists) disk_.Remove(copy);
     Log("store: cannot keep a copy of " + Quoted(file) + " as " + Quoted(copy) + " (" + error.message() +
         "); nothing will be saved this run, so the file stays as it is");
-    return StopSaving("its damaged save file cannot be copied");
+    return StopSaving(TrLater("its damaged save file cannot be copied"));
   }
   disk_.SyncFolder(folder_);
   Log("store: " + Quoted(file) + " is kept as " + Quoted(copy) + " before its next save");

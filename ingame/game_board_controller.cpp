@@ -1,4 +1,5 @@
 #include "ingame/game_board_controller.h"
+#include "engine/catalogue.h"
 
 #include "board/game_shades_controller.h"
 #include "data/save_variables.h"
@@ -49,7 +50,8 @@ engine::Sequence GameBoardController::ShowTopbar() {
 }
 
 void GameBoardController::SetContent() {
-  levelText->text = mainManager->dailyLevel ? "Daily puzzle" : "Level " + std::to_string(mainManager->currentLevel + 1);
+  levelText->text = mainManager->dailyLevel ? engine::Tr("Daily puzzle")
+                                             : engine::Fill(engine::Tr("Level {n}"), mainManager->currentLevel + 1);
   coinText->text = std::to_string(SaveVariables::instance->coins);
 }
 

@@ -1,4 +1,5 @@
 #include "ingame/game_complete_controller.h"
+#include "engine/catalogue.h"
 
 #include <string>
 
@@ -67,16 +68,16 @@ void GameCompleteController::SayPackEnd() {
     packEnd.symbol->sprite = packEnd.looks[pack].icon;
     packEnd.stars->color = packEnd.looks[pack].colour;
   }
-  packEnd.heading->text = "Pack " + std::to_string(pack + 1) + " complete!";
+  packEnd.heading->text = engine::Fill(engine::Tr("Pack {n} complete!"), pack + 1);
   // The next pack that still has levels to solve, after this one and then from the first.
   for (int step = 1; step < MainPacksController::PACKS_COUNT; ++step) {
     const int other = (pack + step) % MainPacksController::PACKS_COUNT;
     if (MainPacksController::PackProgress(other) < MainLevelsController::LEVELS_PER_PACK) {
-      packEnd.next->text = "Next: Pack " + std::to_string(other + 1);
+      packEnd.next->text = engine::Fill(engine::Tr("Next: Pack {n}"), other + 1);
       return;
     }
   }
-  packEnd.next->text = "Every pack solved: you have finished the whole game!";
+  packEnd.next->text = engine::Tr("Every pack solved: you have finished the whole game!");
 }
 
 void GameCompleteController::Leave() {

@@ -1,4 +1,5 @@
 #include "ingame/game_hint_controller.h"
+#include "engine/catalogue.h"
 
 #include "board/game_shades_controller.h"
 #include "data/save_variables.h"
@@ -70,7 +71,7 @@ void GameHintController::ShowButtonClicked() {
   isHintShown = true;
 }
 
-void GameHintController::ShowButtonRefused() { coinsNote->Show("You need " + std::to_string(HINT_PRICE) + " coins"); }
+void GameHintController::ShowButtonRefused() { coinsNote->Show(engine::TrN("You need {n} coin", "You need {n} coins", HINT_PRICE)); }
 
 void GameHintController::ClueButtonClicked() {
   GameShadesController& board = *mainManager->gameShadesController;
@@ -87,7 +88,7 @@ void GameHintController::ClueButtonClicked() {
 }
 
 void GameHintController::ClueButtonRefused() {
-  if (SaveVariables::instance->coins < CLUE_PRICE) coinsNote->Show("You need " + std::to_string(CLUE_PRICE) + " coins");
+  if (SaveVariables::instance->coins < CLUE_PRICE) coinsNote->Show(engine::TrN("You need {n} coin", "You need {n} coins", CLUE_PRICE));
 }
 
 void GameHintController::WatchButtonClicked() {

@@ -1,4 +1,5 @@
 #include "menus/main_levels_controller.h"
+#include "engine/catalogue.h"
 
 #include <algorithm>
 #include <cmath>
@@ -125,7 +126,7 @@ void MainLevelsController::SelectLevel(int level) {
 
 void MainLevelsController::ShowLockNote(int level) {
   const int next = MainPacksController::PackProgress(mainManager->currentPack);
-  lockNote->Show("Solve level " + std::to_string(next + 1) + " first");
+  lockNote->Show(engine::Fill(engine::Tr("Solve level {n} first"), next + 1));
   if (const auto* pressed = levelsContent->Find("Level" + std::to_string(level + 1)); pressed && placeLockNote)
     placeLockNote(*pressed);
 }

@@ -1,4 +1,5 @@
 #include "menus/main_packs_controller.h"
+#include "engine/catalogue.h"
 
 #include <chrono>
 #include <vector>
@@ -167,7 +168,9 @@ void MainPacksController::SelectPack(int pack) {
 }
 
 void MainPacksController::ShowLockNote(int pack) {
-  lockNote->Show("Solve " + std::to_string(PROGRESS_TO_OPEN_NEXT) + " levels of " + PackTitle(pack - 1) + " to open it");
+  lockNote->Show(engine::Fill(engine::TrN("Solve {n} level of {pack} to open it", "Solve {n} levels of {pack} to open it",
+                                           PROGRESS_TO_OPEN_NEXT),
+                              "pack", PackTitle(pack - 1)));
   if (const auto* pressed = packsContent->Find("Pack" + std::to_string(pack + 1)); pressed && placeLockNote)
     placeLockNote(*pressed);
 }

@@ -1,4 +1,5 @@
 #include "menus/main_reward_controller.h"
+#include "engine/catalogue.h"
 
 #include "data/save_variables.h"
 #include "engine/scene.h"
@@ -47,7 +48,7 @@ engine::Sequence MainRewardController::Claim() {
   const int amount = scene().platforms().random.Range(MIN_COINS, MAX_COINS_EXCLUDED);
   if (picked_ >= 0 && picked_ < static_cast<int>(rewardCards.size())) rewardCards[picked_]->ShowPrize(amount);
   SaveVariables::instance->ClaimDailyRewards(amount);
-  rewardText->text = "You obtained\n" + std::to_string(amount) + " coins";
+  rewardText->text = engine::TrN("You obtained\n{n} coin", "You obtained\n{n} coins", amount);
   stars->gameObject().SetActive(true);
   stars->Play();
   co_await engine::PopIn(rewardBox->localScale, rewardedImage, {0, 0, 0, 0.5f});

@@ -1,9 +1,12 @@
 #include "menus/pack_button.h"
+#include "engine/catalogue.h"
 
 #include "engine/ui.h"
 #include "menus/main_packs_controller.h"
 
-std::string PackTitle(int pack) { return "PACK - " + std::string(pack <= 8 ? "0" : "") + std::to_string(pack + 1); }
+std::string PackTitle(int pack) {
+  return engine::Fill(engine::Tr("PACK - {n}"), "n", std::string(pack <= 8 ? "0" : "") + std::to_string(pack + 1));
+}
 
 void PackButton::SetContent(MainPacksController* controller, int packId, int progress, bool locked) {
   id = packId;

@@ -4,7 +4,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 PACKAGES=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
           libpugixml-dev nlohmann-json3-dev libgtest-dev libbenchmark-dev libebur128-dev fonts-comfortaa
-          fonts-dejavu-core desktop-file-utils appstream)
+          fonts-dejavu-core desktop-file-utils appstream gettext)
 # Installs those of the named Debian packages that are missing (as root, or through sudo).
 install_missing() {
   local missing=() p

@@ -1,4 +1,5 @@
 #include "services/saving_notice.h"
+#include "engine/catalogue.h"
 
 #include <limits>
 
@@ -8,9 +9,9 @@
 namespace {
 
 #ifdef __EMSCRIPTEN__
-constexpr const char* AFTER_OTHER_WINDOW = "The other window has closed. Reload to keep playing here.";
+constexpr const char* AFTER_OTHER_WINDOW = engine::TrLater("The other window has closed. Reload to keep playing here.");
 #else
-constexpr const char* AFTER_OTHER_WINDOW = "The other window has closed. Restart the game to keep playing here.";
+constexpr const char* AFTER_OTHER_WINDOW = engine::TrLater("The other window has closed. Restart the game to keep playing here.");
 #endif
 
 }  // namespace
@@ -46,7 +47,8 @@ void SavingNotice::Update() {
 }
 
 std::string SavingNotice::Line() const {
-  if (otherWindowClosed) return AFTER_OTHER_WINDOW;
+  if (otherWindowClosed) return engine::Tr(AFTER_OTHER_WINDOW);
   const std::string reason = scene().platforms().store.NotSavingReason();
-  return reason.empty() ? "Progress could not be saved just now." : "Progress is not being saved: " + reason + ".";
+  return reason.empty() ? engine::Tr("Progress could not be saved just now.")
+                        : engine::Fill(engine::Tr("Progress is not being saved: {reason}."), "reason", engine::Tr(reason));
 }

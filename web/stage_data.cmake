@@ -1,7 +1,8 @@
 # The game's data as the page ships it: levels, pictures and settings as they are, every sound as OGG
-# (a tenth of the size), the Comfortaa fonts the desktop takes from the system. Not the window icon.
+# (a tenth of the size), the compiled translations, the Comfortaa fonts the desktop takes from the system.
+# Not the window icon.
 file(REMOVE_RECURSE "${STAGE}")
-file(COPY "${ASSETS}/Xml" "${ASSETS}/images" "${ASSETS}/settings.json" DESTINATION "${STAGE}")
+file(COPY "${ASSETS}/Xml" "${ASSETS}/images" "${ASSETS}/settings.json" "${LOCALE}" DESTINATION "${STAGE}")
 file(REMOVE "${STAGE}/images/icon.png")
 file(MAKE_DIRECTORY "${STAGE}/sounds" "${STAGE}/fonts")
 file(GLOB sounds "${ASSETS}/sounds/*.wav")

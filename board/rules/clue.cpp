@@ -25,7 +25,8 @@ std::optional<SlotRef> StickStillToMove(const std::vector<ClusterState>& questio
   const std::optional<RowDifference> left = Difference(now, answer);
   if (!answerMoves || !left || left->toEmpty.empty()) return std::nullopt;
   for (const SlotRef& stick : left->toEmpty)
-    if (std::ranges::find(answerMoves->toEmpty, stick) != answerMoves->toEmpty.end()) return stick;
+    if (std::find(answerMoves->toEmpty.begin(), answerMoves->toEmpty.end(), stick) != answerMoves->toEmpty.end())
+      return stick;
   return left->toEmpty.front();
 }
 

@@ -1,7 +1,9 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstdlib>
 
+#include "engine/language.h"
 #include "engine/sdl/frame_loop.h"
 #include "engine/sdl/host.h"
 #include "engine/sdl/window.h"
@@ -65,5 +67,12 @@ bool LeavePage() { return false; }
 bool OpenShareSheet(const std::string&) { return false; }
 
 void Vibrate(int) {}
+
+std::vector<std::string> PlayerLanguages() {
+  return LocaleLanguages([](const char* name) {
+    const char* value = std::getenv(name);
+    return std::string(value ? value : "");
+  });
+}
 
 }  // namespace engine::sdl

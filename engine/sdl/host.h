@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/disk.h"
 #include "engine/sdl/game.h"
@@ -32,5 +33,7 @@ bool LeavePage();
 bool OpenShareSheet(const std::string& text);
 // A short shake where the device has a motor for it.
 void Vibrate(int milliseconds);
+// The player's languages, most wanted first: the locale's on the desktop, the browser's own in a page.
+std::vector<std::string> PlayerLanguages();
 
 }  // namespace engine::sdl

@@ -4,6 +4,7 @@
 #include <emscripten/html5.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <utility>
 
@@ -122,6 +123,23 @@ bool OpenShareSheet(const std::string& text) {
 
 void Vibrate(int milliseconds) {
   EM_ASM({ if (navigator.vibrate) navigator.vibrate($0); }, milliseconds);
+}
+
+std::vector<std::string> PlayerLanguages() {
+  // The browser's list, joined by ':' as LANGUAGE is, copied out in two steps: its length, then its bytes.
+  const int size = EM_ASM_INT({
+    var wanted = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ""];
+    Module.stickfixLanguages = wanted.join(":");
+    return lengthBytesUTF8(Module.stickfixLanguages) + 1;
+  });
+  std::string list(static_cast<size_t>(std::clamp(size, 1, 4096)), '\0');
+  EM_ASM({ stringToUTF8(Module.stickfixLanguages, $0, $1); }, list.data(), static_cast<int>(list.size()));
+  list.resize(list.find('\0'));
+  std::vector<std::string> wishes;
+  std::istringstream words(list);
+  for (std::string one; std::getline(words, one, ':');)
+    if (!one.empty()) wishes.push_back(one);
+  return wishes;
 }
 
 }  // namespace engine::sdl

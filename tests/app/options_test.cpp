@@ -29,7 +29,8 @@ TEST(Options, NoFlagsGiveALandscapeWindowAndNoAutomation) {
 TEST(Options, EveryFlagIsRead) {
   const Options o = Parsed({"--size", "800x600", "--fullscreen", "--data-dir", "/tmp/saves", "--assets", "here",
                             "--frames", "30", "--screenshot", "out.png", "--script", "run.txt", "--level", "5:100",
-                            "--seed", "4294967295", "--renderer", "software", "--safe-area", "0,47,12,34", "--date", "2028-02-29"});
+                            "--seed", "4294967295", "--renderer", "software", "--safe-area", "0,47,12,34",
+                            "--language", "pt_BR", "--date", "2028-02-29"});
   EXPECT_EQ(o.date, (daily::Date{2028, 2, 29}));
   EXPECT_EQ(o.width, 800);
   EXPECT_TRUE(o.sizeGiven);
@@ -46,6 +47,7 @@ TEST(Options, EveryFlagIsRead) {
   EXPECT_EQ(o.level->level, 100);
   EXPECT_EQ(o.seed, 4294967295u);
   EXPECT_EQ(o.safeArea, (std::array<int, 4>{0, 47, 12, 34}));
+  EXPECT_EQ(o.language, "pt_BR");
 }
 
 TEST(Options, EitherRendererCanBeForced) {
@@ -72,7 +74,8 @@ TEST(Options, BadInputIsRefusedNamingTheFlag) {
       {"--level", "1:0"},    {"--level", "1:101"},  {"--level", "1"},       {"--level", "1:"},
       {"--level", "a:b"},    {"--seed", "-1"}, {"--date", "2027-02-29"}, {"--date", "2027-1-5"}, {"--date", ""},      {"--seed", "4294967296"}, {"--seed", ""},
       {"--assets", ""},      {"--screenshot"},      {"--script"},           {"--data-dir"},
-      {"--renderer", "gl"},  {"--renderer"},
+      {"--renderer", "gl"},  {"--renderer"},          {"--language"},         {"--language", ""},
+      {"--language", "../de"},
       {"--safe-area", "1,2,3"}, {"--safe-area", "1,2,3,4,5"}, {"--safe-area", "1,2,-3,4"}, {"--safe-area", "1,,3,4"},
       {"--safe-area", "1 2 3 4"}, {"--safe-area", "0,0,0,99999"}, {"--safe-area"},
   };
