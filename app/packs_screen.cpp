@@ -57,7 +57,7 @@ void DailyCard(GameObject& list, MainPacksController& packs) {
   GameObject& card = MakeButton(foot, "DailyButton", "", {0.2f, 0.1f}, {0.8f, 0.9f}, CARD,
                                 [&packs] { packs.DailyButtonClicked(); }).gameObject();
   Icon(card, "Icon", "icon_gift", {0.03f, 0.18f}, {0.15f, 0.86f}, BUTTON_BLUE);
-  Label(card, "Caption", "Daily puzzle", TEXT_HEADING, INK, {0.17f, 0.45f}, {0.95f, 0.92f}, Text::Align::LEFT).bold = true;
+  Label(card, "Caption", engine::Tr("Daily puzzle"), TEXT_HEADING, INK, {0.17f, 0.45f}, {0.95f, 0.92f}, Text::Align::LEFT).bold = true;
   packs.streakText = &Label(card, "StreakText", "", TEXT_BODY, GOOD, {0.17f, 0.1f}, {0.95f, 0.45f}, Text::Align::LEFT);
 }
 

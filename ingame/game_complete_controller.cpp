@@ -48,7 +48,7 @@ engine::Sequence GameCompleteController::Complete(engine::GameObject& box, engin
   SaveVariables& save = *SaveVariables::instance;
   const bool isCoinRewarded = &box == dailyBox ? save.SolveDailyPuzzle(save.Today())
                                                : save.CompleteLevel(mainManager->currentPack, mainManager->currentLevel);
-  if (dailyStreakText) dailyStreakText->text = "Day " + std::to_string(save.streak.InARow(save.Today())) + " in a row";
+  if (dailyStreakText) dailyStreakText->text = engine::Fill(engine::Tr("Day {n} in a row"), save.streak.InARow(save.Today()));
   // The player may have left inside the pause, to screens filled before the level was recorded.
   mainManager->mainLevelsController->Refresh();
   mainManager->mainPacksController->Refresh();
@@ -108,7 +108,7 @@ std::string GameCompleteController::ShareLine() const {
 void GameCompleteController::ShareButtonClicked() {
   PlayClick();
   const bool shared = scene().platforms().platform.Share(ShareLine());
-  if (shareNote) shareNote->text = shared ? "Shared" : "Nothing here can share it";
+  if (shareNote) shareNote->text = shared ? engine::Tr("Shared") : engine::Tr("Nothing here can share it");
 }
 
 void GameCompleteController::RestartButtonClicked() {

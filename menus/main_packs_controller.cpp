@@ -188,9 +188,9 @@ void MainPacksController::RewardButtonClicked() {
 
 std::string MainPacksController::StreakLine(const daily::Streak& streak, int today) {
   const int inARow = streak.InARow(today);
-  if (inARow == 0) return "Solve it to start a streak";
-  const std::string line = "Day " + std::to_string(inARow) + " in a row";
-  return streak.Solved(today) ? "Solved · " + line : line;
+  if (inARow == 0) return engine::Tr("Solve it to start a streak");
+  return engine::Fill(streak.Solved(today) ? engine::Tr("Solved today · day {n} in a row") : engine::Tr("Day {n} in a row"),
+                      inARow);
 }
 
 void MainPacksController::DailyButtonClicked() {
