@@ -113,10 +113,11 @@ void BuildCompletePanel(Scene& scene, GameCompleteController& complete) {
   complete.dailyBox = &daily;
   Label(daily, "Heading", engine::Tr("Solved!"), TEXT_BANNER, INK, {0.05f, 0.76f}, {0.95f, 0.95f}).bold = true;
   complete.solvedDailyText = &SolvedWell(daily, "SolvedDailyText", {0.2f, 0.56f}, {0.8f, 0.74f});
-  complete.dailyStreakText = &Label(daily, "DailyStreakText", "", TEXT_HEADING, INK, {0.05f, 0.41f}, {0.62f, 0.54f},
+  complete.dailyStreakText = &Label(daily, "DailyStreakText", "", TEXT_BODY, GOOD, {0.05f, 0.42f}, {0.64f, 0.53f},
                                     Text::Align::RIGHT);
   complete.dailyStreakText->bold = true;
-  complete.coinRewardedDailyText = &CoinNote(daily, "CoinRewardedDailyText", {0.6f, 0.41f}, {0.95f, 0.54f});
+  complete.dailyStreakText->wrap = false;
+  complete.coinRewardedDailyText = &CoinNote(daily, "CoinRewardedDailyText", {0.62f, 0.41f}, {0.92f, 0.54f});
   complete.shareNote = &Label(daily, "ShareNote", "", TEXT_BODY, NOTE_INK, {0.05f, 0.29f}, {0.95f, 0.39f});
   MakeButton(daily, "DailyMenuButton", engine::Tr("Menu"), {0.05f, 0.07f}, {0.47f, 0.27f}, BUTTON_BLUE,
              [&complete] { complete.MenuButtonClicked(); });
