@@ -108,6 +108,24 @@ void BuildCompletePanel(Scene& scene, GameCompleteController& complete) {
              [&complete] { complete.MenuButtonClicked(); });
   MakeButton(packEnd, "PackEndRestartButton", engine::Tr("Replay"), {0.53f, 0.05f}, {0.88f, 0.215f}, BUTTON_BLUE,
              [&complete] { complete.RestartButtonClicked(); });
+  // The day's puzzle: no next level, but the streak and a line to share.
+  GameObject& daily = panel::Card(root, "DailyCompleteBox", BOX_SIZE, CARD);
+  complete.dailyBox = &daily;
+  Label(daily, "Heading", engine::Tr("Solved!"), TEXT_BANNER, INK, {0.05f, 0.76f}, {0.95f, 0.95f}).bold = true;
+  complete.solvedDailyText = &SolvedWell(daily, "SolvedDailyText", {0.2f, 0.56f}, {0.8f, 0.74f});
+  complete.dailyStreakText = &Label(daily, "DailyStreakText", "", TEXT_BODY, GOOD, {0.05f, 0.42f}, {0.64f, 0.53f},
+                                    Text::Align::RIGHT);
+  complete.dailyStreakText->bold = true;
+  complete.dailyStreakText->wrap = false;
+  complete.coinRewardedDailyText = &CoinNote(daily, "CoinRewardedDailyText", {0.62f, 0.41f}, {0.92f, 0.54f});
+  complete.shareNote = &Label(daily, "ShareNote", "", TEXT_BODY, NOTE_INK, {0.05f, 0.29f}, {0.95f, 0.39f});
+  MakeButton(daily, "DailyMenuButton", engine::Tr("Menu"), {0.05f, 0.07f}, {0.47f, 0.27f}, BUTTON_BLUE,
+             [&complete] { complete.MenuButtonClicked(); });
+  MakeButton(daily, "ShareButton", engine::Tr("Share"), {0.53f, 0.07f}, {0.95f, 0.27f}, BUTTON,
+             [&complete] { complete.ShareButtonClicked(); })
+      .startsFocused = true;
+  ArrangeBox(daily, BOX_SIZE, complete.stars->gameObject());
+
   if (const GameObject* packButton = scene.FindTemplate("Menus/Pack Button"))
     complete.packEnd.looks = packButton->GetComponent<PackButton>()->looks;
   ArrangeBox(packEnd, PACK_END_SIZE, complete.packEnd.stars->gameObject());

@@ -68,6 +68,8 @@ int main(int argc, char** argv) {
   if (options.screenshot) settings.screenshot = *options.screenshot;
   if (options.script) settings.script = *options.script;
   settings.seed = options.seed;
+  if (options.date)
+    settings.date = std::chrono::local_days{std::chrono::days{daily::DayNumber(*options.date)}};
   const auto& [left, top, right, bottom] = options.safeArea;
   settings.safeArea = {static_cast<float>(left), static_cast<float>(top), static_cast<float>(right),
                        static_cast<float>(bottom)};

@@ -48,6 +48,7 @@ std::string Usage() {
          "  --screenshot FILE write the last frame to FILE (PNG) on exit\n"
          "  --script FILE     play the automation script FILE, then quit\n"
          "  --seed N          seed the random source with N\n"
+         "  --date YYYY-MM-DD play as if the clock's date were this day (the time of day stays)\n"
          "  --safe-area L,T,R,B  keep controls L, T, R and B window pixels in from the left, top, right\n"
          "                    and bottom edges, as on a phone with a notch (default 0,0,0,0)\n"
          "  --language CODE   show the game in this language (en, de, es, fr, it, pt_BR, ru) instead of\n"
@@ -69,7 +70,7 @@ std::variant<Options, std::string> ParseOptions(std::span<const char* const> arg
     }
     const bool takesValue = flag == "--size" || flag == "--data-dir" || flag == "--assets" || flag == "--frames" ||
                             flag == "--screenshot" || flag == "--script" || flag == "--level" || flag == "--seed" ||
-                            flag == "--renderer" || flag == "--safe-area" || flag == "--language";
+                            flag == "--renderer" || flag == "--safe-area" || flag == "--language" || flag == "--date";
     if (!takesValue) return "unknown option: " + std::string(flag);
     if (i + 1 >= args.size()) return std::string(flag) + " needs a value";
     const std::string_view value = args[++i];
@@ -103,6 +104,9 @@ std::variant<Options, std::string> ParseOptions(std::span<const char* const> arg
       unsigned seed = 0;
       if (!ReadNumber(value, seed)) return bad;
       options.seed = seed;
+    } else if (flag == "--date") {
+      options.date = daily::ParseDate(value);
+      if (!options.date) return bad;
     } else if (value.empty()) {
       return bad;
     } else if (flag == "--data-dir") {

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "app/scene.h"
+#include "daily/calendar.h"
 #include "engine/scene.h"
 
 namespace app {
@@ -25,6 +26,7 @@ struct Options {
   std::optional<std::string> script;
   std::optional<LevelChoice> level;
   std::optional<unsigned> seed;
+  std::optional<daily::Date> date;  // the day the game believes it is, in place of the clock's
   std::optional<std::string> language;  // a catalogue's code such as "de" or "pt_BR", or "en"
   // Window pixels kept clear at the left, top, right and bottom edges, as a phone's notch asks.
   std::array<int, 4> safeArea{};

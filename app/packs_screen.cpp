@@ -13,6 +13,9 @@ using namespace kit;
 
 namespace {
 
+// The height of the day's puzzle's card under the packs, a fraction of the list.
+constexpr float DAILY_TOP = 0.2f;
+
 GameObject& PackButtonTemplate(Scene& scene) {
   GameObject& root = ListButtonTemplate(scene, "Menus/Pack Button", CARD);
   PackButton& pack = root.AddComponent<PackButton>();
@@ -48,6 +51,16 @@ GameObject& StickShades(GameObject& sidebar) {
   return shades;
 }
 
+// The day's puzzle in the list's foot, outside the packs' scrolling content.
+void DailyCard(GameObject& list, MainPacksController& packs) {
+  GameObject& foot = InsetBySafeArea(Element(list, "DailyFoot", {0, 0}, {1, DAILY_TOP}));
+  GameObject& card = MakeButton(foot, "DailyButton", "", {0.2f, 0.1f}, {0.8f, 0.9f}, CARD,
+                                [&packs] { packs.DailyButtonClicked(); }).gameObject();
+  Icon(card, "Icon", "icon_gift", {0.03f, 0.18f}, {0.15f, 0.86f}, BUTTON_BLUE);
+  Label(card, "Caption", engine::Tr("Daily puzzle"), TEXT_HEADING, INK, {0.17f, 0.45f}, {0.95f, 0.92f}, Text::Align::LEFT).bold = true;
+  packs.streakText = &Label(card, "StreakText", "", TEXT_BODY, GOOD, {0.17f, 0.1f}, {0.95f, 0.45f}, Text::Align::LEFT);
+}
+
 }  // namespace
 
 void BuildPacksScreen(Scene& scene, MainManager& main) {
@@ -60,12 +73,13 @@ void BuildPacksScreen(Scene& scene, MainManager& main) {
   list.AddComponent<CanvasGroup>();
   RestsAt(list);
   packs.packs = &list;
-  ScrollList scroll = MakeScrollList(list, "PacksScroll", {0, 0}, {1, 1});
+  ScrollList scroll = MakeScrollList(list, "PacksScroll", {0, DAILY_TOP}, {1, 1});
   InsetBySafeArea(scroll.view.gameObject());
   // On the list rather than its scrolling view, so that it runs under a notch the view keeps clear of.
   AddImage(list, SHADE);  // as on the levels screen
   packs.packsContent = &scroll.content;
   packs.packButtonTemplate = &PackButtonTemplate(scene);
+  DailyCard(list, packs);
   // On the list, not the sidebar, so that it leaves with the list when the levels take its place. Upright it
   // heads the sidebar's stack, just beside the column.
   GameObject& back = IconButton(list, "PacksBackButton", "icon_back", {0.015f, 0.86f}, {0.085f, 0.98f}, BUTTON_BLUE,

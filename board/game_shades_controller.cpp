@@ -10,7 +10,6 @@
 #include "board/shade_cluster.h"
 #include "board/stick.h"
 #include "data/save_variables.h"
-#include "data/xml_controller.h"
 #include "engine/scene.h"
 #include "ingame/game_complete_controller.h"
 #include "ingame/game_hint_controller.h"
@@ -47,10 +46,7 @@ void GameShadesController::HidePanel() {
 }
 
 const Level* GameShadesController::CurrentLevel() const {
-  const auto& levels = mainManager->xmlController->levels;
-  const int index = mainManager->currentLevel;
-  if (index < 0 || index >= static_cast<int>(levels.size())) return nullptr;
-  return &levels[index];
+  return mainManager->LevelInPlay();
 }
 
 void GameShadesController::SetContent() {
@@ -204,7 +200,7 @@ void GameShadesController::LightClue() {
 }
 
 bool GameShadesController::ShowsTheMove() const {
-  return mainManager->currentPack == 0 && mainManager->currentLevel == 0 &&
+  return !mainManager->dailyLevel && mainManager->currentPack == 0 && mainManager->currentLevel == 0 &&
          SaveVariables::instance->standardPackProgress.Get(0).value_or(0) == 0;
 }
 

@@ -26,7 +26,7 @@ LocalTime SystemClock::Now() const {
   localtime_r(&now, &local);
   using namespace std::chrono;
   const local_days day{year{local.tm_year + 1900} / (local.tm_mon + 1) / local.tm_mday};
-  return day + hours{local.tm_hour} + minutes{local.tm_min} + seconds{local.tm_sec};
+  return (date ? *date : day) + hours{local.tm_hour} + minutes{local.tm_min} + seconds{local.tm_sec};
 }
 
 }  // namespace engine

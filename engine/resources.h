@@ -1,5 +1,7 @@
 #pragma once
+#include <chrono>
 #include <filesystem>
+#include <optional>
 
 #include "engine/services.h"
 
@@ -22,6 +24,7 @@ class FolderResources : public Resources {
 class SystemClock : public Clock {
  public:
   LocalTime Now() const override;
+  std::optional<std::chrono::local_days> date;  // set, it stands for today's date
 };
 
 }  // namespace engine

@@ -45,6 +45,8 @@ class Platform {
   virtual void Quit(int status) = 0;
   // A short shake of the device, where it has a motor; nothing elsewhere.
   virtual void Vibrate(int milliseconds) = 0;
+  // Hands a short text to the system's share sheet, or else puts it on the clipboard; false when neither took it.
+  virtual bool Share(const std::string& text) = 0;
 };
 
 // Text resources by path without extension, such as "Xml/Standard/pack_0".

@@ -50,7 +50,8 @@ engine::Sequence GameBoardController::ShowTopbar() {
 }
 
 void GameBoardController::SetContent() {
-  levelText->text = engine::Fill(engine::Tr("Level {n}"), mainManager->currentLevel + 1);
+  levelText->text = mainManager->dailyLevel ? engine::Tr("Daily puzzle")
+                                             : engine::Fill(engine::Tr("Level {n}"), mainManager->currentLevel + 1);
   coinText->text = std::to_string(SaveVariables::instance->coins);
 }
 
@@ -61,6 +62,10 @@ void GameBoardController::BackButtonClicked() {
   mainCamera->backgroundColor = MENU_COLOUR;
   Show(background, true);
   mainManager->gameShadesController->HidePanel();
+  if (mainManager->dailyLevel) {
+    mainManager->mainPacksController->ShowPanel();
+    return;
+  }
   mainManager->mainLevelsController->ShowPanel(false);
   mainManager->mainPacksController->ShowSidebar();
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/game_shades_controller.h"
+#include "daily/calendar.h"
 #include "data/save_variables.h"
 #include "engine/scene.h"
 #include "engine/tween.h"
@@ -25,21 +26,29 @@ void GameCompleteController::Prepare() {
 void GameCompleteController::ShowPanel() {
   panel->SetActive(true);
   panelImage->color = {0, 0, 0, 0};
-  const bool packEnd = mainManager->currentLevel == LAST_LEVEL;
-  engine::GameObject& box = packEnd ? *completeAllBox : *completeBox;
-  completeBox->SetActive(!packEnd);
-  completeAllBox->SetActive(packEnd);
+  const bool daily = mainManager->dailyLevel.has_value();
+  const bool packEnd = !daily && mainManager->currentLevel == LAST_LEVEL;
+  engine::GameObject& box = daily ? *dailyBox : packEnd ? *completeAllBox : *completeBox;
+  completeBox->SetActive(&box == completeBox);
+  completeAllBox->SetActive(&box == completeAllBox);
+  if (dailyBox) dailyBox->SetActive(&box == dailyBox);
   box.localScale = {0, 0, 1};
   const std::string solved = mainManager->gameShadesController->ReadEquation();
   if (solvedText) solvedText->text = solved;
   if (solvedAllText) solvedAllText->text = solved;
-  scene().sequences().Start(*this, Complete(box, packEnd ? *coinRewardedAllText : *coinRewardedText));
+  if (solvedDailyText) solvedDailyText->text = solved;
+  if (shareNote) shareNote->text = "";
+  engine::GameObject& coinNote = daily ? *coinRewardedDailyText : packEnd ? *coinRewardedAllText : *coinRewardedText;
+  scene().sequences().Start(*this, Complete(box, coinNote));
 }
 
 engine::Sequence GameCompleteController::Complete(engine::GameObject& box, engine::GameObject& coinNote) {
   co_await engine::Seconds{0.25f};
   AudioManager::instance->Play("Success");
-  const bool isCoinRewarded = SaveVariables::instance->CompleteLevel(mainManager->currentPack, mainManager->currentLevel);
+  SaveVariables& save = *SaveVariables::instance;
+  const bool isCoinRewarded = &box == dailyBox ? save.SolveDailyPuzzle(save.Today())
+                                               : save.CompleteLevel(mainManager->currentPack, mainManager->currentLevel);
+  if (dailyStreakText) dailyStreakText->text = engine::Fill(engine::Tr("Day {n} in a row"), save.streak.InARow(save.Today()));
   // The player may have left inside the pause, to screens filled before the level was recorded.
   mainManager->mainLevelsController->Refresh();
   mainManager->mainPacksController->Refresh();
@@ -86,6 +95,20 @@ void GameCompleteController::MenuButtonClicked() {
 void GameCompleteController::NextLevelButtonClicked() {
   Leave();
   mainManager->OpenLevel(mainManager->currentLevel + 1);
+}
+
+std::string GameCompleteController::ShareLine() const {
+  const SaveVariables& save = *SaveVariables::instance;
+  const int moves = mainManager->dailyLevel ? mainManager->dailyLevel->move : 0;
+  return "stickfix daily " + daily::DateText(daily::DateOfDay(save.Today())) + " \u00b7 solved in " +
+         std::to_string(moves) + (moves == 1 ? " move" : " moves") + " \u00b7 day " +
+         std::to_string(save.streak.InARow(save.Today())) + " in a row";
+}
+
+void GameCompleteController::ShareButtonClicked() {
+  PlayClick();
+  const bool shared = scene().platforms().platform.Share(ShareLine());
+  if (shareNote) shareNote->text = shared ? engine::Tr("Shared") : engine::Tr("Nothing here can share it");
 }
 
 void GameCompleteController::RestartButtonClicked() {

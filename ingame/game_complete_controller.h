@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/object.h"
@@ -38,12 +39,21 @@ class GameCompleteController : public engine::Behaviour<GameCompleteController> 
   engine::Text* solvedText = nullptr;
   engine::Text* solvedAllText = nullptr;
   PackEndBox packEnd;
+  // The day's puzzle has a box of its own: back to the packs, or share the day.
+  engine::GameObject* dailyBox = nullptr;
+  engine::GameObject* coinRewardedDailyText = nullptr;
+  engine::Text* solvedDailyText = nullptr;
+  engine::Text* dailyStreakText = nullptr;
+  engine::Text* shareNote = nullptr;  // says where the share line went
 
   void Prepare();
   void ShowPanel();
   void MenuButtonClicked();
   void NextLevelButtonClicked();
   void RestartButtonClicked();
+  void ShareButtonClicked();
+  // "stickfix daily 2027-01-05 · solved in 1 move · day 4 in a row", for the puzzle just solved.
+  std::string ShareLine() const;
 
  private:
   // Records the level a moment after the panel opens, then grows the box; it runs on even when the

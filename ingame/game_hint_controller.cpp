@@ -3,7 +3,6 @@
 
 #include "board/game_shades_controller.h"
 #include "data/save_variables.h"
-#include "data/xml_controller.h"
 #include "engine/note.h"
 #include "engine/scene.h"
 #include "engine/tween.h"
@@ -27,9 +26,8 @@ void GameHintController::ResetHint() { isHintShown = isClueShown = false; }
 
 const std::string& GameHintController::Answer() const {
   static const std::string none;
-  const auto& levels = mainManager->xmlController->levels;
-  const int index = mainManager->currentLevel;
-  return index >= 0 && index < static_cast<int>(levels.size()) ? levels[index].answer : none;
+  const Level* level = mainManager->LevelInPlay();
+  return level ? level->answer : none;
 }
 
 void GameHintController::ShowAnswer() {

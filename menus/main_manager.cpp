@@ -23,9 +23,23 @@ std::vector<Preparation> MainManager::PrepareOrder() const {
 }
 
 void MainManager::OpenLevel(int level) {
+  dailyLevel.reset();
   currentLevel = level;
   gameBoardController->ShowPanel();
   gameShadesController->ShowPanel();
+}
+
+void MainManager::OpenDailyLevel(const Level& level) {
+  dailyLevel = level;
+  gameBoardController->ShowPanel();
+  gameShadesController->ShowPanel();
+}
+
+const Level* MainManager::LevelInPlay() const {
+  if (dailyLevel) return &*dailyLevel;
+  const auto& levels = xmlController->levels;
+  if (currentLevel < 0 || currentLevel >= static_cast<int>(levels.size())) return nullptr;
+  return &levels[currentLevel];
 }
 
 void MainManager::Update() {

@@ -1,5 +1,8 @@
 #pragma once
+#include <optional>
 #include <vector>
+
+#include "data/level.h"
 
 #include "engine/object.h"
 #include "menus/preparation.h"
@@ -31,12 +34,18 @@ class MainManager : public engine::Behaviour<MainManager> {
   XmlController* xmlController = nullptr;
   int currentPack = 0;
   int currentLevel = 0;
+  // The day's puzzle while it is on the board: a level of its own, outside every pack's list.
+  std::optional<Level> dailyLevel;
 
   void Prepare();
   // The screens and the level loader in the order Prepare readies them; a new screen joins here.
   std::vector<Preparation> PrepareOrder() const;
   // Starts level `level` of the current pack: the board screen slides in and the board is built.
   void OpenLevel(int level);
+  // Starts the day's puzzle from the packs screen; back from its board returns there.
+  void OpenDailyLevel(const Level& level);
+  // The level on the board: the day's puzzle, or the current pack's level; none when the pack lacks it.
+  const Level* LevelInPlay() const;
   void Update() override;
   void BackButtonClicked();
 };

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <vector>
 
+#include "daily/daily_level.h"
 #include "data/save_variables.h"
 #include "data/xml_controller.h"
 #include "engine/note.h"
@@ -92,6 +93,7 @@ void MainPacksController::SetSidebar() {
   coinText->text = std::to_string(SaveVariables::instance->coins);
   rewardButton->SetActive(RewardAvailable());
   if (nextRewardNote) nextRewardNote->SetActive(!rewardButton->activeSelf());
+  if (streakText) streakText->text = StreakLine(SaveVariables::instance->streak, SaveVariables::instance->Today());
   sidebarDay = Today();
 }
 
@@ -182,6 +184,21 @@ void MainPacksController::RewardButtonClicked() {
   if (!RewardAvailable()) return;
   PlayClick();
   mainManager->mainRewardController->ShowOptionsPanel();
+}
+
+std::string MainPacksController::StreakLine(const daily::Streak& streak, int today) {
+  const int inARow = streak.InARow(today);
+  if (inARow == 0) return engine::Tr("Solve it to start a streak");
+  return engine::Fill(streak.Solved(today) ? engine::Tr("Solved today · day {n} in a row") : engine::Tr("Day {n} in a row"),
+                      inARow);
+}
+
+void MainPacksController::DailyButtonClicked() {
+  PlayClick();
+  scene().sequences().StopAll(*this);
+  const daily::DailyLevel today = daily::DailyLevelOf(daily::DateOfDay(SaveVariables::instance->Today()));
+  panel->SetActive(false);
+  mainManager->OpenDailyLevel(today.level);
 }
 
 void MainPacksController::BackButtonClicked() {

@@ -1,6 +1,9 @@
 #pragma once
 #include <chrono>
 #include <functional>
+#include <string>
+
+#include "daily/streak.h"
 
 #include "engine/math.h"
 #include "engine/object.h"
@@ -32,6 +35,8 @@ class MainPacksController : public engine::Behaviour<MainPacksController> {
   engine::GameObject* nextRewardNote = nullptr;  // where the gift stood once taken: it comes back tomorrow
   engine::Text* coinUpdateText = nullptr;
   engine::GameObject* packButtonTemplate = nullptr;
+  // The day's puzzle, below the packs and apart from them: always open, with the streak.
+  engine::Text* streakText = nullptr;
   engine::FadingNote* lockNote = nullptr;  // says what opens a locked pack
   // Where the scene wants the note for a press on this card; unset, the note stays where it is.
   std::function<void(const engine::GameObject& pressed)> placeLockNote;
@@ -51,6 +56,9 @@ class MainPacksController : public engine::Behaviour<MainPacksController> {
   void ShowLockNote(int pack);
   void SettingsButtonClicked();
   void RewardButtonClicked();
+  void DailyButtonClicked();
+  // "Day 4 in a row", or what today's solve would start or keep.
+  static std::string StreakLine(const daily::Streak& streak, int today);
   void BackButtonClicked();
   // A sidebar left open across midnight offers the new day's reward; a window that changes its size while the
   // list shows gets the list it would open with.

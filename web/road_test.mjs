@@ -239,15 +239,16 @@ try {
   const phone = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
   const second = await openPage(phone);
   // As a phone's browser does, and headless Chromium does not: sound stays off until it is asked for while
-  // the player's own input is being handled.
+  // one of the events that count as the player's own input is being handled (a touch's end, not its start).
   await second.evaluateOnNewDocument(() => {
     const Real = window.AudioContext;
+    const activations = ['keydown', 'mousedown', 'pointerup', 'touchend', 'click'];
     window.AudioContext = class extends Real {
       constructor(...options) {
         super(...options);
         super.suspend();
       }
-      resume() { return navigator.userActivation.isActive ? super.resume() : new Promise(() => {}); }
+      resume() { return activations.includes(window.event?.type) ? super.resume() : new Promise(() => {}); }
     };
   });
   const before = url.replace('127.0.0.1', 'localhost').replace('index.html', 'elsewhere');  // another site

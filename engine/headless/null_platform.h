@@ -66,7 +66,12 @@ class RecordingPlatform : public Platform {
   }
   void Quit(int status) override { quitRequested = true, exitStatus = status; }
   void Vibrate(int milliseconds) override { vibrations.push_back(milliseconds); }
+  bool Share(const std::string& text) override {
+    shared.push_back(text);
+    return true;
+  }
   std::vector<std::string> opened;
+  std::vector<std::string> shared;
   std::vector<int> vibrations;
   std::string unopenable;  // addresses starting so have no handler here, as "market:" on a desktop
   bool quitRequested = false;

@@ -64,6 +64,8 @@ Disk& StoreDisk() {
 
 bool LeavePage() { return false; }
 
+bool OpenShareSheet(const std::string&) { return false; }
+
 void Vibrate(int) {}
 
 std::vector<std::string> PlayerLanguages() {

@@ -53,6 +53,7 @@ struct Services {
         random(settings.seed ? *settings.seed : settings.automated() ? 1 : ClockSeed()),
         resources(settings.assets) {
     audio.Open();
+    clock.date = settings.date;
     if (dataFolder)
       store = std::make_unique<FileStore>(*dataFolder, StoreDisk());
     else

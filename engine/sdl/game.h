@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -29,6 +30,7 @@ struct GameSettings {
   std::optional<std::filesystem::path> screenshot;  // the last frame, written on exit
   std::optional<std::filesystem::path> script;
   std::optional<unsigned> seed;
+  std::optional<std::chrono::local_days> date;  // the clock's date replaced by this day, its time of day kept
   SafeArea safeArea;  // none on a desktop; a test stands in for a phone's notch
 
   // Frames, screenshots and scripts make a run repeatable: fixed frame time, fixed seed.

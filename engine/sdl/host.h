@@ -29,6 +29,8 @@ Disk& StoreDisk();
 // A player's quit, the platform's way: false where it ends the run (the desktop). The browser leaves the
 // game's page instead, back in its history, and the run goes on (with nowhere to go back to, the title stays).
 bool LeavePage();
+// Opens the system's share sheet with `text` where the platform has one (a phone's browser); false elsewhere.
+bool OpenShareSheet(const std::string& text);
 // A short shake where the device has a motor for it.
 void Vibrate(int milliseconds);
 // The player's languages, most wanted first: the locale's on the desktop, the browser's own in a page.

@@ -63,6 +63,15 @@ bool SdlPlatform::OpenUrl(const std::string& url) {
   return true;
 }
 
+bool SdlPlatform::Share(const std::string& text) {
+  if (OpenShareSheet(text)) return true;
+  if (SDL_SetClipboardText(text.c_str()) != 0) {
+    Log(std::string("cannot put the share line on the clipboard: ") + SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
 void SdlPlatform::Quit(int status) {
   if (status == 0 && LeavePage()) return;
   quitRequested = true, exitStatus = status;

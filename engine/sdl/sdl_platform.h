@@ -12,6 +12,7 @@ class SdlPlatform : public Platform {
   // A player's quit (status 0) in a browser leaves the page instead, and the run goes on.
   void Quit(int status) override;
   void Vibrate(int milliseconds) override;
+  bool Share(const std::string& text) override;
   bool quitRequested = false;
   int exitStatus = 0;
 };

@@ -112,6 +112,15 @@ bool LeavePage() {
   return true;
 }
 
+bool OpenShareSheet(const std::string& text) {
+  // The sheet answers later; the press that asked for it is what lets the page open it.
+  return EM_ASM_INT({
+    if (!navigator.share) return 0;
+    navigator.share({text: UTF8ToString($0)}).catch(function() {});
+    return 1;
+  }, text.c_str());
+}
+
 void Vibrate(int milliseconds) {
   EM_ASM({ if (navigator.vibrate) navigator.vibrate($0); }, milliseconds);
 }

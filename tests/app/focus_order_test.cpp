@@ -54,7 +54,7 @@ TEST(FocusOrder, EveryScreenOpensOnItsNaturalControlAndTheKeysWalkItInReadingOrd
               {LEFT, 1, "StartButton"},     {ENTER, SETTLE, "Pack2"},  {UP, 1, "Pack1"},
               {UP, 1, "Pack1"},             {LEFT, 1, "PacksBackButton"}, {LEFT, 1, "SettingsButton"},
               {DOWN, 1, "RewardButton"},    {RIGHT, 1, "Pack1"},       {DOWN, 1, "Pack2"},
-              {DOWN, 1, "Pack2"},  // the third is locked
+              {DOWN, 1, "DailyButton"},  // the third is locked; the day's puzzle lies below the packs
               {TAB, 1, "SettingsButton"},   {TAB, 1, "PacksBackButton"},
           });
   // Settings over the packs, and back to the gear that opened it.

@@ -30,7 +30,8 @@ TEST(Options, EveryFlagIsRead) {
   const Options o = Parsed({"--size", "800x600", "--fullscreen", "--data-dir", "/tmp/saves", "--assets", "here",
                             "--frames", "30", "--screenshot", "out.png", "--script", "run.txt", "--level", "5:100",
                             "--seed", "4294967295", "--renderer", "software", "--safe-area", "0,47,12,34",
-                            "--language", "pt_BR"});
+                            "--language", "pt_BR", "--date", "2028-02-29"});
+  EXPECT_EQ(o.date, (daily::Date{2028, 2, 29}));
   EXPECT_EQ(o.width, 800);
   EXPECT_TRUE(o.sizeGiven);
   EXPECT_EQ(o.renderer, Options::Renderer::SOFTWARE);
@@ -71,7 +72,7 @@ TEST(Options, BadInputIsRefusedNamingTheFlag) {
       {"--size", "8OOx600"}, {"--frames", "0"},     {"--frames", "-3"},     {"--frames", "ten"},
       {"--frames", "30s"},   {"--frames"},          {"--level", "0:1"},     {"--level", "6:1"},
       {"--level", "1:0"},    {"--level", "1:101"},  {"--level", "1"},       {"--level", "1:"},
-      {"--level", "a:b"},    {"--seed", "-1"},      {"--seed", "4294967296"}, {"--seed", ""},
+      {"--level", "a:b"},    {"--seed", "-1"}, {"--date", "2027-02-29"}, {"--date", "2027-1-5"}, {"--date", ""},      {"--seed", "4294967296"}, {"--seed", ""},
       {"--assets", ""},      {"--screenshot"},      {"--script"},           {"--data-dir"},
       {"--renderer", "gl"},  {"--renderer"},          {"--language"},         {"--language", ""},
       {"--language", "../de"},
@@ -99,7 +100,7 @@ TEST(Options, AWindowSideOver8192IsRefusedSayingTheLimit) {
 TEST(Options, UsageNamesEveryFlag) {
   const std::string usage = Usage();
   for (const char* flag : {"--size", "--fullscreen", "--data-dir", "--assets", "--frames", "--screenshot",
-                           "--script", "--level", "--seed", "--renderer", "--safe-area", "--help"})
+                           "--script", "--level", "--seed", "--renderer", "--safe-area", "--date", "--help"})
     EXPECT_NE(usage.find(flag), std::string::npos) << flag;
 }
 

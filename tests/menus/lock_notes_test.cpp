@@ -40,7 +40,14 @@ TEST(LockNotes, ARefusedPressSaysWhatOpensItAndTheNoteFades) {
   const Lock locks[] = {
       {"pack", WithProgress({{0, 49}}), [](MenuScene& t) { t.OpenPacks(); }, "Pack2", "PacksLockNote",
        "Solve 50 levels of PACK - 01 to open it"},
-      {"third pack", WithProgress({{0, 60}, {1, 10}}), [](MenuScene& t) { t.OpenPacks(); }, "Pack3",
+      {"third pack", WithProgress({{0, 60}, {1, 10}}),
+       [](MenuScene& t) {
+         t.OpenPacks();
+         // Below the fold over the day's puzzle: scrolled to, as a player would.
+         t.Shown("PacksScroll").GetComponent<engine::ScrollView>()->SetVerticalNormalizedPosition(0.5f);
+         t.Frames(1);
+       },
+       "Pack3",
        "PacksLockNote", "Solve 50 levels of PACK - 02 to open it"},
       {"level", WithProgress({{0, 11}}), [](MenuScene& t) { t.OpenPack(1); }, "Level14", "LevelsLockNote",
        "Solve level 12 first"},
