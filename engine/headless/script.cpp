@@ -24,7 +24,7 @@ constexpr Verbs VERBS[] = {
     {"resize", ScriptLine::Verb::RESIZE, 0},   {"quit", ScriptLine::Verb::QUIT, 0},
     {"key", ScriptLine::Verb::KEY, 0},         {"pad", ScriptLine::Verb::KEY, 0},
     {"controls", ScriptLine::Verb::CONTROLS, 0}, {"safe-area", ScriptLine::Verb::SAFE_AREA, 0},
-    {"pointer", ScriptLine::Verb::POINTER, 0},
+    {"pointer", ScriptLine::Verb::POINTER, 0}, {"texts", ScriptLine::Verb::TEXTS, 0},
 };
 
 // A frame count beyond this is a typing slip, and frames + 2 must not overflow.
@@ -95,7 +95,7 @@ std::optional<ScriptLine> ReadLine(const std::vector<std::string>& words, int nu
       line.safeArea = {static_cast<float>(insets[0]), static_cast<float>(insets[1]), static_cast<float>(insets[2]),
                        static_cast<float>(insets[3])};
     }
-    if (v.verb == ScriptLine::Verb::SCREENSHOT || v.verb == ScriptLine::Verb::CONTROLS) {
+    if (v.verb == ScriptLine::Verb::SCREENSHOT || v.verb == ScriptLine::Verb::CONTROLS || v.verb == ScriptLine::Verb::TEXTS) {
       if (at >= words.size()) return std::nullopt;
       line.file = words[at++];
     }
@@ -217,6 +217,9 @@ ScriptPlayer::Frame ScriptPlayer::BeforeFrame(Scene& scene) {
       break;
     case Verb::CONTROLS:
       frame.controls.push_back(line.file);
+      break;
+    case Verb::TEXTS:
+      frame.texts.push_back(line.file);
       break;
     case Verb::SAFE_AREA:
       scene.safeArea = line.safeArea;

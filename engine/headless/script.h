@@ -20,7 +20,8 @@ struct ScriptPoint {
 };
 
 struct ScriptLine {
-  enum class Verb { WAIT, PRESS, MOVE, RELEASE, CLICK, DRAG, BACK, KEY, SCREENSHOT, CONTROLS, SAFE_AREA, RESIZE, POINTER, QUIT };
+  enum class Verb { WAIT, PRESS, MOVE, RELEASE, CLICK, DRAG, BACK, KEY, SCREENSHOT, CONTROLS, TEXTS, SAFE_AREA, RESIZE, POINTER,
+                    QUIT };
   Verb verb = Verb::WAIT;
   int number = 0;  // in the script file
   int frames = 1;
@@ -49,6 +50,7 @@ class ScriptPlayer {
   struct Frame {
     std::vector<std::string> screenshots;  // to write once this frame is drawn
     std::vector<std::string> controls;     // the same for what shows (ControlsReport)
+    std::vector<std::string> texts;        // the same for the texts drawn, each against its box
     std::optional<Vec2> resize;  // the window takes this size now; the scene already has it
     bool quit = false;
     std::string error;  // a point that names no shown object; the run stops

@@ -36,6 +36,7 @@ SDL_Rect ToPixels(const ScreenRect& r) {
 
 void DrawList::List(const Scene& scene) {
   items_.clear();
+  shownTexts_.clear();
   sprites_.StartListing();
   texts_.StartListing();
   clear_ = scene.camera().backgroundColor;
@@ -102,7 +103,7 @@ void DrawList::ListUi(const GameObject& element, const UiSystem::Layout& layout,
   Vec2 scale;
   const ScreenRect rect = UiSystem::ToScreen(layout, &scale);
   if (const auto* image = Shown<Image>(element)) ListImage(*image, rect, scale, alpha, clip);
-  if (const auto* text = Shown<Text>(element)) ListText(*text, rect, scale, alpha, clip);
+  if (const auto* text = Shown<Text>(element)) ListText(element, *text, rect, scale, alpha, clip);
   if (const auto* effect = Shown<ParticleEffect>(element); effect && !effect->particles().empty()) {
     SDL_Texture* texture = sprites_.Find(effect->sprite).texture;
     for (const auto& p : effect->particles()) {
@@ -156,7 +157,8 @@ void DrawList::ListImage(const Image& image, const ScreenRect& rect, Vec2 scale,
   Add(item, c, alpha, clip);
 }
 
-void DrawList::ListText(const Text& text, const ScreenRect& rect, Vec2 scale, float alpha, Clip clip) {
+void DrawList::ListText(const GameObject& element, const Text& text, const ScreenRect& rect, Vec2 scale, float alpha,
+                        Clip clip) {
   if (text.text.empty()) return;
   const int column = static_cast<int>(text.alignment) % 3, row = static_cast<int>(text.alignment) / 3;
   const auto lineAlign = static_cast<TextCache::LineAlign>(column);
@@ -170,6 +172,8 @@ void DrawList::ListText(const Text& text, const ScreenRect& rect, Vec2 scale, fl
   DrawItem item;
   item.texture = r->texture;
   item.x = std::round(x), item.y = std::round(y), item.w = w, item.h = h;
+  if (alpha >= 0.01f && !clip.Hides(item.x, item.y, w, h))
+    shownTexts_.push_back({element.name, text.text, rect, r->width, r->height});
   Add(item, text.color, alpha, clip);
 }
 

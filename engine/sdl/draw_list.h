@@ -31,6 +31,14 @@ class DrawList {
   const std::vector<DrawItem>& items() const { return items_; }
   Color clearColour() const { return clear_; }
 
+  // A text as the last listing drew it: its box and the size of its lines, in window pixels.
+  struct ShownText {
+    std::string name, text;
+    ScreenRect box;
+    int width = 0, height = 0;
+  };
+  const std::vector<ShownText>& texts() const { return shownTexts_; }
+
  private:
   struct Clip {
     int x = 0, y = 0, w = -1, h = -1;
@@ -51,7 +59,7 @@ class DrawList {
   // `layout` is the element's own; `alpha` the opacity of the groups above it.
   void ListUi(const GameObject& element, const UiSystem::Layout& layout, float alpha, Clip clip);
   void ListImage(const Image& image, const ScreenRect& rect, Vec2 scale, float alpha, Clip clip);
-  void ListText(const Text& text, const ScreenRect& rect, Vec2 scale, float alpha, Clip clip);
+  void ListText(const GameObject& element, const Text& text, const ScreenRect& rect, Vec2 scale, float alpha, Clip clip);
   // A texture centred on a point, `size` pixels (negative flips), turned counter-clockwise.
   void ListTurned(SDL_Texture* texture, bool opaque, Vec2 centre, Vec2 size, float degrees, Color tint, Clip clip);
   void Add(DrawItem item, Color tint, float fade, Clip clip);
@@ -61,6 +69,7 @@ class DrawList {
   std::vector<WorldSprite> worldSprites_;
   std::vector<const ParticleEffect*> worldParticles_;
   std::vector<DrawItem> items_;
+  std::vector<ShownText> shownTexts_;
   Color clear_{};
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "engine/headless/script.h"
 #include "engine/scene.h"
@@ -17,6 +18,19 @@ namespace {
 
 // A picture unchanged for this many frames, with no sequence running, lets the loop rest.
 constexpr long FRAMES_BEFORE_REST = 15;
+
+// One line a drawn text: "text NAME X Y W H LINES_W LINES_H TEXT", its box and its lines' size in window
+// pixels, then the text with its line breaks written \n.
+std::string TextsReport(const std::vector<DrawList::ShownText>& texts) {
+  std::ostringstream out;
+  for (const auto& t : texts) {
+    std::string shown;
+    for (char c : t.text) shown += c == '\n' ? std::string("\\n") : std::string(1, c);
+    out << "text " << t.name << " " << t.box.x << " " << t.box.y << " " << t.box.w << " " << t.box.h << " " << t.width
+        << " " << t.height << " " << shown << "\n";
+  }
+  return out.str();
+}
 
 }  // namespace
 
@@ -90,6 +104,11 @@ std::optional<int> FrameLoop::RunFrame() {
   if (!WriteScreenshots(screenshots)) return 1;
   for (const auto& file : scripted.controls)
     if (!(std::ofstream(file) << ControlsReport(scene_))) {
+      std::cerr << "cannot write " << file << "\n";
+      return 1;
+    }
+  for (const auto& file : scripted.texts)
+    if (!(std::ofstream(file) << TextsReport(renderer_.shownTexts()))) {
       std::cerr << "cannot write " << file << "\n";
       return 1;
     }

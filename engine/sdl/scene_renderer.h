@@ -54,6 +54,7 @@ class SceneRenderer {
   Color clearColour() const { return list_.clearColour(); }
   const Sprites& sprites() const { return sprites_; }
   const TextCache& texts() const { return texts_; }
+  const std::vector<DrawList::ShownText>& shownTexts() const { return list_.texts(); }
 
  private:
   struct Ready {
