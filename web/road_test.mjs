@@ -146,8 +146,15 @@ async function savedRecord(page) {
 
 // The thumb's rules (thumb_rules.mjs) over what shows, once the screen has settled; the controls measured.
 async function checkThumbRules(page, where) {
-  await sleep(800);
-  const shown = await page.evaluate(() => Module.stickfixControls());
+  // A turned page settles over a few frames (the canvas, then the layout, then any slide): measure it once
+  // two reports a moment apart agree.
+  let shown = null;
+  for (let tries = 0; tries < 20; tries++) {
+    await sleep(400);
+    const now = await page.evaluate(() => Module.stickfixControls());
+    if (shown && now.report === shown.report) break;
+    shown = now;
+  }
   const faults = thumbRuleFaults(shown);
   const controls = shown.report.split('\n').filter((line) => line.startsWith('control ')).length;
   assert.ok(controls > 0, `${where}: no controls`);
