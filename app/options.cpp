@@ -36,7 +36,8 @@ bool ReadInsets(std::string_view word, std::array<int, 4>& insets) {
 
 std::string Usage() {
   return "usage: stickfix [options]\n"
-         "  --size WxH        window size in pixels (default 1280x720)\n"
+         "  --size WxH        window size in pixels (default: the size it had when the game last closed,\n"
+         "                    else 1280x720)\n"
          "  --fullscreen      fill the screen\n"
          "  --renderer R      draw with the software or the accelerated renderer (default: whichever\n"
          "                    suits the machine)\n"

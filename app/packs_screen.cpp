@@ -13,8 +13,8 @@ using namespace kit;
 
 namespace {
 
-// The height of the day's puzzle's card under the packs, a fraction of the list.
-constexpr float DAILY_TOP = 0.2f;
+// The height of the day's puzzle's foot under the packs, a fraction of the list; upright the list is long.
+constexpr float DAILY_TOP = 0.2f, DAILY_TOP_UPRIGHT = 0.12f;
 
 GameObject& PackButtonTemplate(Scene& scene) {
   GameObject& root = ListButtonTemplate(scene, "Menus/Pack Button", CARD);
@@ -54,6 +54,7 @@ GameObject& StickShades(GameObject& sidebar) {
 // The day's puzzle in the list's foot, outside the packs' scrolling content.
 void DailyCard(GameObject& list, MainPacksController& packs) {
   GameObject& foot = InsetBySafeArea(Element(list, "DailyFoot", {0, 0}, {1, DAILY_TOP}));
+  Arrange(foot, Placement({0, 0}, {1, DAILY_TOP_UPRIGHT}));
   GameObject& card = MakeButton(foot, "DailyButton", "", {0.2f, 0.1f}, {0.8f, 0.9f}, CARD,
                                 [&packs] { packs.DailyButtonClicked(); }).gameObject();
   Icon(card, "Icon", "icon_gift", {0.03f, 0.18f}, {0.15f, 0.86f}, BUTTON_BLUE);
@@ -75,6 +76,7 @@ void BuildPacksScreen(Scene& scene, MainManager& main) {
   packs.packs = &list;
   ScrollList scroll = MakeScrollList(list, "PacksScroll", {0, DAILY_TOP}, {1, 1});
   InsetBySafeArea(scroll.view.gameObject());
+  Arrange(scroll.view.gameObject(), Placement({0, DAILY_TOP_UPRIGHT}, {1, 1}));
   // On the list rather than its scrolling view, so that it runs under a notch the view keeps clear of.
   AddImage(list, SHADE);  // as on the levels screen
   packs.packsContent = &scroll.content;

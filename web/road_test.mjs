@@ -3,12 +3,14 @@
 // on to the next level; the saved record is read back from the page's IndexedDB, a second tab must not
 // save, the page is reloaded as a phone's and played by touch with progress and coins still there, with
 // the network gone the page still loads, and a new version's worker replaces the kept files. Screenshots
-// of the board (1280x720 and a phone held upright) go to <page folder>/road-test/.
+// of the board (1280x720 and a phone held upright) go to <page folder>/road-test/. The day's puzzle of a faked
+// date must be the one the level tool (STICKFIX_LEVELS, else build/stickfix-levels) makes for it.
 // usage: node web/road_test.mjs PAGE_FOLDER        (CHROMIUM names the browser, else chromium on PATH)
 import puppeteer from 'puppeteer-core';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import http from 'node:http';
+import { execFileSync } from 'node:child_process';
 import path from 'node:path';
 import { thumbRuleFaults } from './thumb_rules.mjs';
 
@@ -454,6 +456,28 @@ try {
   await findText(hand, 'BoardLevelText', 'Level 1');
   console.log(`phones: ${measured} touch areas measured over 14 screens, upright and turned`);
   await thumbContext.close();
+  // The day's puzzle of a faked date is the level the level tool makes for it: its answer, bought, is the tool's.
+  const dayContext = await browser.createBrowserContext();
+  const day = await dayContext.newPage();
+  day.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  await day.setViewport({ width: 1280, height: 720 });
+  await day.evaluateOnNewDocument((noon) => {
+    const Real = Date, offset = noon - Real.now();
+    globalThis.Date = class extends Real {
+      constructor(...args) { super(...(args.length ? args : [Real.now() + offset])); }
+      static now() { return Real.now() + offset; }
+    };
+  }, new Date(2027, 0, 4, 12).getTime());
+  await day.goto(url, { waitUntil: 'load' });
+  await click(day, 'StartButton');
+  await click(day, 'DailyButton');
+  await findText(day, 'BoardLevelText', 'Daily puzzle');
+  await click(day, 'HintButton');
+  await click(day, 'ShowAnswerButton');
+  const tool = execFileSync(process.env.STICKFIX_LEVELS || 'build/stickfix-levels', ['daily', '2027-01-04']).toString();
+  await findText(day, 'AnswerText', tool.split(' ')[4]);
+  console.log(`the day's puzzle of 2027-01-04: ${tool.trim()}, the same in the page`);
+  await dayContext.close();
 } catch (error) {
   failed = true;
   console.error(`road test: ${error.message}`);

@@ -34,17 +34,6 @@ std::string ShippedPack(int pack) {
   return text.str();
 }
 
-// The row as plain data: each cluster's kind and the slots its sticks lie in.
-std::vector<board::ClusterState> SlotsOf(const GameShadesController& board) {
-  std::vector<board::ClusterState> row;
-  for (const ShadeCluster* cluster : board.shadeClusters) {
-    board::SlotMask lit = 0;
-    for (const Stick* stick : cluster->sticks) lit |= static_cast<board::SlotMask>(1 << stick->pos);
-    row.push_back({cluster->clusterType, lit});
-  }
-  return row;
-}
-
 struct LegalMove {
   Stick* stick;
   const Shade* slot;
@@ -67,7 +56,7 @@ std::vector<LegalMove> LegalMoves(const GameShadesController& board) {
 
 // The slots after the move, as the rules see them.
 std::vector<board::ClusterState> After(const GameShadesController& board, const LegalMove& move) {
-  std::vector<board::ClusterState> row = SlotsOf(board);
+  std::vector<board::ClusterState> row = board.Row();
   row[move.stick->cluster].lit &= static_cast<board::SlotMask>(~(1 << move.stick->pos));
   row[move.slot->cluster].lit |= static_cast<board::SlotMask>(1 << move.slot->pos);
   return row;
@@ -101,7 +90,7 @@ TEST(BoardReading, EveryShippedLevelReadsAndIsJudgedAsTheRulesSayBeforeAndAfterR
       Level& played = main.xmlController->levels[level];
       main.currentLevel = level;
       board.ShowPanel();
-      ASSERT_EQ(board.ReadEquation(), board::ReadRow(SlotsOf(board))) << "as built";
+      ASSERT_EQ(board.ReadEquation(), board::ReadRow(board.Row())) << "as built";
       // A one-move level is solved by a drop the rules call true.
       if (played.move == 1) {
         bool solvable = false;
@@ -127,18 +116,18 @@ TEST(BoardReading, EveryShippedLevelReadsAndIsJudgedAsTheRulesSayBeforeAndAfterR
         Drag(t, move.stick->gameObject(), move.slot->gameObject());
         ASSERT_EQ(move.stick->cluster, move.slot->cluster) << "move " << m << " did not land";
         ASSERT_EQ(move.stick->pos, move.slot->pos) << "move " << m << " did not land";
-        ASSERT_EQ(board.ReadEquation(), board::ReadRow(SlotsOf(board))) << "after move " << m;
+        ASSERT_EQ(board.ReadEquation(), board::ReadRow(board.Row())) << "after move " << m;
       }
       // The next drop is the last the level allows, so it is judged: kept and completed only when true.
       played.move = board.move + 1;
       const std::vector<LegalMove> moves = LegalMoves(board);
       if (moves.empty()) continue;
       const LegalMove judged = moves[random() % moves.size()];
-      const std::string before = board::ReadRow(SlotsOf(board)), after = board::ReadRow(After(board, judged));
+      const std::string before = board::ReadRow(board.Row()), after = board::ReadRow(After(board, judged));
       const bool isTrue = board::IsTrueEquation(after);
       Drag(t, judged.stick->gameObject(), judged.slot->gameObject());
       EXPECT_EQ(main.gameCompleteController->panel->activeSelf(), isTrue) << after;
-      EXPECT_EQ(board::ReadRow(SlotsOf(board)), isTrue ? after : before) << "kept or undone";
+      EXPECT_EQ(board::ReadRow(board.Row()), isTrue ? after : before) << "kept or undone";
       main.gameCompleteController->panel->SetActive(false);
     }
   }

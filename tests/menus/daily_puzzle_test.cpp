@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "daily/daily_level.h"
+#include "ingame/game_complete_controller.h"
 #include "menus/main_packs_controller.h"
 #include "tests/menus/menu_scene.h"
 
@@ -28,6 +29,13 @@ TEST(DailyPuzzle, PlaysOutsideThePacksWithItsOwnAnswerAndBackToThePacks) {
   EXPECT_EQ(t.Shown("AnswerText").GetComponent<engine::Text>()->text, expected.answer);
   t.ClickOn("HintCloseButton");
   t.Frames(20);
+
+  // Solved, the line to share names the day, the moves and the streak.
+  SaveVariables::instance->SolveDailyPuzzle(SaveVariables::instance->Today());
+  t.main->gameCompleteController->ShareButtonClicked();
+  ASSERT_EQ(t.platform.shared.size(), 1u);
+  EXPECT_EQ(t.platform.shared[0], "stickfix daily 2024-03-15 \u00b7 solved in " + std::to_string(expected.move) +
+                                      (expected.move == 1 ? " move" : " moves") + " \u00b7 day 1 in a row");
 
   t.ClickOn("BoardBackButton");
   t.Frames(40);
