@@ -35,6 +35,9 @@ class Text : public Behaviour<Text> {
   bool wrap = true;  // break lines at the rectangle's width; '\n' always breaks
   bool bold = false;
   bool raycastTarget = false;
+  // How far a text's lines may reach past its rectangle before it is drawn smaller: the face's leading over a
+  // box drawn round the letters, and a name that runs on over a narrow list.
+  static constexpr float MAX_HEIGHT_OVER = 1.3f, MAX_WIDTH_OVER = 1.1f;
 };
 
 class Button : public Behaviour<Button> {

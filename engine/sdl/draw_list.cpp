@@ -165,6 +165,14 @@ void DrawList::ListText(const GameObject& element, const Text& text, const Scree
   const int pixelSize = static_cast<int>(std::lround(text.fontSize * scale.y));
   const int wrapWidth = text.wrap ? std::max(1, static_cast<int>(rect.w)) : 0;
   const TextCache::Rendered* r = texts_.Get(text.text, pixelSize, text.bold, wrapWidth, lineAlign);
+  // A text longer than its box was made for (a translation) is drawn smaller, down to 0.59 of its size.
+  auto tooBig = [&](const TextCache::Rendered& t) {
+    return t.height > rect.h * Text::MAX_HEIGHT_OVER || (!text.wrap && t.width > rect.w * Text::MAX_WIDTH_OVER);
+  };
+  for (int size = pixelSize, tries = 0; r && tries < 5 && size > 1 && tooBig(*r); ++tries) {
+    size = size * 9 / 10;
+    if (const TextCache::Rendered* smaller = texts_.Get(text.text, size, text.bold, wrapWidth, lineAlign)) r = smaller;
+  }
   if (!r) return;
   const float w = static_cast<float>(r->width), h = static_cast<float>(r->height);
   const float x = column == 0 ? rect.x : column == 1 ? rect.x + (rect.w - w) / 2 : rect.x + rect.w - w;

@@ -1,18 +1,22 @@
-// Every text on every screen comes through the translation lookup. The game itself plays a road through the
-// screens and writes what it drew (the script's texts line).
+// Every text on every screen, in every language and at every window shape: each comes through the
+// translation lookup, and each fits its box. The game itself plays a road through the screens and writes what
+// it drew (the script's texts line).
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/ui.h"
 #include "game_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using engine::Text;
 
 const char* const SIZES[] = {"1280x720", "1920x1080", "2560x1080", "1024x768",
                              "800x1280", "390x844",   "844x390",   "360x740"};
@@ -137,5 +141,36 @@ TEST_F(Texts, EveryWordShownComesThroughTheLookup) {
   }
   EXPECT_GT(checked, 30u);
 }
+
+// The box a text is drawn in, at one stop and size: the same in every language.
+std::string Box(const Shown& t) {
+  std::ostringstream key;
+  key << t.where << " " << t.name << " " << t.x << " " << t.y << " " << t.w << " " << t.h;
+  return key.str();
+}
+
+class TextsFit : public Texts, public ::testing::WithParamInterface<const char*> {};
+
+// A text may go past its box as far as the renderer lets it before drawing it smaller (Text::MAX_HEIGHT_OVER,
+// MAX_WIDTH_OVER), or as far as the English does there, and no further.
+TEST_P(TextsFit, EveryTextFitsItsBoxAtEveryShapeAsTheEnglishDoes) {
+  std::map<std::string, std::pair<float, float>> english;
+  for (const Shown& t : WalkAll("--language en", true)) {
+    auto& over = english[Box(t)];
+    over = {std::max(over.first, t.linesW - t.w), std::max(over.second, t.linesH - t.h)};
+  }
+  TearDown();
+  SetUp();
+  for (const Shown& t : WalkAll(std::string("--language ") + GetParam(), true)) {
+    const auto found = english.find(Box(t));
+    const auto [wider, taller] = found == english.end() ? std::pair<float, float>{0, 0} : found->second;
+    EXPECT_LE(t.linesW - t.w, std::max(t.w * (Text::MAX_WIDTH_OVER - 1), wider) + 1)
+        << GetParam() << " " << t.where << ": " << t.name << " \"" << t.text << "\" is wider than its box";
+    EXPECT_LE(t.linesH - t.h, std::max(t.h * (Text::MAX_HEIGHT_OVER - 1), taller) + 1)
+        << GetParam() << " " << t.where << ": " << t.name << " \"" << t.text << "\" is taller than its box";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TextsFit, ::testing::Values("de", "es", "fr", "it", "pt_BR", "ru"));
 
 }  // namespace
