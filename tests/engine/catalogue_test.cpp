@@ -91,6 +91,11 @@ TEST(Catalogue, DamagedBytesAreRefused) {
   std::string farTable = good;
   farTable[12] = farTable[13] = farTable[14] = '\x7f';  // the originals' table far past the end
   EXPECT_FALSE(engine::Catalogue::Read(farTable));
+  // Every cut of the file is refused or read within its bytes (the sanitizer build checks the reads).
+  for (size_t length = 0; length < good.size(); ++length) {
+    const auto cut = engine::Catalogue::Read(good.substr(0, length));
+    if (cut) EXPECT_LE(cut->entries().size(), engine::Catalogue::Read(good)->entries().size());
+  }
 }
 
 TEST(PluralRule, ReadsTheExpressionsCataloguesUse) {
