@@ -485,6 +485,21 @@ try {
   await findText(day, 'AnswerText', tool.split(' ')[4]);
   console.log(`the day's puzzle of 2027-01-04: ${tool.trim()}, the same in the page`);
   await dayContext.close();
+  // A browser that asks for Brazilian Portuguese, then German, gets the Portuguese catalogue.
+  const wordsContext = await browser.createBrowserContext();
+  const words = await wordsContext.newPage();
+  words.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  await words.setViewport({ width: 390, height: 844 });
+  await words.evaluateOnNewDocument(() => {
+    Object.defineProperty(navigator, 'languages', { get: () => ['pt-BR', 'de-DE', 'en'] });
+  });
+  await words.goto(url, { waitUntil: 'load' });
+  await findText(words, 'StartButton/Caption', 'Jogar');
+  await click(words, 'StartButton');
+  await findText(words, 'Pack1/Size', '100 níveis');
+  await words.screenshot({ path: path.join(shots, 'packs-pt_BR.png') });
+  console.log('a browser asking for pt-BR and then de: the page in Brazilian Portuguese');
+  await wordsContext.close();
 } catch (error) {
   failed = true;
   console.error(`road test: ${error.message}`);

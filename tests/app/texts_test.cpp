@@ -6,6 +6,7 @@
 #include <cctype>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -140,6 +141,29 @@ TEST_F(Texts, EveryWordShownComesThroughTheLookup) {
     }
   }
   EXPECT_GT(checked, 30u);
+}
+
+// The record is written the same in any language: the same road in Russian and in English leaves the same
+// values, and the reward's time in the same digits-only form.
+TEST_F(Texts, TheSavedRecordIsTheSameInAnyLanguage) {
+  std::ostringstream road;
+  for (const Stop& stop : MENUS) road << stop.before << "\n";
+  nlohmann::json records[2];
+  const char* languages[2] = {"ru", "en"};
+  for (int i = 0; i < 2; ++i) {
+    TearDown();
+    SetUp();
+    const Session run = Play(road.str(), std::string("--language ") + languages[i]);
+    ASSERT_EQ(run.status, 0) << run.log;
+    ASSERT_TRUE(run.record.is_object()) << run.text;
+    records[i] = run.record;
+  }
+  for (auto& record : records) {
+    const std::string time = record.value("lastReward", "");
+    EXPECT_TRUE(std::regex_match(time, std::regex(R"(\d\d/\d\d/\d{4} \d\d:\d\d:\d\d)"))) << time;
+    record.erase("lastReward");  // the clock moved on between the runs
+  }
+  EXPECT_EQ(records[0], records[1]);
 }
 
 // The box a text is drawn in, at one stop and size: the same in every language.
