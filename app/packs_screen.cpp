@@ -14,7 +14,7 @@ using namespace kit;
 namespace {
 
 // The height of the day's puzzle's foot under the packs, a fraction of the list; upright the list is long.
-constexpr float DAILY_TOP = 0.2f, DAILY_TOP_UPRIGHT = 0.12f;
+constexpr float DAILY_TOP = 0.2f, DAILY_TOP_UPRIGHT = 0.14f;
 
 GameObject& PackButtonTemplate(Scene& scene) {
   GameObject& root = ListButtonTemplate(scene, "Menus/Pack Button", CARD);
@@ -57,6 +57,8 @@ void DailyCard(GameObject& list, MainPacksController& packs) {
   Arrange(foot, Placement({0, 0}, {1, DAILY_TOP_UPRIGHT}));
   GameObject& card = MakeButton(foot, "DailyButton", "", {0.2f, 0.1f}, {0.8f, 0.9f}, CARD,
                                 [&packs] { packs.DailyButtonClicked(); }).gameObject();
+  // Upright the list is narrow: the card takes its whole width, so its line stays on one line.
+  Arrange(card, Placement({0.04f, 0.1f}, {0.96f, 0.9f}));
   Icon(card, "Icon", "icon_gift", {0.03f, 0.18f}, {0.15f, 0.86f}, BUTTON_BLUE);
   Label(card, "Caption", engine::Tr("Daily puzzle"), TEXT_HEADING, INK, {0.17f, 0.45f}, {0.95f, 0.92f}, Text::Align::LEFT).bold = true;
   packs.streakText = &Label(card, "StreakText", "", TEXT_BODY, GOOD, {0.17f, 0.1f}, {0.95f, 0.45f}, Text::Align::LEFT);
