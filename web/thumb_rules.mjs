@@ -12,8 +12,9 @@ export function thumbRuleFaults({ report, cssPixel }) {
       const [name, x, y, w, h] = [words[0], ...words.slice(1).map(Number)];
       controls.push({ name, x, y, w, h });
     }
-    if (kind === 'text' && Number(words[1]) < 12 * cssPixel - 0.01)
-      faults.push(`text ${words[0]} is ${(Number(words[1]) / cssPixel).toFixed(1)} CSS px`);
+    // A text's size follows the canvas, whose whole device pixels round its scale by up to half a percent.
+    if (kind === 'text' && Number(words[1]) < 12 * cssPixel * 0.995)
+      faults.push(`text ${words[0]} is ${(Number(words[1]) / cssPixel).toFixed(2)} CSS px`);
   }
   const [left, top, right, bottom] = safe, slack = 0.01;
   controls.forEach((a, i) => {

@@ -29,7 +29,8 @@ inline std::vector<std::string> ThumbRuleFaults(const std::string& report, float
       controls.push_back(a);
     }
     float pixels = 0;
-    if (kind == "text" && words >> name >> pixels && pixels < 12 * cssPixel - 0.01f)
+    // A text's size follows the canvas, whose whole device pixels round its scale by up to half a percent.
+    if (kind == "text" && words >> name >> pixels && pixels < 12 * cssPixel * 0.995f)
       faults.push_back("text " + name + " is " + std::to_string(pixels / cssPixel) + " CSS px");
   }
   const float slack = 0.01f;  // rounding of the layout
