@@ -250,6 +250,7 @@ void SceneRenderer::DrawFrom(size_t first, SDL_Surface* screen, const SDL_Rect* 
 void SceneRenderer::DrawItemAt(size_t index, const Kept& kept, const SDL_Rect* area) {
   const DrawItem& item = items()[index];
   if (kept.picture) return Mix(item, kept, area);
+  if (kept.drawn && DrawCopy(item, kept, area)) return;
   SetClip(item, area);
   // An opaque picture is copied, not mixed, when nothing makes it see-through.
   const bool solid = item.opaque && item.a == 255 && item.fade == 255;
@@ -294,6 +295,17 @@ void SceneRenderer::Mix(const DrawItem& item, const Kept& kept, const SDL_Rect* 
   if (!screen) return;
   const SDL_Rect to = BakedPlace(item, kept.w, kept.h);
   kept.picture->MixOnto(screen, {to.x, to.y}, clip, item.fade);
+}
+
+bool SceneRenderer::DrawCopy(const DrawItem& item, const Kept& kept, const SDL_Rect* area) {
+  SDL_Rect clip;
+  SDL_Surface* screen = MixingOnto(item, area, clip);
+  if (!screen) return true;
+  // Cut by the clip, the straight drawing scales only what shows, so it is drawn straight.
+  const SDL_Rect box{kept.at.x, kept.at.y, kept.drawn->width(), kept.drawn->height()};
+  SDL_Rect shown;
+  if (!SDL_IntersectRect(&box, &clip, &shown)) return true;
+  return SDL_RectEquals(&shown, &box) && kept.drawn->DrawOnto(screen, kept.at);
 }
 
 void SceneRenderer::MixFill(const DrawItem& item, Uint8 r, Uint8 g, Uint8 b, Uint8 alpha, const SDL_Rect* area) {
