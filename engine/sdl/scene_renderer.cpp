@@ -87,15 +87,7 @@ bool SceneRenderer::Prepare(const Scene& scene) {
   SDL_GetRendererOutputSize(renderer_, &outputW_, &outputH_);
   list_.List(scene);
   texts_.EndFrame();
-  // Each item compared once, here; Render counts the still frames from it.
-  const bool sameList = items().size() == drawn_.size();
-  bool changed = !sameList;
-  asDrawn_.resize(items().size());
-  for (size_t i = 0; i < items().size(); ++i) {
-    asDrawn_[i] = sameList && items()[i] == drawn_[i];
-    changed = changed || !asDrawn_[i];
-  }
-  return changed || !(clearColour() == drawnClear_) || outputW_ != drawnW_ || outputH_ != drawnH_;
+  return items() != drawn_ || !(clearColour() == drawnClear_) || outputW_ != drawnW_ || outputH_ != drawnH_;
 }
 
 void SceneRenderer::Render() {
@@ -114,8 +106,9 @@ void SceneRenderer::Render() {
   const bool sameList = items().size() == drawn_.size();
   stillFrames_.resize(items().size());
   for (size_t i = 0; i < items().size(); ++i) {
-    stillFrames_[i] = asDrawn_[i] ? stillFrames_[i] + 1 : 0;
-    if (sameList && !asDrawn_[i]) drawn_[i] = items()[i];  // the rest stand as drawn
+    const bool same = sameList && items()[i] == drawn_[i];
+    stillFrames_[i] = same ? stillFrames_[i] + 1 : 0;
+    if (sameList && !same) drawn_[i] = items()[i];  // the rest stand as drawn
   }
   // Where a layer is made or let go the picture may differ by a unit or so: all of its box is drawn again.
   reworked_.clear();
