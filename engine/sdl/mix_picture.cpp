@@ -116,6 +116,11 @@ MixPicture MixPicture::FromBlackAndWhite(std::vector<Uint32> onBlack, const SDL_
   return MixPicture(box.w, box.h, std::move(onBlack));
 }
 
+Uint32 MixPicture::At(int x, int y) const {
+  const Span& span = spans_[static_cast<size_t>(y)];
+  return x >= span.first && x < span.end ? pixels_[span.at + static_cast<size_t>(x - span.first)] : NOTHING_OVER;
+}
+
 void MixPicture::MixOnto(SDL_Surface* screen, SDL_Point at, const SDL_Rect& clip, Uint8 fade) const {
   const SDL_Rect box{at.x, at.y, w_, h_}, whole{0, 0, screen->w, screen->h};
   SDL_Rect part;

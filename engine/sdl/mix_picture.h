@@ -22,6 +22,20 @@ class MixPicture {
 
   int width() const { return w_; }
   int height() const { return h_; }
+  // The pixel at (x, y) as it is mixed: the colour added in the low bytes, how much shows through on top.
+  Uint32 At(int x, int y) const;
+  // The same picture with every pixel passed through `change`, which leaves a pixel with nothing over it
+  // as it is (so each row keeps its span).
+  template <class Change>
+  MixPicture Changed(Change change) const {
+    MixPicture changed = *this;
+    changed.opaque_ = true;
+    for (Uint32& pixel : changed.pixels_) {
+      pixel = change(pixel);
+      changed.opaque_ = changed.opaque_ && (pixel >> 24) == 0;
+    }
+    return changed;
+  }
   // Mixes the picture, its top left at `at`, onto the screen within `clip`, at `fade` of its strength.
   void MixOnto(SDL_Surface* screen, SDL_Point at, const SDL_Rect& clip, Uint8 fade = 255) const;
 
