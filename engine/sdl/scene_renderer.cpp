@@ -120,8 +120,16 @@ void SceneRenderer::Render() {
   }
   // Where a layer is made or let go the picture may differ by a unit or so: all of its box is drawn again.
   reworked_.clear();
+  // A layer held the items last drawn, so it still holds them where each is drawn unchanged; else it compares.
+  auto stillHeld = [&](const FlatLayer& flat) {
+    if (flat.end() > items().size()) return false;
+    for (size_t i = flat.start(); i < flat.end(); ++i)
+      if (stillFrames_[i] == 0) return false;
+    return true;
+  };
   std::erase_if(flats_, [&](const FlatLayer& flat) {
-    if (flatW_ == outputW_ && flatH_ == outputH_ && flat.start() >= first && flat.Holds(items())) return false;
+    if (flatW_ == outputW_ && flatH_ == outputH_ && flat.start() >= first && (stillHeld(flat) || flat.Holds(items())))
+      return false;
     reworked_.push_back(flat.box());
     return true;
   });
