@@ -10,18 +10,6 @@ namespace {
 constexpr Uint32 TOP = 0xFF000000, COLOUR = 0x00FFFFFF;
 constexpr Uint32 NOTHING_OVER = 0xFF000000;  // all of the under shows, nothing added
 
-// under * through / 255 + colour for each colour byte, the under's top byte kept. The exact sum the
-// four-at-once mix below makes too, so a pixel mixes the same wherever a row starts.
-Uint32 MixPixel(Uint32 under, Uint32 over) {
-  const Uint32 through = over >> 24;
-  Uint32 out = under & TOP;
-  for (int shift = 0; shift < 24; shift += 8) {
-    const Uint32 m = ((under >> shift) & 0xFF) * through + 128;
-    out |= (((m + (m >> 8)) >> 8) + ((over >> shift) & 0xFF)) << shift;
-  }
-  return out;
-}
-
 // Each colour byte times `by` / 255, rounded.
 Uint32 Scaled(Uint32 colour, Uint32 by) {
   Uint32 out = 0;
@@ -47,6 +35,16 @@ const Uint32* Row(const SDL_Surface* surface, int y) { return Row(const_cast<SDL
 using Bytes = std::uint8_t __attribute__((vector_size(16)));
 using Words = std::uint16_t __attribute__((vector_size(32)));
 
+// Four pixels mixed at once: under * through / 255 + colour for each colour byte, the under's top byte kept.
+Bytes Mixed(Bytes under, Bytes on) {
+  const Words u = __builtin_convertvector(under, Words), o = __builtin_convertvector(on, Words);
+  const Words through = __builtin_shufflevector(o, o, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
+  Words m = u * through + 128;
+  m = (m + (m >> 8)) >> 8;
+  const Bytes top = {0, 0, 0, 0xFF, 0, 0, 0, 0xFF, 0, 0, 0, 0xFF, 0, 0, 0, 0xFF};
+  return (__builtin_convertvector(m + o, Bytes) & ~top) | (under & top);
+}
+
 // Mixes `count` pixels of a row with the pixels `over`, or, for a run, with `over`'s first throughout.
 template <bool RUN>
 void MixRow(Uint32* row, const Uint32* over, int count) {
@@ -60,15 +58,20 @@ void MixRow(Uint32* row, const Uint32* over, int count) {
     Bytes under;
     std::memcpy(&under, row + i, sizeof under);
     if (!RUN) std::memcpy(&on, over + i, sizeof on);
-    const Words u = __builtin_convertvector(under, Words), o = __builtin_convertvector(on, Words);
-    const Words through = __builtin_shufflevector(o, o, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
-    Words m = u * through + 128;
-    m = (m + (m >> 8)) >> 8;
-    const Bytes top = {0, 0, 0, 0xFF, 0, 0, 0, 0xFF, 0, 0, 0, 0xFF, 0, 0, 0, 0xFF};
-    const Bytes mixed = (__builtin_convertvector(m + o, Bytes) & ~top) | (under & top);
+    const Bytes mixed = Mixed(under, on);
     std::memcpy(row + i, &mixed, sizeof mixed);
   }
-  for (; i < count; ++i) row[i] = MixPixel(row[i], over[RUN ? 0 : i]);
+  if (i == count) return;
+  // The last one to three pixels through a copy four wide, so every pixel mixes the same way.
+  Uint32 under[4] = {}, last[4] = {};
+  for (int k = 0; i + k < count; ++k) under[k] = row[i + k], last[k] = over[RUN ? 0 : i + k];
+  Bytes u, o;
+  std::memcpy(&u, under, sizeof u);
+  std::memcpy(&o, last, sizeof o);
+  if (!RUN) on = o;
+  const Bytes mixed = Mixed(u, on);
+  std::memcpy(under, &mixed, sizeof mixed);
+  for (int k = 0; i + k < count; ++k) row[i + k] = under[k];
 }
 
 // Puts `count` pixels of a picture onto a row of the screen: copied where the picture is opaque, else mixed.
@@ -90,7 +93,7 @@ void Put(Uint32* row, const Uint32* over, int count, Uint8 fade, bool opaque, st
 }
 
 // Fewer equal pixels than this in a row are kept one by one: a piece costs more than they save.
-constexpr int LEAST_RUN = 16;
+constexpr int LEAST_RUN = 64;
 
 }  // namespace
 

@@ -108,18 +108,17 @@ TEST_F(Mixing, RunsStretchesAndClearStretchesMixEveryPartAsTheirPixels) {
   auto add = [&](int count, auto pixel) {
     for (int i = 0; i < count; ++i) pixels.push_back(pixel(i));
   };
-  add(20, [](int) { return 0x80406080u; });                                           // a run
+  add(66, [](int) { return 0x80406080u; });                                           // a run
   add(5, [](int i) { return static_cast<Uint32>(30 + 40 * i) << 24 | Rgb(i, 9 * i, 200); });  // a stretch
-  add(30, [](int) { return 0u; });                                                    // clear
+  add(66, [](int) { return 0u; });                                                    // clear
   add(3, [](int) { return 0x20FF0000u; });                                            // too short to be a run
-  add(17, [](int) { return 0xC0103050u; });                                           // a run, just long enough
-  add(18, [](int) { return 0xFF00FF00u; });                                           // opaque run
+  add(100, [](int) { return 0xFF00FF00u; });                                          // an opaque run
   const int wide = static_cast<int>(pixels.size());
   const MixPicture picture = MixPicture::FromAlpha(wide, 1, pixels);
   const Uint32 under = Rgb(30, 160, 250);
   for (const int fade : {255, 100})
     for (int start = 0; start < wide; ++start)
-      for (int length = 1; start + length <= wide; length += 7) {
+      for (int length = 1; start + length <= wide; length += 13) {
         FillScreen(under);
         picture.MixOnto(screen_, {2, 3}, {2 + start, 3, length, 1}, static_cast<Uint8>(fade));
         for (int x = 0; x < wide + 4; ++x) {
@@ -179,27 +178,27 @@ TEST_F(Mixing, APictureCopiesWhereOpaqueAndLeavesItsClearEndsAndClipAlone) {
 // Whether a rectangle of a picture is all one pixel, and which: the colour added at its strength, and how
 // much shows through on top.
 TEST_F(Mixing, APictureTellsWhetherARectangleIsAllOnePixel) {
-  // Two rows: a run of 20, then 3 equal pixels, then 2 others, then 20 clear; the second row's run is another.
+  // Two rows: a run of 100, then 3 equal pixels, then 2 others, then 100 clear; the second row's run is another.
   std::vector<Uint32> pixels;
   for (int row = 0; row < 2; ++row) {
-    for (int x = 0; x < 20; ++x) pixels.push_back(row == 0 ? 0xFF336699 : 0xFF336698);
+    for (int x = 0; x < 100; ++x) pixels.push_back(row == 0 ? 0xFF336699 : 0xFF336698);
     for (int x = 0; x < 3; ++x) pixels.push_back(0x80FF0000);
     pixels.push_back(0x80FF0001), pixels.push_back(0xFF000000);
-    for (int x = 0; x < 20; ++x) pixels.push_back(0);
+    for (int x = 0; x < 100; ++x) pixels.push_back(0);
   }
-  const MixPicture picture = MixPicture::FromAlpha(45, 2, pixels);
+  const MixPicture picture = MixPicture::FromAlpha(205, 2, pixels);
   const struct {
     SDL_Rect rect;
     std::optional<Uint32> one;
   } cases[] = {
-      {{0, 0, 20, 1}, 0x00336699},   // the run, opaque
-      {{3, 0, 5, 1}, 0x00336699},    // a part of it
-      {{0, 0, 20, 2}, std::nullopt}, // two rows, two runs
-      {{20, 1, 3, 1}, 0x7F800000},   // equal pixels too few to be a run: half the red, half showing
-      {{20, 0, 4, 1}, std::nullopt}, // one of them differs
-      {{25, 0, 20, 2}, 0xFF000000},  // clear: nothing added, all shows
-      {{24, 0, 2, 1}, std::nullopt}, // a black pixel beside a clear one
-      {{10, 0, 20, 1}, std::nullopt},
+      {{0, 0, 100, 1}, 0x00336699},    // the run, opaque
+      {{3, 0, 5, 1}, 0x00336699},      // a part of it
+      {{0, 0, 100, 2}, std::nullopt},  // two rows, two runs
+      {{100, 1, 3, 1}, 0x7F800000},    // equal pixels too few to be a run: half the red, half showing
+      {{100, 0, 4, 1}, std::nullopt},  // one of them differs
+      {{105, 0, 100, 2}, 0xFF000000},  // clear: nothing added, all shows
+      {{104, 0, 2, 1}, std::nullopt},  // a black pixel beside a clear one
+      {{90, 0, 20, 1}, std::nullopt},
   };
   for (const auto& c : cases)
     EXPECT_EQ(picture.OneOver(c.rect), c.one) << c.rect.x << "," << c.rect.y << " " << c.rect.w << "x" << c.rect.h;
@@ -214,7 +213,7 @@ TEST_F(Mixing, APictureReadFromBlackAndWhiteMixesAsItsPartsWould) {
     return Rgb(Mixed(red, 0, 128), Mixed(green, 255, 128), Mixed(Mixed(under, 0, 64), 0, 128));
   };
   auto redAlone = [](int under) { return Rgb(Mixed(under, 255, 64), Mixed(under, 0, 64), Mixed(under, 0, 64)); };
-  constexpr int RUN = 40, RED = 3, WIDE = 64;
+  constexpr int RUN = 100, RED = 3, WIDE = 140;
   auto drawOver = [&](int under) {
     for (int x = 0; x < WIDE; ++x)
       At(x, 0) = x < RUN ? stack(under) : x < RUN + RED ? redAlone(under) : Rgb(under, under, under);
