@@ -51,12 +51,14 @@ std::vector<std::string> ReadStreak(std::string_view text, daily::Streak& streak
       faults.push_back("\"solved\": " + Shown(*member) + " is not a list; no solved days are kept");
     } else {
       for (const ordered_json& run : *member) {
-        const auto first = run.is_array() && run.size() == 2 ? DayOf(run[0]) : std::nullopt;
-        const auto last = run.is_array() && run.size() == 2 ? DayOf(run[1]) : std::nullopt;
-        if (first && last && *first <= *last)
-          runs.push_back({*first, *last});
-        else
-          faults.push_back("\"solved\": " + Shown(run) + " is not a first and last date; that run is left out");
+        if (run.is_array() && run.size() == 2) {
+          const auto first = DayOf(run[0]), last = DayOf(run[1]);
+          if (first && last && *first <= *last) {
+            runs.push_back({*first, *last});
+            continue;
+          }
+        }
+        faults.push_back("\"solved\": " + Shown(run) + " is not a first and last date; that run is left out");
       }
     }
   }

@@ -9,6 +9,7 @@ namespace engine {
 Scene& Component::scene() const { return owner_->scene(); }
 
 GameObject& GameObject::AddChild(std::string childName) {
+  ++scene_->hierarchyChanges_;
   children_.push_back(std::make_unique<GameObject>(*scene_, std::move(childName)));
   children_.back()->parent_ = this;
   return *children_.back();
@@ -101,6 +102,7 @@ Vec2 GameObject::WorldScale() const {
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
+  ++scene_->hierarchyChanges_;
   component->owner_ = this;
   components_.push_back(std::move(component));
 }

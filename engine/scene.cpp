@@ -96,16 +96,26 @@ void Scene::Destroy(GameObject& object) {
   if (auto detached = object.Detach()) destroyed_.push_back(std::move(detached));
 }
 
-void Scene::CollectLive(const GameObject& o) {
+void Scene::CollectShown(const GameObject& o) {
   if (!o.activeSelf()) return;  // nothing under it is shown either
   for (auto& c : o.components())
-    if (c->enabled && (c->updates_ || !c->started_)) live_.push_back(c.get());  // the rest have nothing to do
-  for (auto& child : o.children()) CollectLive(*child);
+    if (c->updates_ || !c->started_) shown_.push_back(c.get());  // the rest have nothing to do
+  for (auto& child : o.children()) CollectShown(*child);
 }
 
 void Scene::RunComponents() {
+  // The tree is walked again only when what it shows may have changed.
+  if (shownFor_ != hierarchyChanges_) {
+    shown_.clear();
+    CollectShown(*root_);
+    shownFor_ = hierarchyChanges_;
+  }
   live_.clear();
-  CollectLive(*root_);
+  std::erase_if(shown_, [&](Component* c) {
+    if (!c->updates_ && c->started_) return true;  // it will never have work to do again
+    if (c->enabled) live_.push_back(c);
+    return false;
+  });
   const long hierarchy = hierarchyChanges_;
   for (Component* c : live_) {
     if (c->awoken_ || c->gameObject().destroyed_) continue;

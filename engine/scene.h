@@ -89,7 +89,7 @@ class Scene {
  private:
   friend class GameObject;
   std::unique_ptr<GameObject> CopyTree(const GameObject& original, CloneMap& map);
-  void CollectLive(const GameObject& o);
+  void CollectShown(const GameObject& o);
   void RunComponents();
   void FreeDestroyed();
   void ArrangeIfReshaped();
@@ -106,8 +106,11 @@ class Scene {
   Input input_;
   std::map<std::string, std::unique_ptr<GameObject>> templates_;
   std::vector<std::unique_ptr<GameObject>> destroyed_;
-  std::vector<Component*> live_;  // this frame's enabled components of shown objects that have work to do
-  long hierarchyChanges_ = 0;  // objects shown, hidden or moved to another parent: what is shown may have changed
+  std::vector<Component*> shown_;  // the components of shown objects that have, or may have, work to do
+  std::vector<Component*> live_;   // this frame's enabled ones
+  // Objects or components added, objects shown, hidden or moved to another parent: what is shown may have changed.
+  long hierarchyChanges_ = 0;
+  long shownFor_ = -1;  // the count of those changes `shown_` was gathered at
   std::optional<std::pair<Vec2, SafeArea>> arrangedFor_;  // the window's shape the arrangements last ran for
   float deltaTime_ = 0;
   double time_ = 0;

@@ -19,30 +19,9 @@ Frame CanvasFrame(Vec2 screenSize) {
   return {{0, 0}, {screenSize.x / f, screenSize.y / f}, {0, screenSize.y}, {f, -f}};
 }
 
-Frame ChildFrame(const Frame& parent, const GameObject& child, bool ownScale = true) {
-  const RectTransform& r = *child.rect;
-  const Vec2 anchorLow = parent.min + r.anchorMin * parent.size;
-  const Vec2 anchorHigh = parent.min + r.anchorMax * parent.size;
-  const Vec2 size = (anchorHigh - anchorLow) + r.sizeDelta;
-  const Vec2 pivotAt = anchorLow + (anchorHigh - anchorLow) * r.pivot + r.anchoredPosition;
-  const Vec2 scale = ownScale ? Vec2{child.localScale.x, child.localScale.y} : Vec2{1, 1};
-  Frame f;
-  f.size = size;
-  f.min = pivotAt - size * r.pivot;
-  f.origin = parent.origin + (pivotAt - pivotAt * scale) * parent.scale;
-  f.scale = parent.scale * scale;
-  return f;
-}
-
 Frame FrameOf(const GameObject& element, Vec2 screenSize) {
   if (!element.parent() || !element.parent()->rect) return CanvasFrame(screenSize);
-  return ChildFrame(FrameOf(*element.parent(), screenSize), element);
-}
-
-ScreenRect ToScreen(const Frame& f) {
-  const Vec2 a = f.origin + f.min * f.scale;
-  const Vec2 b = f.origin + (f.min + f.size) * f.scale;
-  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+  return UiSystem::ChildLayout(FrameOf(*element.parent(), screenSize), element);
 }
 
 bool TakesPointer(const GameObject& o) {
@@ -54,8 +33,8 @@ bool TakesPointer(const GameObject& o) {
 void RaycastTree(const GameObject& o, const Frame& parent, Vec2 point, bool clipped, const GameObject*& hit) {
   if (!o.activeSelf() || !o.rect) return;
   if (auto* group = o.GetComponent<CanvasGroup>(); group && !group->blocksRaycasts) return;
-  const Frame frame = ChildFrame(parent, o);
-  const bool inside = ToScreen(frame).Contains(point);
+  const Frame frame = UiSystem::ChildLayout(parent, o);
+  const bool inside = UiSystem::ToScreen(frame).Contains(point);
   if (inside && !clipped && TakesPointer(o)) hit = &o;
   const bool clipsChildren = o.GetComponent<ScrollView>() != nullptr;
   for (auto& child : o.children()) RaycastTree(*child, frame, point, clipped || (clipsChildren && !inside), hit);
@@ -78,7 +57,7 @@ float ContentRange(const ScrollView& view) {
   if (!view.content || !view.content->rect) return 0;
   const Scene& scene = view.scene();
   const Vec2 screen = scene.screenSize;
-  const float viewport = ToScreen(FrameOf(view.gameObject(), screen)).h / UiSystem::ScaleFactor(screen);
+  const float viewport = UiSystem::ToScreen(FrameOf(view.gameObject(), screen)).h / UiSystem::ScaleFactor(screen);
   return std::max(0.0f, view.content->rect->sizeDelta.y - viewport);
 }
 
@@ -102,8 +81,8 @@ void ScrollView::Reveal(const GameObject& element) {
   if (!content || !content->rect || !Within(&element, *content)) return;
   const Vec2 screen = scene().screenSize;
   const float f = UiSystem::ScaleFactor(screen);
-  const ScreenRect view = ToScreen(FrameOf(gameObject(), screen));
-  const ScreenRect shown = ToScreen(FrameOf(element, screen));
+  const ScreenRect view = UiSystem::ToScreen(FrameOf(gameObject(), screen));
+  const ScreenRect shown = UiSystem::ToScreen(FrameOf(element, screen));
   float y = content->rect->anchoredPosition.y;
   if (shown.y < view.y) y -= (view.y - shown.y) / f;
   else if (shown.y + shown.h > view.y + view.h) y += (shown.y + shown.h - view.y - view.h) / f;
@@ -120,14 +99,14 @@ float UiSystem::ScaleFactor(Vec2 screenSize) {
 ScreenRect UiSystem::Place(const GameObject& element, Vec2 screenSize, Vec2* scale) const {
   const Frame f = FrameOf(element, screenSize);
   if (scale) *scale = {std::abs(f.scale.x), std::abs(f.scale.y)};
-  return ToScreen(f);
+  return UiSystem::ToScreen(f);
 }
 
 namespace {
 void GrowTouchArea(const GameObject& o, const Frame& frame, bool root, bool& any, ScreenRect& area) {
   if (!o.activeSelf() || !o.rect || (!root && o.GetComponent<Button>())) return;
   if (TakesPointer(o)) {
-    const ScreenRect r = ToScreen(frame);
+    const ScreenRect r = UiSystem::ToScreen(frame);
     if (!any) {
       area = r, any = true;
     } else {
@@ -136,15 +115,15 @@ void GrowTouchArea(const GameObject& o, const Frame& frame, bool root, bool& any
       area.w = right - area.x, area.h = bottom - area.y;
     }
   }
-  for (auto& child : o.children()) GrowTouchArea(*child, ChildFrame(frame, *child), false, any, area);
+  for (auto& child : o.children()) GrowTouchArea(*child, UiSystem::ChildLayout(frame, *child), false, any, area);
 }
 }  // namespace
 
 ScreenRect UiSystem::TouchArea(const GameObject& control, Vec2 screenSize) const {
   const Frame parent =
       control.parent() && control.parent()->rect ? FrameOf(*control.parent(), screenSize) : CanvasFrame(screenSize);
-  const Frame frame = ChildFrame(parent, control, false);
-  ScreenRect area = ToScreen(frame);
+  const Frame frame = UiSystem::ChildLayout(parent, control, false);
+  ScreenRect area = UiSystem::ToScreen(frame);
   bool any = false;
   GrowTouchArea(control, frame, true, any, area);
   return area;
@@ -153,19 +132,10 @@ ScreenRect UiSystem::TouchArea(const GameObject& control, Vec2 screenSize) const
 ScreenRect UiSystem::PlaceAtRest(const GameObject& element, Vec2 screenSize) const {
   const Frame parent =
       element.parent() && element.parent()->rect ? FrameOf(*element.parent(), screenSize) : CanvasFrame(screenSize);
-  return ToScreen(ChildFrame(parent, element, false));
+  return UiSystem::ToScreen(UiSystem::ChildLayout(parent, element, false));
 }
 
 UiSystem::Layout UiSystem::CanvasLayout(Vec2 screenSize) { return CanvasFrame(screenSize); }
-
-UiSystem::Layout UiSystem::ChildLayout(const Layout& parent, const GameObject& child) {
-  return ChildFrame(parent, child);
-}
-
-ScreenRect UiSystem::ToScreen(const Layout& layout, Vec2* scale) {
-  if (scale) *scale = {std::abs(layout.scale.x), std::abs(layout.scale.y)};
-  return engine::ToScreen(layout);
-}
 
 float UiSystem::GroupAlpha(const GameObject& element) {
   float alpha = 1;

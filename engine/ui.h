@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -117,9 +119,28 @@ class UiSystem {
     Vec2 origin, scale;  // screen = origin + local * scale (scale.y is negative: the screen's y runs down)
   };
   static Layout CanvasLayout(Vec2 screenSize);
-  static Layout ChildLayout(const Layout& parent, const GameObject& child);
+  // Without `ownScale`, as if the child were not pulsing. Here, to be inlined into walks of the whole interface.
+  static Layout ChildLayout(const Layout& parent, const GameObject& child, bool ownScale = true) {
+    const RectTransform& r = *child.rect;
+    const Vec2 anchorLow = parent.min + r.anchorMin * parent.size;
+    const Vec2 anchorHigh = parent.min + r.anchorMax * parent.size;
+    const Vec2 size = (anchorHigh - anchorLow) + r.sizeDelta;
+    const Vec2 pivotAt = anchorLow + (anchorHigh - anchorLow) * r.pivot + r.anchoredPosition;
+    const Vec2 scale = ownScale ? Vec2{child.localScale.x, child.localScale.y} : Vec2{1, 1};
+    Layout f;
+    f.size = size;
+    f.min = pivotAt - size * r.pivot;
+    f.origin = parent.origin + (pivotAt - pivotAt * scale) * parent.scale;
+    f.scale = parent.scale * scale;
+    return f;
+  }
   // As Place gives it.
-  static ScreenRect ToScreen(const Layout& layout, Vec2* scale = nullptr);
+  static ScreenRect ToScreen(const Layout& layout, Vec2* scale = nullptr) {
+    if (scale) *scale = {std::abs(layout.scale.x), std::abs(layout.scale.y)};
+    const Vec2 a = layout.origin + layout.min * layout.scale;
+    const Vec2 b = layout.origin + (layout.min + layout.size) * layout.scale;
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+  }
 
   // The topmost shown element under a point that takes the pointer, if any.
   GameObject* Raycast(Vec2 point, Vec2 screenSize) const;

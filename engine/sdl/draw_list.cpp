@@ -17,9 +17,37 @@ const T* Shown(const GameObject& o) {
   return c && c->enabled ? c : nullptr;
 }
 
+// What an interface element shows and how: of each kind its first component, when that one is enabled.
+// Found in one pass, as every element of every screen is looked at on every frame.
+struct Parts {
+  const CanvasGroup* group = nullptr;
+  const Image* image = nullptr;
+  const Text* text = nullptr;
+  const ParticleEffect* effect = nullptr;
+  const ScrollView* scroll = nullptr;
+  const Button* button = nullptr;
+
+  explicit Parts(const GameObject& o) {
+    // Last to first, so each kind ends with its first.
+    const auto& all = o.components();
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+      const Component& c = **it;
+      Take(c.As<CanvasGroup>(), group);
+      Take(c.As<Image>(), image);
+      Take(c.As<Text>(), text);
+      Take(c.As<ParticleEffect>(), effect);
+      Take(c.As<ScrollView>(), scroll);
+      Take(c.As<Button>(), button);
+    }
+  }
+  template <class T>
+  static void Take(const T* found, const T*& slot) {
+    if (found) slot = found->enabled ? found : nullptr;
+  }
+};
+
 // A pressed button darkens its picture; one that cannot be pressed fades.
-Color ButtonLook(const GameObject& o, Color c) {
-  const Button* button = Shown<Button>(o);
+Color ButtonLook(const Button* button, Color c) {
   if (!button) return c;
   if (button->pressed()) c.r *= 0.78f, c.g *= 0.78f, c.b *= 0.78f;
   if (!button->interactable) c.a *= 0.5f;
@@ -98,13 +126,16 @@ void DrawList::ListSprites(const Scene& scene, bool overInterface) {
 }
 
 void DrawList::ListUi(const GameObject& element, const UiSystem::Layout& layout, float alpha, Clip clip) {
-  if (const auto* group = Shown<CanvasGroup>(element)) alpha *= group->alpha;
+  const Parts parts(element);
+  if (parts.group) alpha *= parts.group->alpha;
   if (alpha <= 0) return;
   Vec2 scale;
-  const ScreenRect rect = UiSystem::ToScreen(layout, &scale);
-  if (const auto* image = Shown<Image>(element)) ListImage(*image, rect, scale, alpha, clip);
-  if (const auto* text = Shown<Text>(element)) ListText(element, *text, rect, scale, alpha, clip);
-  if (const auto* effect = Shown<ParticleEffect>(element); effect && !effect->particles().empty()) {
+  // A group that only holds others shows nothing of its own.
+  const bool shows = parts.image || parts.text || parts.effect || parts.scroll;
+  const ScreenRect rect = shows ? UiSystem::ToScreen(layout, &scale) : ScreenRect{};
+  if (parts.image) ListImage(*parts.image, parts.button, rect, scale, alpha, clip);
+  if (parts.text) ListText(element, *parts.text, rect, scale, alpha, clip);
+  if (const auto* effect = parts.effect; effect && !effect->particles().empty()) {
     SDL_Texture* texture = sprites_.Find(effect->sprite).texture;
     for (const auto& p : effect->particles()) {
       Color c = effect->color;
@@ -113,14 +144,14 @@ void DrawList::ListUi(const GameObject& element, const UiSystem::Layout& layout,
                  scale * p.size, p.angle, c, clip);
     }
   }
-  if (Shown<ScrollView>(element)) {
+  if (parts.scroll) {
     const SDL_Rect own = ToPixels(rect);
     SDL_Rect inner = own;
     if (clip.w >= 0) {
       const SDL_Rect outer{clip.x, clip.y, clip.w, clip.h};
       if (!SDL_IntersectRect(&outer, &own, &inner)) return;
     }
-    clip = {inner.x, inner.y, inner.w, inner.h};
+    clip = Clip(inner.x, inner.y, inner.w, inner.h);
   }
   for (const auto& child : element.children())
     if (child->activeSelf() && child->rect) ListUi(*child, UiSystem::ChildLayout(layout, *child), alpha, clip);
@@ -137,9 +168,10 @@ void DrawList::Add(DrawItem item, Color tint, float fade, Clip clip) {
   items_.push_back(item);
 }
 
-void DrawList::ListImage(const Image& image, const ScreenRect& rect, Vec2 scale, float alpha, Clip clip) {
+void DrawList::ListImage(const Image& image, const Button* button, const ScreenRect& rect, Vec2 scale, float alpha,
+                         Clip clip) {
   if (clip.Hides(rect.x, rect.y, rect.w, rect.h)) return;  // what it shows lies inside its rectangle
-  const Color c = ButtonLook(image.gameObject(), image.color);
+  const Color c = ButtonLook(button, image.color);
   const Sprites::Sprite* sprite = image.sprite.empty() ? nullptr : &sprites_.Find(image.sprite);
   DrawItem item;
   item.x = rect.x, item.y = rect.y, item.w = rect.w, item.h = rect.h;
@@ -181,7 +213,7 @@ void DrawList::ListText(const GameObject& element, const Text& text, const Scree
   item.texture = r->texture;
   item.x = std::round(x), item.y = std::round(y), item.w = w, item.h = h;
   if (alpha >= 0.01f && !clip.Hides(item.x, item.y, w, h))
-    shownTexts_.push_back({element.name, text.text, rect, r->width, r->height});
+    shownTexts_.push_back({&element, &text, rect, r->width, r->height});
   Add(item, text.color, alpha, clip);
 }
 

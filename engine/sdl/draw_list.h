@@ -11,6 +11,7 @@ class Scene;
 class SpriteRenderer;
 class ParticleEffect;
 class Image;
+class Button;
 class Text;
 struct ScreenRect;
 }  // namespace engine
@@ -31,9 +32,11 @@ class DrawList {
   const std::vector<DrawItem>& items() const { return items_; }
   Color clearColour() const { return clear_; }
 
-  // A text as the last listing drew it: its box and the size of its lines, in window pixels.
+  // A text as the last listing drew it: its element, its box and the size of its lines, in window pixels.
+  // The element and its text are the scene's own, as they stand until the scene next changes.
   struct ShownText {
-    std::string name, text;
+    const GameObject* element = nullptr;
+    const Text* text = nullptr;
     ScreenRect box;
     int width = 0, height = 0;
   };
@@ -42,9 +45,20 @@ class DrawList {
  private:
   struct Clip {
     int x = 0, y = 0, w = -1, h = -1;
+    float left = 0, top = 0, right = 0, bottom = 0;  // its edges, to test boxes against
+    Clip() = default;
+    Clip(int x, int y, int w, int h)
+        : x(x),
+          y(y),
+          w(w),
+          h(h),
+          left(static_cast<float>(x)),
+          top(static_cast<float>(y)),
+          right(static_cast<float>(x + w)),
+          bottom(static_cast<float>(y + h)) {}
     // Whether a box lies wholly outside the clip, so none of it shows.
     bool Hides(float boxX, float boxY, float boxW, float boxH) const {
-      return w >= 0 && (boxX + boxW <= x || boxX >= x + w || boxY + boxH <= y || boxY >= y + h);
+      return w >= 0 && (boxX + boxW <= left || boxX >= right || boxY + boxH <= top || boxY >= bottom);
     }
   };
   struct WorldSprite {
@@ -58,7 +72,8 @@ class DrawList {
   void ListSprites(const Scene& scene, bool overInterface);
   // `layout` is the element's own; `alpha` the opacity of the groups above it.
   void ListUi(const GameObject& element, const UiSystem::Layout& layout, float alpha, Clip clip);
-  void ListImage(const Image& image, const ScreenRect& rect, Vec2 scale, float alpha, Clip clip);
+  // `button`: the element's own, which shows on its picture.
+  void ListImage(const Image& image, const Button* button, const ScreenRect& rect, Vec2 scale, float alpha, Clip clip);
   void ListText(const GameObject& element, const Text& text, const ScreenRect& rect, Vec2 scale, float alpha, Clip clip);
   // A texture centred on a point, `size` pixels (negative flips), turned counter-clockwise.
   void ListTurned(SDL_Texture* texture, bool opaque, Vec2 centre, Vec2 size, float degrees, Color tint, Clip clip);

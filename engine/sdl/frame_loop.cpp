@@ -25,8 +25,8 @@ std::string TextsReport(const std::vector<DrawList::ShownText>& texts) {
   std::ostringstream out;
   for (const auto& t : texts) {
     std::string shown;
-    for (char c : t.text) shown += c == '\n' ? std::string("\\n") : std::string(1, c);
-    out << "text " << t.name << " " << t.box.x << " " << t.box.y << " " << t.box.w << " " << t.box.h << " " << t.width
+    for (char c : t.text->text) shown += c == '\n' ? std::string("\\n") : std::string(1, c);
+    out << "text " << t.element->name << " " << t.box.x << " " << t.box.y << " " << t.box.w << " " << t.box.h << " " << t.width
         << " " << t.height << " " << shown << "\n";
   }
   return out.str();

@@ -88,7 +88,15 @@ bool SceneRenderer::Prepare(const Scene& scene) {
   SDL_GetRendererOutputSize(renderer_, &outputW_, &outputH_);
   list_.List(scene);
   texts_.EndFrame();
-  return items() != drawn_ || !(clearColour() == drawnClear_) || outputW_ != drawnW_ || outputH_ != drawnH_;
+  // Each item compared once, here; Render counts the still frames from it.
+  const bool sameList = items().size() == drawn_.size();
+  bool changed = !sameList;
+  asDrawn_.resize(items().size());
+  for (size_t i = 0; i < items().size(); ++i) {
+    asDrawn_[i] = sameList && items()[i] == drawn_[i];
+    changed = changed || !asDrawn_[i];
+  }
+  return changed || !(clearColour() == drawnClear_) || outputW_ != drawnW_ || outputH_ != drawnH_;
 }
 
 void SceneRenderer::Render() {
@@ -106,8 +114,10 @@ void SceneRenderer::Render() {
   SDL_Surface* screen = Screen();
   const bool sameList = items().size() == drawn_.size();
   stillFrames_.resize(items().size());
-  for (size_t i = 0; i < items().size(); ++i)
-    stillFrames_[i] = sameList && items()[i] == drawn_[i] ? stillFrames_[i] + 1 : 0;
+  for (size_t i = 0; i < items().size(); ++i) {
+    stillFrames_[i] = asDrawn_[i] ? stillFrames_[i] + 1 : 0;
+    if (sameList && !asDrawn_[i]) drawn_[i] = items()[i];  // the rest stand as drawn
+  }
   // Where a layer is made or let go the picture may differ by a unit or so: all of its box is drawn again.
   reworked_.clear();
   std::erase_if(flats_, [&](const FlatLayer& flat) {
@@ -140,7 +150,7 @@ void SceneRenderer::Render() {
   }
   if (clipped_) SDL_RenderSetClipRect(renderer_, nullptr);
   clipped_ = false;
-  drawn_ = items();
+  if (!sameList) drawn_ = items();
   std::swap(drawnReady_, ready_);
   drawnClear_ = clearColour();
   drawnW_ = outputW_, drawnH_ = outputH_;

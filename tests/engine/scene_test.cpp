@@ -144,6 +144,56 @@ TEST(Scene, AnUpdateThatHidesAnObjectLaterInTheFrameStopsItsUpdate) {
   }
 }
 
+// A scene at rest for some frames, then changed between two frames: the next frames run what it now shows.
+TEST(Scene, ChangesBetweenFramesAtRestShowInTheNextFramesUpdates) {
+  struct Case {
+    const char* what;
+    // Changes the scene, given a shown object, a hidden one and a counter already running on the shown one;
+    // gives the counter to watch.
+    std::function<Counter&(GameObject& shown, GameObject& hidden, Counter& running)> change;
+    int starts, updates;  // the watched counter's over the two frames after the change
+  };
+  const Case cases[] = {
+      {"a component added", [](GameObject& shown, GameObject&, Counter&) -> Counter& {
+         return shown.AddComponent<Counter>(); }, 1, 2},
+      {"a child added with one", [](GameObject& shown, GameObject&, Counter&) -> Counter& {
+         return shown.AddChild("New").AddComponent<Counter>(); }, 1, 2},
+      {"one added under a hidden object", [](GameObject&, GameObject& hidden, Counter&) -> Counter& {
+         return hidden.AddChild("New").AddComponent<Counter>(); }, 0, 0},
+      {"the running one disabled", [](GameObject&, GameObject&, Counter& running) -> Counter& {
+         running.enabled = false;
+         return running; }, 0, 0},
+      {"its object hidden", [](GameObject& shown, GameObject&, Counter& running) -> Counter& {
+         shown.SetActive(false);
+         return running; }, 0, 0},
+      {"its object moved under a hidden one", [](GameObject& shown, GameObject& hidden, Counter& running) -> Counter& {
+         shown.SetParent(hidden);
+         return running; }, 0, 0},
+      {"the hidden object shown", [](GameObject&, GameObject& hidden, Counter&) -> Counter& {
+         hidden.SetActive(true);
+         return *hidden.GetComponent<Counter>(); }, 1, 2},
+      {"one disabled from the start enabled", [](GameObject& shown, GameObject&, Counter&) -> Counter& {
+         Counter& off = *shown.Find("Off")->GetComponent<Counter>();
+         off.enabled = true;
+         return off; }, 1, 2},
+  };
+  for (const Case& c : cases) {
+    TestScene t;
+    GameObject& shown = t.scene.world().AddChild("Shown");
+    Counter& running = shown.AddComponent<Counter>();
+    shown.AddChild("Off").AddComponent<Counter>().enabled = false;
+    GameObject& hidden = t.scene.world().AddChild("Hidden");
+    hidden.AddComponent<Counter>();
+    hidden.SetActive(false);
+    t.Frames(3);
+    Counter& watched = c.change(shown, hidden, running);
+    const int starts = watched.starts, updates = watched.updates;
+    t.Frames(2);
+    EXPECT_EQ(watched.starts - starts, c.starts) << c.what;
+    EXPECT_EQ(watched.updates - updates, c.updates) << c.what;
+  }
+}
+
 TEST(Scene, DestroyedObjectLeavesItsParentAtOnceAndStopsRunning) {
   TestScene t;
   GameObject& parent = t.scene.world().AddChild("Parent");
