@@ -82,9 +82,12 @@ Kept BakedPictures::Bake(const DrawItem& item) {
     look.w = shape->drawnW, look.h = shape->drawnH, look.turn = NO_TURN;
     Touch(look, steady);
   }
-  if (!entry.texture && !entry.picture && steady) MakeCopy(item, *shape, entry);
+  if (!entry.texture && !entry.picture && steady) {
+    MakeCopy(item, *shape, entry);
+    entry.id = ++copiesMade_;
+  }
   if (!entry.texture && !entry.picture) return {};
-  return {entry.texture, entry.picture.get(), shape->w, shape->h};
+  return {entry.texture, entry.picture.get(), shape->w, shape->h, entry.id};
 }
 
 std::optional<BakedPictures::Shape> BakedPictures::ShapeOf(const DrawItem& item) {

@@ -16,6 +16,7 @@ struct Kept {
   SDL_Texture* texture = nullptr;
   const MixPicture* picture = nullptr;
   int w = 0, h = 0;
+  long id = 0;  // this copy's own number: a copy made later at the same address has another
   explicit operator bool() const { return texture || picture; }
   bool operator==(const Kept& o) const { return texture == o.texture && picture == o.picture; }
 };
@@ -56,6 +57,7 @@ class BakedPictures {
     std::unique_ptr<MixPicture> picture;
     long lastUsed = 0;   // the frame it was last listed in
     long lastDrawn = 0;  // the frame it was last drawn in
+    long id = 0;
   };
 
   // The entry for a look, marked as listed and drawn now. A look seen on two drawn frames running
@@ -84,6 +86,7 @@ class BakedPictures {
   Uint32 mixFormat_, opaqueFormat_ = 0;  // the latter: the same without alpha
   std::map<Key, Baked> baked_;
   long listedFrames_ = 0, drawnFrames_ = 0;
+  long copiesMade_ = 0;
 };
 
 }  // namespace engine::sdl

@@ -28,21 +28,20 @@ struct Parts {
   const Button* button = nullptr;
 
   explicit Parts(const GameObject& o) {
-    // Last to first, so each kind ends with its first.
+    // Last to first, so each kind ends with its first; the commonest kinds are tried first.
     const auto& all = o.components();
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
       const Component& c = **it;
-      Take(c.As<CanvasGroup>(), group);
-      Take(c.As<Image>(), image);
-      Take(c.As<Text>(), text);
-      Take(c.As<ParticleEffect>(), effect);
-      Take(c.As<ScrollView>(), scroll);
-      Take(c.As<Button>(), button);
+      Take(c.As<Image>(), image) || Take(c.As<Text>(), text) || Take(c.As<Button>(), button) ||
+          Take(c.As<CanvasGroup>(), group) || Take(c.As<ScrollView>(), scroll) || Take(c.As<ParticleEffect>(), effect);
     }
   }
+  // Whether the component is of the slot's kind.
   template <class T>
-  static void Take(const T* found, const T*& slot) {
-    if (found) slot = found->enabled ? found : nullptr;
+  static bool Take(const T* found, const T*& slot) {
+    if (!found) return false;
+    slot = found->enabled ? found : nullptr;
+    return true;
   }
 };
 
@@ -89,8 +88,10 @@ void DrawList::ListWorld(const Scene& scene) {
   worldSprites_.clear();
   worldParticles_.clear();
   CollectWorld(scene.world());
-  std::stable_sort(worldSprites_.begin(), worldSprites_.end(), [](const WorldSprite& a, const WorldSprite& b) {
-    return a.sprite->sortingOrder < b.sprite->sortingOrder;
+  // By sorting order, then in the tree's order; a stable sort would take a buffer every frame.
+  std::sort(worldSprites_.begin(), worldSprites_.end(), [](const WorldSprite& a, const WorldSprite& b) {
+    return a.sprite->sortingOrder != b.sprite->sortingOrder ? a.sprite->sortingOrder < b.sprite->sortingOrder
+                                                            : a.treeOrder < b.treeOrder;
   });
   ListSprites(scene, false);
   const Camera& camera = scene.camera();
@@ -125,7 +126,7 @@ void DrawList::ListSprites(const Scene& scene, bool overInterface) {
   }
 }
 
-void DrawList::ListUi(const GameObject& element, const UiSystem::Layout& layout, float alpha, Clip clip) {
+void DrawList::ListUi(const GameObject& element, const UiSystem::Layout& layout, float alpha, const Clip& clip) {
   const Parts parts(element);
   if (parts.group) alpha *= parts.group->alpha;
   if (alpha <= 0) return;
@@ -144,20 +145,22 @@ void DrawList::ListUi(const GameObject& element, const UiSystem::Layout& layout,
                  scale * p.size, p.angle, c, clip);
     }
   }
+  Clip inner;
   if (parts.scroll) {
     const SDL_Rect own = ToPixels(rect);
-    SDL_Rect inner = own;
+    SDL_Rect within = own;
     if (clip.w >= 0) {
       const SDL_Rect outer{clip.x, clip.y, clip.w, clip.h};
-      if (!SDL_IntersectRect(&outer, &own, &inner)) return;
+      if (!SDL_IntersectRect(&outer, &own, &within)) return;
     }
-    clip = Clip(inner.x, inner.y, inner.w, inner.h);
+    inner = Clip(within.x, within.y, within.w, within.h);
   }
+  const Clip& childClip = parts.scroll ? inner : clip;
   for (const auto& child : element.children())
-    if (child->activeSelf() && child->rect) ListUi(*child, UiSystem::ChildLayout(layout, *child), alpha, clip);
+    if (child->activeSelf() && child->rect) ListUi(*child, UiSystem::ChildLayout(layout, *child), alpha, childClip);
 }
 
-void DrawList::Add(DrawItem item, Color tint, float fade, Clip clip) {
+void DrawList::Add(DrawItem& item, Color tint, float fade, const Clip& clip) {
   // An upright item wholly outside its clip shows nothing, as the rows of a long list out of view.
   if (item.angle == 0 && clip.Hides(item.x, item.y, item.w, item.h)) return;
   item.r = ChannelByte(tint.r), item.g = ChannelByte(tint.g), item.b = ChannelByte(tint.b);
@@ -169,7 +172,7 @@ void DrawList::Add(DrawItem item, Color tint, float fade, Clip clip) {
 }
 
 void DrawList::ListImage(const Image& image, const Button* button, const ScreenRect& rect, Vec2 scale, float alpha,
-                         Clip clip) {
+                         const Clip& clip) {
   if (clip.Hides(rect.x, rect.y, rect.w, rect.h)) return;  // what it shows lies inside its rectangle
   const Color c = ButtonLook(button, image.color);
   const Sprites::Sprite* sprite = image.sprite.empty() ? nullptr : &sprites_.Find(image.sprite);
@@ -190,7 +193,7 @@ void DrawList::ListImage(const Image& image, const Button* button, const ScreenR
 }
 
 void DrawList::ListText(const GameObject& element, const Text& text, const ScreenRect& rect, Vec2 scale, float alpha,
-                        Clip clip) {
+                        const Clip& clip) {
   if (text.text.empty()) return;
   const int column = static_cast<int>(text.alignment) % 3, row = static_cast<int>(text.alignment) / 3;
   const auto lineAlign = static_cast<TextCache::LineAlign>(column);
@@ -212,13 +215,13 @@ void DrawList::ListText(const GameObject& element, const Text& text, const Scree
   DrawItem item;
   item.texture = r->texture;
   item.x = std::round(x), item.y = std::round(y), item.w = w, item.h = h;
-  if (alpha >= 0.01f && !clip.Hides(item.x, item.y, w, h))
-    shownTexts_.push_back({&element, &text, rect, r->width, r->height});
+  if (clip.Hides(item.x, item.y, w, h)) return;
+  if (alpha >= 0.01f) shownTexts_.push_back({&element, &text, rect, r->width, r->height});
   Add(item, text.color, alpha, clip);
 }
 
 void DrawList::ListTurned(SDL_Texture* texture, bool opaque, Vec2 centre, Vec2 size, float degrees, Color tint,
-                               Clip clip) {
+                          const Clip& clip) {
   if (!texture) return;
   const float w = std::abs(size.x), h = std::abs(size.y);
   if (w < 0.01f || h < 0.01f) return;

@@ -71,13 +71,17 @@ class DrawList {
   // The world's sprites of one layer: under the interface, or over it.
   void ListSprites(const Scene& scene, bool overInterface);
   // `layout` is the element's own; `alpha` the opacity of the groups above it.
-  void ListUi(const GameObject& element, const UiSystem::Layout& layout, float alpha, Clip clip);
+  void ListUi(const GameObject& element, const UiSystem::Layout& layout, float alpha, const Clip& clip);
   // `button`: the element's own, which shows on its picture.
-  void ListImage(const Image& image, const Button* button, const ScreenRect& rect, Vec2 scale, float alpha, Clip clip);
-  void ListText(const GameObject& element, const Text& text, const ScreenRect& rect, Vec2 scale, float alpha, Clip clip);
+  void ListImage(const Image& image, const Button* button, const ScreenRect& rect, Vec2 scale, float alpha,
+                 const Clip& clip);
+  void ListText(const GameObject& element, const Text& text, const ScreenRect& rect, Vec2 scale, float alpha,
+                const Clip& clip);
   // A texture centred on a point, `size` pixels (negative flips), turned counter-clockwise.
-  void ListTurned(SDL_Texture* texture, bool opaque, Vec2 centre, Vec2 size, float degrees, Color tint, Clip clip);
-  void Add(DrawItem item, Color tint, float fade, Clip clip);
+  void ListTurned(SDL_Texture* texture, bool opaque, Vec2 centre, Vec2 size, float degrees, Color tint,
+                  const Clip& clip);
+  // Tints the item and lists it, unless it shows nothing.
+  void Add(DrawItem& item, Color tint, float fade, const Clip& clip);
 
   Sprites& sprites_;
   TextCache& texts_;

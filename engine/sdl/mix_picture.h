@@ -28,6 +28,18 @@ class MixPicture {
   // Whether every pixel of `rect` (in the picture's own place, within it) is one and the same, and if so that
   // pixel: the colour it adds in the low bytes, how much of the under shows (of 255) on top.
   std::optional<Uint32> OneOver(const SDL_Rect& rect) const;
+  // The same picture with every pixel passed through `change`, which leaves a pixel with nothing over it
+  // as it is (so each row keeps its pieces).
+  template <class Change>
+  MixPicture Changed(Change change) const {
+    MixPicture changed = *this;
+    changed.opaque_ = true;
+    for (Uint32& pixel : changed.pixels_) {
+      pixel = change(pixel);
+      changed.opaque_ = changed.opaque_ && (pixel >> 24) == 0;
+    }
+    return changed;
+  }
   // Mixes the picture, its top left at `at`, onto the screen within `clip`, at `fade` of its strength.
   void MixOnto(SDL_Surface* screen, SDL_Point at, const SDL_Rect& clip, Uint8 fade = 255) const;
 

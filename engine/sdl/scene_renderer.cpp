@@ -18,6 +18,10 @@ constexpr int FLAT_AFTER_FRAMES = 15;
 constexpr size_t FLAT_LEAST_ITEMS = 8;
 // Pixels around an item that rounding and smoothing may reach.
 constexpr int EDGE = 2;
+// A moving item kept apart from the backdrop reaches no more than this share of the screen.
+constexpr long MOVING_SHARE = 16;
+// Frames a kept picture's look under a plain layer may go unused before it is let go.
+constexpr long KEEP_SEEN_UNDER_FRAMES = 120;
 // How far, as a share of its length, a kept copy of a turned picture may reach beyond the picture turned
 // exactly: its angle is up to half a step (2.25 degrees) off.
 constexpr float TURN_SLACK = 0.03f;
@@ -103,14 +107,18 @@ void SceneRenderer::Render() {
   bakes_.StartDrawing();
   // Whatever lies under an opaque fill or picture over the whole screen is never seen.
   size_t first = 0;
+  covered_ = false;
   for (size_t i = items().size(); i-- > 0;) {
     const DrawItem& item = items()[i];
     if ((!item.texture || (item.opaque && item.angle == 0)) && item.opacity() == 255 && item.clipW < 0 &&
         item.x <= 0 && item.y <= 0 && item.x + item.w >= outputW_ && item.y + item.h >= outputH_) {
       first = i;
+      covered_ = true;
       break;
     }
   }
+  if (++frames_ % 30 == 0)
+    std::erase_if(seenUnder_, [&](const auto& entry) { return frames_ - entry.second.lastUsed > KEEP_SEEN_UNDER_FRAMES; });
   SDL_Surface* screen = Screen();
   const bool sameList = items().size() == drawn_.size();
   stillFrames_.resize(items().size());
@@ -141,12 +149,23 @@ void SceneRenderer::Render() {
   clipped_ = false;
   SDL_RenderSetClipRect(renderer_, nullptr);
   KeepStillItemsFlat(first, screen);
+  FindMovingItems(first, screen);
   areas_.clear();
-  drawnWhole_ = !keepsPicture_ || !ChangedAreas(areas_);
+  redrawn_.clear();
+  drawnWhole_ = !keepsPicture_ || !ChangedAreas(areas_, redrawn_);
   if (drawnWhole_) {
     DrawFrom(first, screen, nullptr);
+    ShowMovingItems(screen, {{0, 0, outputW_, outputH_}});
   } else {
-    for (const SDL_Rect& area : areas_) DrawFrom(first, screen, &area);
+    for (size_t a = 0; a < areas_.size(); ++a) {
+      if (redrawn_[a]) {
+        DrawFrom(first, screen, &areas_[a]);
+      } else {
+        SDL_RenderFlush(renderer_);
+        backdrop_.Restore(screen, areas_[a]);
+      }
+    }
+    ShowMovingItems(screen, areas_);
   }
   if (clipped_) SDL_RenderSetClipRect(renderer_, nullptr);
   clipped_ = false;
@@ -216,7 +235,7 @@ void SceneRenderer::DrawFrom(size_t first, SDL_Surface* screen, const SDL_Rect* 
   const SDL_Rect where = area ? *area : SDL_Rect{0, 0, outputW_, outputH_};
   const Color clear = clearColour();
   // From an opaque item over the whole screen on, nothing needs clearing, in a part as in a whole frame.
-  if (first == 0) Fill(where, ChannelByte(clear.r), ChannelByte(clear.g), ChannelByte(clear.b));
+  if (!covered_) Fill(where, ChannelByte(clear.r), ChannelByte(clear.g), ChannelByte(clear.b));
   for (size_t i = first, next = 0; i < items().size(); ++i) {
     if (const FlatLayer* flat = FlatAt(i, next)) {
       SDL_RenderFlush(renderer_);
@@ -224,7 +243,7 @@ void SceneRenderer::DrawFrom(size_t first, SDL_Surface* screen, const SDL_Rect* 
       i = flat->end() - 1;
       continue;
     }
-    if (area && !SDL_HasIntersection(&ready_[i].reach, area)) continue;
+    if (ready_[i].moving || (area && !SDL_HasIntersection(&ready_[i].reach, area))) continue;
     DrawItemAt(i, ready_[i].kept, area);
   }
 }
@@ -289,31 +308,101 @@ void SceneRenderer::MixFill(const DrawItem& item, Uint8 r, Uint8 g, Uint8 b, Uin
   if (SDL_IntersectRect(&place, &clip, &part)) MixColour(screen, part, SDL_MapRGB(screen->format, r, g, b), alpha);
 }
 
-bool SceneRenderer::ChangedAreas(std::vector<SDL_Rect>& areas) const {
+void SceneRenderer::FindMovingItems(size_t first, SDL_Surface* screen) {
+  SDL_BlendMode copied = SDL_BLENDMODE_BLEND;
+  if (!MixPicture::Suits(screen) || SDL_GetRenderTarget(renderer_) || SDL_GetSurfaceBlendMode(screen, &copied) != 0 ||
+      copied != SDL_BLENDMODE_NONE)
+    return;
+  const SDL_Rect whole{0, 0, outputW_, outputH_};
+  for (size_t i = items().size(); i-- > first;) {
+    Ready& r = ready_[i];
+    SDL_Rect reach;
+    if (!r.kept.picture || items()[i].fade != 255 || stillFrames_[i] >= FLAT_AFTER_FRAMES ||
+        !SDL_IntersectRect(&r.reach, &whole, &reach) ||
+        static_cast<long>(reach.w) * reach.h * MOVING_SHARE > static_cast<long>(outputW_) * outputH_)
+      continue;
+    // What lies over it: moving items mixed after it, and plain layers, one after the other as one.
+    Uint32 over = NOTHING_OVER;
+    bool plain = true;
+    auto layer = std::lower_bound(flats_.begin(), flats_.end(), i + 1,
+                                  [](const FlatLayer& flat, size_t at) { return flat.start() < at; });
+    for (size_t j = i + 1; j < items().size() && plain; ++j) {
+      if (layer != flats_.end() && layer->start() == j) {
+        Uint32 pixel = NOTHING_OVER;
+        plain = layer->PlainOver(reach, pixel);
+        over = Layered(over, pixel);
+        j = layer->end() - 1;
+        ++layer;
+      } else {
+        plain = ready_[j].moving || !SDL_HasIntersection(&ready_[j].reach, &reach);
+      }
+    }
+    if (plain) r.moving = SeenUnder(r.kept, over);
+  }
+}
+
+const MixPicture* SceneRenderer::SeenUnder(const Kept& kept, Uint32 layer) {
+  if (layer == NOTHING_OVER) return kept.picture;
+  const UnderKey key{kept.id, layer};
+  auto at = seenUnder_.find(key);
+  if (at == seenUnder_.end()) at = seenUnder_.emplace(key, SeenUnderLayer{sdl::SeenUnder(*kept.picture, layer)}).first;
+  at->second.lastUsed = frames_;
+  return &at->second.picture;
+}
+
+void SceneRenderer::ShowMovingItems(SDL_Surface* screen, const std::vector<SDL_Rect>& areas) {
+  SDL_RenderFlush(renderer_);
+  const SDL_Rect whole{0, 0, outputW_, outputH_};
+  for (size_t i = 0; i < items().size(); ++i) {
+    SDL_Rect reach;
+    if (!ready_[i].moving || !SDL_IntersectRect(&ready_[i].reach, &whole, &reach)) {
+      backdrop_.Forget(i);
+      continue;
+    }
+    for (const SDL_Rect& area : areas) backdrop_.Keep(i, reach, screen, area);
+  }
+  backdrop_.Trim(items().size());
+  for (const SDL_Rect& area : areas)
+    for (size_t i = 0; i < items().size(); ++i) {
+      const Ready& r = ready_[i];
+      if (!r.moving || !SDL_HasIntersection(&r.reach, &area)) continue;
+      Kept shown = r.kept;
+      shown.picture = r.moving;
+      Mix(items()[i], shown, &area);
+    }
+}
+
+bool SceneRenderer::ChangedAreas(std::vector<SDL_Rect>& areas, std::vector<bool>& redrawn) const {
   if (outputW_ != drawnW_ || outputH_ != drawnH_ || !(clearColour() == drawnClear_) || items().size() != drawn_.size())
     return false;
   const SDL_Rect screen{0, 0, outputW_, outputH_};
-  auto add = [&](SDL_Rect area) {
+  auto add = [&](SDL_Rect area, bool redraw) {
     if (!SDL_IntersectRect(&area, &screen, &area)) return;
     // Overlapping areas become one, so nothing is drawn twice over.
     for (size_t i = 0; i < areas.size();)
       if (SDL_HasIntersection(&areas[i], &area)) {
         SDL_UnionRect(&areas[i], &area, &area);
+        redraw = redraw || redrawn[i];
         areas.erase(areas.begin() + static_cast<long>(i));
+        redrawn.erase(redrawn.begin() + static_cast<long>(i));
         i = 0;
       } else {
         ++i;
       }
     areas.push_back(area);
+    redrawn.push_back(redraw);
   };
-  for (const SDL_Rect& box : reworked_) add(box);
+  for (const SDL_Rect& box : reworked_) add(box, true);
   for (size_t i = 0; i < items().size(); ++i) {
     // An item now drawn from a kept copy, or no longer, may differ by an edge pixel; a fill mixed in
     // advance, or no longer, by a unit of colour.
+    // Where a moving item was and is, only the backdrop kept under it need be put back.
     const Ready &now = ready_[i], &last = drawnReady_[i];
-    if (stillFrames_[i] > 0 && now.kept == last.kept && now.overBackground == last.overBackground) continue;
-    add(drawnReady_[i].reach);
-    add(ready_[i].reach);
+    if (stillFrames_[i] > 0 && now.kept == last.kept && now.overBackground == last.overBackground &&
+        now.moving == last.moving)
+      continue;
+    add(last.reach, !last.moving);
+    add(now.reach, !now.moving);
     if (areas.size() > MAX_CHANGED_AREAS) return false;
   }
   float changed = 0;

@@ -1,10 +1,14 @@
 #pragma once
 #include <SDL.h>
 
+#include <algorithm>
+#include <compare>
 #include <filesystem>
+#include <map>
 #include <vector>
 
 #include "engine/math.h"
+#include "engine/sdl/backdrop.h"
 #include "engine/sdl/baked_pictures.h"
 #include "engine/sdl/draw_item.h"
 #include "engine/sdl/draw_list.h"
@@ -21,7 +25,9 @@ namespace engine::sdl {
 // Draws a scene. Each frame is first listed; a list equal to the last one drawn needs no drawing.
 // Pictures are kept scaled, turned and tinted as they are shown, so a frame mostly copies pixels. On a
 // software screen they are mixed straight onto its pixels, and a run of items that stays still is kept as
-// one flat layer, so what moves under a busy panel costs one mix a pixel.
+// one flat layer, so what moves under a busy panel costs one mix a pixel. A small item that moves under
+// nothing but plain see-through layers is mixed as it looks under them over a copy of the screen without it,
+// so where it moves costs a copy and one mix, as a sprite over a still picture would.
 class SceneRenderer {
  public:
   // Pictures come from <assets>/images, fonts from FindFonts(assets). `screen`: the surface a software
@@ -51,6 +57,10 @@ class SceneRenderer {
 
   const std::vector<DrawItem>& items() const { return list_.items(); }
   size_t flatLayers() const { return flats_.size(); }
+  // How many items the frame last drawn mixed over the backdrop as they look under plain layers.
+  size_t movingItems() const {
+    return static_cast<size_t>(std::count_if(drawnReady_.begin(), drawnReady_.end(), [](const Ready& r) { return r.moving; }));
+  }
   Color clearColour() const { return list_.clearColour(); }
   const Sprites& sprites() const { return sprites_; }
   const TextCache& texts() const { return texts_; }
@@ -61,6 +71,18 @@ class SceneRenderer {
     Kept kept;         // the kept copy an item is drawn from, if any
     SDL_Rect reach{};  // the pixels it may touch
     bool overBackground = false;  // a see-through fill over the cleared background only, mixed in advance
+    // A moving item under nothing but plain layers: the picture it is mixed with, over the backdrop.
+    const MixPicture* moving = nullptr;
+  };
+  // A kept picture as it looks under a plain layer.
+  struct UnderKey {
+    long kept;
+    Uint32 layer;
+    auto operator<=>(const UnderKey&) const = default;
+  };
+  struct SeenUnderLayer {
+    MixPicture picture;
+    long lastUsed = 0;
   };
 
   // The surface a software renderer draws on, when there is one to blit onto.
@@ -75,6 +97,12 @@ class SceneRenderer {
   SDL_Surface* MixingOnto(const DrawItem& item, const SDL_Rect* area, SDL_Rect& clip);
   void Mix(const DrawItem& item, const Kept& kept, const SDL_Rect* area);
   void MixFill(const DrawItem& item, Uint8 r, Uint8 g, Uint8 b, Uint8 alpha, const SDL_Rect* area);
+  // Finds the small items that move under nothing but plain layers (and each other), from the top down.
+  void FindMovingItems(size_t first, SDL_Surface* screen);
+  // The kept picture as it looks under a plain layer.
+  const MixPicture* SeenUnder(const Kept& kept, Uint32 layer);
+  // Keeps the backdrop under the moving items within the areas just drawn, then mixes them over it.
+  void ShowMovingItems(SDL_Surface* screen, const std::vector<SDL_Rect>& areas);
   // Runs of items still long enough are kept flat.
   void KeepStillItemsFlat(size_t first, SDL_Surface* screen);
   // Keeps items [begin, end) as one layer, placed at `place` among the layers.
@@ -85,8 +113,9 @@ class SceneRenderer {
   void Fill(const SDL_Rect& rect, Uint8 r, Uint8 g, Uint8 b);
   // Draws the items from `first` on, within `area` when given; a flat layer in place of its items.
   void DrawFrom(size_t first, SDL_Surface* screen, const SDL_Rect* area);
-  // The parts of the screen that differ from the picture last drawn; false when that is most of it.
-  bool ChangedAreas(std::vector<SDL_Rect>& areas) const;
+  // The parts of the screen that differ from the picture last drawn, and for each whether anything but the
+  // moving items changed in it; false when that is most of the screen.
+  bool ChangedAreas(std::vector<SDL_Rect>& areas, std::vector<bool>& redrawn) const;
 
   SDL_Renderer* renderer_;
   bool keepsPicture_ = false;
@@ -105,6 +134,11 @@ class SceneRenderer {
   std::vector<SDL_Rect> reworked_;  // the boxes of layers made or let go this frame
   std::vector<Ready> ready_, drawnReady_;
   std::vector<SDL_Rect> areas_;  // where the frame last drawn was drawn again, unless drawn whole
+  std::vector<bool> redrawn_;    // for each area, whether all but the moving items were drawn again in it
+  Backdrop backdrop_;            // the screen under the moving items, without them
+  std::map<UnderKey, SeenUnderLayer> seenUnder_;
+  long frames_ = 0;
+  bool covered_ = false;  // an opaque item over the whole screen is drawn first
   bool drawnWhole_ = true;
   Color drawnClear_{};
   int outputW_ = 0, outputH_ = 0, drawnW_ = -1, drawnH_ = -1;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene.h"
+#include "engine/sdl/flat_layer.h"
 #include "engine/sdl/scene_renderer.h"
 #include "tests/support/test_scene.h"
 
@@ -148,6 +149,53 @@ TEST_F(FlatLayers, AFramePresentsEveryPixelItChangedAndLittleElse) {
     }
     last = now;
   }
+}
+
+// A picture under a plain layer: mixed and then the layer over it, or seen under the layer and mixed over the
+// under with the layer already on it, the same to within rounding. Every strength along a row of each colour,
+// under several layers and over several unders; and two layers over each other as one.
+TEST(PlainLayers, APictureSeenUnderALayerMixesAsThePictureThenTheLayer) {
+  SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 256, 1, 32, SDL_PIXELFORMAT_RGB888);
+  ASSERT_TRUE(screen);
+  const SDL_Rect row{0, 0, 256, 1};
+  // A colour at every strength along the row, or at one strength all over it.
+  auto picture = [&](Uint32 colour, int strength = -1) {
+    std::vector<Uint32> pixels(256);
+    for (Uint32 x = 0; x < 256; ++x) pixels[x] = (strength < 0 ? x : static_cast<Uint32>(strength)) << 24 | colour;
+    return sdl::MixPicture::FromAlpha(256, 1, pixels);
+  };
+  auto mixed = [&](Uint32 under, const std::vector<const sdl::MixPicture*>& pictures) {
+    SDL_FillRect(screen, nullptr, under);
+    for (const sdl::MixPicture* p : pictures) p->MixOnto(screen, {0, 0}, row);
+    return std::vector<Uint32>(static_cast<Uint32*>(screen->pixels), static_cast<Uint32*>(screen->pixels) + 256);
+  };
+  auto worst = [](const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
+    int far = 0;
+    for (size_t x = 0; x < a.size(); ++x)
+      for (int shift : {0, 8, 16}) far = std::max(far, std::abs(int(a[x] >> shift & 255) - int(b[x] >> shift & 255)));
+    return far;
+  };
+  const std::vector<std::pair<Uint32, Uint32>> layers = {
+      {0x0F1440, 217}, {0x080D2E, 115}, {0xF5F2EB, 128}, {0xFFFFFF, 1}, {0x000000, 254}, {0xC03020, 255}};
+  for (const auto& [layerColour, layerAlpha] : layers) {
+    const sdl::MixPicture layer = picture(layerColour, static_cast<int>(layerAlpha));
+    const Uint32 plain = layer.OneOver(row).value();
+    for (const Uint32 colour : {0xC8963Cu, 0xFFFFFFu, 0x000000u, 0x10E080u}) {
+      const sdl::MixPicture stick = picture(colour);
+      const sdl::MixPicture seen = sdl::SeenUnder(stick, plain);
+      for (const Uint32 under : {0x000000u, 0xFFFFFFu, 0x336699u, 0xC08040u}) {
+        const std::vector<Uint32> drawn = mixed(under, {&stick, &layer}), folded = mixed(under, {&layer, &seen});
+        EXPECT_LE(worst(drawn, folded), 2) << std::hex << "layer " << layerColour << " at " << std::dec << layerAlpha
+                                           << ", colour " << std::hex << colour << " over " << under;
+      }
+    }
+    // This layer and then another over it, as one.
+    const sdl::MixPicture second = picture(0x336699, 90);
+    const sdl::MixPicture both = layer.Changed([&](Uint32) { return sdl::Layered(plain, second.OneOver(row).value()); });
+    for (const Uint32 under : {0x000000u, 0xFFFFFFu, 0xC08040u})
+      EXPECT_LE(worst(mixed(under, {&layer, &second}), mixed(under, {&both})), 1) << std::hex << layerColour;
+  }
+  SDL_FreeSurface(screen);
 }
 
 }  // namespace

@@ -266,6 +266,63 @@ TEST_P(Drawing, AStillPanelOfManyPartsIsKeptFlatUnderWhatMovesAndLooksAsDrawnPar
   expectClose(changed, drawnPartByPart());
 }
 
+// Small sticks falling under a panel of many still see-through parts, kept as one layer. Where the layer is
+// one colour all over a stick, the stick is mixed as it looks under it over a copy of the screen without it;
+// where it is not (across the patch's edge), it is drawn under the layer as before. Either way the frame looks
+// as the sticks and then the panel drawn one by one, and drawn where it changed as drawn whole.
+TEST_P(Drawing, ASmallStickMovingUnderAPlainPartOfAStillPanelLooksAsDrawnUnderIt) {
+  GameObject& backdrop = t_.scene.world().AddChild("Backdrop");
+  auto& back = backdrop.AddComponent<SpriteRenderer>();
+  back.size = {8, 5};
+  back.color = {0.2f, 0.3f, 0.4f, 1};
+  back.sortingOrder = -1;
+  for (int i = 0; i < 8; ++i) {
+    GameObject& veil = t_.scene.canvas().AddChild("Veil");
+    veil.rect.emplace().Stretch();
+    veil.AddComponent<Image>().color = {0.1f * static_cast<float>(i), 0.2f, 0.5f, 0.12f};
+  }
+  GameObject& patch = t_.scene.canvas().AddChild("Patch");
+  RectTransform& right = patch.rect.emplace();
+  right.Stretch();
+  right.anchorMin = {0.6f, 0};  // from x = 192, 0.71 units right of the middle
+  patch.AddComponent<Image>().color = {0.9f, 0.8f, 0.1f, 0.5f};
+  // One under the plain veil, one across the patch's edge, one going from the veil into the patch.
+  SpriteRenderer& plain = Bar({-2.5f, 1, 0}, 10, {1, 1, 1, 0.8f});
+  SpriteRenderer& across = Bar({0.71f, 1, 0}, 80, {1, 1, 1, 0.7f});
+  SpriteRenderer& going = Bar({-1, -1, 0}, 100, {1, 0.8f, 1, 0.9f});
+  for (SpriteRenderer* stick : {&plain, &across, &going}) stick->size = {0.2f, 0.5f};
+  renderer_->Draw(t_.scene);
+  auto drawnOneByOne = [&] {
+    sdl::SceneRenderer fresh(target_, assets_, Screen());
+    fresh.Draw(t_.scene);
+    fresh.Invalidate();
+    fresh.Draw(t_.scene);  // seen again: from the same kept copies
+    EXPECT_EQ(fresh.flatLayers(), 0u);
+    EXPECT_EQ(fresh.movingItems(), 0u);
+    return Pixels();
+  };
+  for (int step = 1; step <= 40; ++step) {
+    plain.gameObject().localPosition.y -= 0.05f;
+    across.gameObject().localPosition.y -= 0.04f;
+    going.gameObject().localPosition.x += 0.043f, going.gameObject().localPosition.y += 0.02f;
+    for (SpriteRenderer* stick : {&plain, &across, &going}) stick->gameObject().localEulerAngles.z += 5.3f;
+    ASSERT_NO_FATAL_FAILURE(PartsRedrawnEqualWhole(step));
+    if (step == 20 || step == 40) {
+      EXPECT_EQ(renderer_->flatLayers(), GetParam() ? 1u : 0u) << "step " << step;
+      // By step 40 the third stick has gone into the patch.
+      EXPECT_EQ(renderer_->movingItems(), GetParam() ? (step == 20 ? 2u : 1u) : 0u) << "step " << step;
+      const std::vector<Uint32> shown = Pixels(), oneByOne = drawnOneByOne();
+      int worst = 0;
+      for (size_t p = 0; p < shown.size(); ++p)
+        for (int shift : {0, 8, 16})
+          worst = std::max(worst, std::abs(int(shown[p] >> shift & 255) - int(oneByOne[p] >> shift & 255)));
+      EXPECT_LE(worst, 2) << "step " << step;
+      renderer_->Invalidate();
+      renderer_->Draw(t_.scene);  // the fresh renderer drew over the screen
+    }
+  }
+}
+
 TEST_P(Drawing, ASeeThroughBarMixesItsColourOverWhatLiesUnder) {
   t_.scene.camera().backgroundColor = {0, 0, 1, 1};
   GameObject& bar = t_.scene.canvas().AddChild("Bar");
