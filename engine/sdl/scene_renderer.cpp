@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/scene.h"
 
@@ -203,16 +204,16 @@ bool SceneRenderer::Flatten(size_t begin, size_t end, size_t place, SDL_Surface*
   const SDL_Rect whole{0, 0, screen->w, screen->h};
   if (!SDL_IntersectRect(&box, &whole, &box)) return false;
   // Drawn on the screen itself, over black and over white; the box is then drawn again over it.
-  std::vector<Uint32> onBlack;
+  std::optional<MixPicture> onBlack;
   for (const Uint8 under : {0, 255}) {
     Fill(box, under, under, under);
     for (size_t i = begin; i < end; ++i) DrawItemAt(i, ready_[i].kept, &box);
     SDL_RenderFlush(renderer_);
-    if (under == 0) onBlack = ReadBox(screen, box);
+    if (under == 0) onBlack = MixPicture::Read(screen, box);
   }
   flats_.emplace(flats_.begin() + static_cast<long>(place), begin,
                  std::vector<DrawItem>(items().begin() + static_cast<long>(begin), items().begin() + static_cast<long>(end)),
-                 box, MixPicture::FromBlackAndWhite(std::move(onBlack), screen, box));
+                 box, MixPicture::FromBlackAndWhite(*onBlack, screen, box));
   flatW_ = outputW_, flatH_ = outputH_;
   for (size_t i = begin; i < end; ++i) ready_[i] = {};
   reworked_.push_back(box);
