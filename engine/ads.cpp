@@ -111,10 +111,12 @@ void AdsNetwork::Awake() {
 
 void AdsNetwork::Update() {
   // Handlers may show the next video, which queues notices of its own for the next frame.
-  auto due = std::exchange(notices_, {});
-  const auto listeners = listeners_;
-  for (auto& notice : due)
-    for (AdsListener* listener : listeners) notice(*listener);
+  if (!notices_.empty()) {  // as on almost every frame: then nothing is copied
+    auto due = std::exchange(notices_, {});
+    const auto listeners = listeners_;
+    for (auto& notice : due)
+      for (AdsListener* listener : listeners) notice(*listener);
+  }
 
   TakeBack();
   if (!showing()) {

@@ -134,7 +134,9 @@ void DrawList::ListUi(const GameObject& element, const UiSystem::Layout& layout,
   // A group that only holds others shows nothing of its own.
   const bool shows = parts.image || parts.text || parts.effect || parts.scroll;
   const ScreenRect rect = shows ? UiSystem::ToScreen(layout, &scale) : ScreenRect{};
-  if (parts.image) ListImage(*parts.image, parts.button, rect, scale, alpha, clip);
+  // What a picture shows lies inside its rectangle.
+  if (parts.image && !clip.Hides(rect.x, rect.y, rect.w, rect.h))
+    ListImage(*parts.image, parts.button, rect, scale, alpha, clip);
   if (parts.text) ListText(element, *parts.text, rect, scale, alpha, clip);
   if (const auto* effect = parts.effect; effect && !effect->particles().empty()) {
     SDL_Texture* texture = sprites_.Find(effect->sprite).texture;
@@ -173,7 +175,6 @@ void DrawList::Add(DrawItem& item, Color tint, float fade, const Clip& clip) {
 
 void DrawList::ListImage(const Image& image, const Button* button, const ScreenRect& rect, Vec2 scale, float alpha,
                          const Clip& clip) {
-  if (clip.Hides(rect.x, rect.y, rect.w, rect.h)) return;  // what it shows lies inside its rectangle
   const Color c = ButtonLook(button, image.color);
   const Sprites::Sprite* sprite = image.sprite.empty() ? nullptr : &sprites_.Find(image.sprite);
   DrawItem item;

@@ -72,7 +72,7 @@ class DrawList {
   void ListSprites(const Scene& scene, bool overInterface);
   // `layout` is the element's own; `alpha` the opacity of the groups above it.
   void ListUi(const GameObject& element, const UiSystem::Layout& layout, float alpha, const Clip& clip);
-  // `button`: the element's own, which shows on its picture.
+  // A picture whose rectangle shows, at least in part; `button`: the element's own, which shows on it.
   void ListImage(const Image& image, const Button* button, const ScreenRect& rect, Vec2 scale, float alpha,
                  const Clip& clip);
   void ListText(const GameObject& element, const Text& text, const ScreenRect& rect, Vec2 scale, float alpha,

@@ -92,11 +92,7 @@ class FlatLayer {
         const int x1 = std::min((tilesX0_ + tx + 1) * TILE, box_.x + box_.w) - box_.x;
         const int y0 = std::max((tilesY0_ + ty) * TILE, box_.y) - box_.y;
         const int y1 = std::min((tilesY0_ + ty + 1) * TILE, box_.y + box_.h) - box_.y;
-        const Uint32 first = picture_.At(x0, y0);
-        bool plain = true;
-        for (int y = y0; y < y1 && plain; ++y)
-          for (int x = x0; x < x1 && plain; ++x) plain = picture_.At(x, y) == first;
-        if (plain) tiles_[static_cast<size_t>(ty * tilesW_ + tx)] = first;
+        if (const auto one = picture_.OneOver({x0, y0, x1 - x0, y1 - y0})) tiles_[static_cast<size_t>(ty * tilesW_ + tx)] = *one;
       }
   }
 

@@ -10,18 +10,6 @@ namespace {
 constexpr Uint32 TOP = 0xFF000000, COLOUR = 0x00FFFFFF;
 constexpr Uint32 NOTHING_OVER = 0xFF000000;  // all of the under shows, nothing added
 
-// under * through / 255 + colour for each colour byte, the under's top byte kept. The exact sum the
-// four-at-once mix below makes too, so a pixel mixes the same wherever a row starts.
-Uint32 MixPixel(Uint32 under, Uint32 over) {
-  const Uint32 through = over >> 24;
-  Uint32 out = under & TOP;
-  for (int shift = 0; shift < 24; shift += 8) {
-    const Uint32 m = ((under >> shift) & 0xFF) * through + 128;
-    out |= (((m + (m >> 8)) >> 8) + ((over >> shift) & 0xFF)) << shift;
-  }
-  return out;
-}
-
 // Each colour byte times `by` / 255, rounded.
 Uint32 Scaled(Uint32 colour, Uint32 by) {
   Uint32 out = 0;
@@ -47,22 +35,65 @@ const Uint32* Row(const SDL_Surface* surface, int y) { return Row(const_cast<SDL
 using Bytes = std::uint8_t __attribute__((vector_size(16)));
 using Words = std::uint16_t __attribute__((vector_size(32)));
 
+// Four pixels mixed at once: under * through / 255 + colour for each colour byte, the under's top byte kept.
+Bytes Mixed(Bytes under, Bytes on) {
+  const Words u = __builtin_convertvector(under, Words), o = __builtin_convertvector(on, Words);
+  const Words through = __builtin_shufflevector(o, o, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
+  Words m = u * through + 128;
+  m = (m + (m >> 8)) >> 8;
+  const Bytes top = {0, 0, 0, 0xFF, 0, 0, 0, 0xFF, 0, 0, 0, 0xFF, 0, 0, 0, 0xFF};
+  return (__builtin_convertvector(m + o, Bytes) & ~top) | (under & top);
+}
+
+// Mixes `count` pixels of a row with the pixels `over`, or, for a run, with `over`'s first throughout.
+template <bool RUN>
 void MixRow(Uint32* row, const Uint32* over, int count) {
+  Bytes on;
+  if (RUN) {
+    const Uint32 four[4] = {*over, *over, *over, *over};
+    std::memcpy(&on, four, sizeof on);
+  }
   int i = 0;
   for (; i + 4 <= count; i += 4) {
-    Bytes under, on;
+    Bytes under;
     std::memcpy(&under, row + i, sizeof under);
-    std::memcpy(&on, over + i, sizeof on);
-    const Words u = __builtin_convertvector(under, Words), o = __builtin_convertvector(on, Words);
-    const Words through = __builtin_shufflevector(o, o, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
-    Words m = u * through + 128;
-    m = (m + (m >> 8)) >> 8;
-    const Bytes top = {0, 0, 0, 0xFF, 0, 0, 0, 0xFF, 0, 0, 0, 0xFF, 0, 0, 0, 0xFF};
-    const Bytes mixed = (__builtin_convertvector(m + o, Bytes) & ~top) | (under & top);
+    if (!RUN) std::memcpy(&on, over + i, sizeof on);
+    const Bytes mixed = Mixed(under, on);
     std::memcpy(row + i, &mixed, sizeof mixed);
   }
-  for (; i < count; ++i) row[i] = MixPixel(row[i], over[i]);
+  if (i == count) return;
+  // The last one to three pixels through a copy four wide, so every pixel mixes the same way.
+  Uint32 under[4] = {}, last[4] = {};
+  for (int k = 0; i + k < count; ++k) under[k] = row[i + k], last[k] = over[RUN ? 0 : i + k];
+  Bytes u, o;
+  std::memcpy(&u, under, sizeof u);
+  std::memcpy(&o, last, sizeof o);
+  if (!RUN) on = o;
+  const Bytes mixed = Mixed(u, on);
+  std::memcpy(under, &mixed, sizeof mixed);
+  for (int k = 0; i + k < count; ++k) row[i + k] = under[k];
 }
+
+// Puts `count` pixels of a picture onto a row of the screen: copied where the picture is opaque, else mixed.
+template <bool RUN>
+void Put(Uint32* row, const Uint32* over, int count, Uint8 fade, bool opaque, std::vector<Uint32>& faded) {
+  if (fade == 255 && opaque) {
+    if (RUN) std::fill_n(row, count, *over);
+    else std::memcpy(row, over, static_cast<size_t>(count) * 4);
+  } else if (fade == 255) {
+    MixRow<RUN>(row, over, count);
+  } else if (RUN) {
+    const Uint32 one = Faded(*over, fade);
+    MixRow<true>(row, &one, count);
+  } else {
+    faded.resize(static_cast<size_t>(count));
+    std::transform(over, over + count, faded.begin(), [&](Uint32 p) { return Faded(p, fade); });
+    MixRow<false>(row, faded.data(), count);
+  }
+}
+
+// Fewer equal pixels than this in a row are kept one by one: a piece costs more than they save.
+constexpr int LEAST_RUN = 64;
 
 }  // namespace
 
@@ -75,33 +106,79 @@ Uint32 MixPicture::FormatWithAlpha(const SDL_Surface* screen) {
   return SDL_MasksToPixelFormatEnum(32, screen->format->Rmask, screen->format->Gmask, screen->format->Bmask, TOP);
 }
 
-MixPicture::MixPicture(int w, int h, std::vector<Uint32> pixels) : w_(w), h_(h) {
-  opaque_ = std::all_of(pixels.begin(), pixels.end(), [](Uint32 p) { return (p & TOP) == 0; });
-  spans_.resize(static_cast<size_t>(h_));
-  size_t kept = 0;
-  for (int y = 0; y < h_; ++y) {
-    const Uint32* row = pixels.data() + static_cast<long>(y) * w_;
-    int x0 = 0, x1 = w_;
-    while (x0 < x1 && row[x0] == NOTHING_OVER) ++x0;
-    while (x1 > x0 && row[x1 - 1] == NOTHING_OVER) --x1;
-    // Moved down over what earlier rows left out.
-    std::memmove(pixels.data() + kept, row + x0, static_cast<size_t>(x1 - x0) * 4);
-    spans_[static_cast<size_t>(y)] = {x0, x1, kept};
-    kept += static_cast<size_t>(x1 - x0);
+MixPicture::MixPicture(int w, int h) : w_(w), h_(h) {
+  rowStarts_.reserve(static_cast<size_t>(h) + 1);
+  rowStarts_.push_back(0);
+}
+
+void MixPicture::AddRow(const Uint32* row) {
+  opaque_ = opaque_ && std::all_of(row, row + w_, [](Uint32 p) { return (p & TOP) == 0; });
+  int x = 0, end = w_;
+  while (x < end && row[x] == NOTHING_OVER) ++x;
+  while (end > x && row[end - 1] == NOTHING_OVER) --end;
+  while (x < end) {
+    int same = x + 1;
+    while (same < end && row[same] == row[x]) ++same;
+    const Uint32 at = static_cast<Uint32>(pixels_.size());
+    if (same - x >= LEAST_RUN) {
+      if (row[x] != NOTHING_OVER) {
+        pieces_.push_back({x, same, at, true});
+        pixels_.push_back(row[x]);
+      }
+    } else {
+      Piece* last = pieces_.size() > rowStarts_.back() ? &pieces_.back() : nullptr;
+      if (last && !last->run && last->end == x) last->end = same;
+      else pieces_.push_back({x, same, at, false});
+      pixels_.insert(pixels_.end(), row + x, row + same);
+    }
+    x = same;
   }
-  // A new, smaller copy only where it saves an eighth or more: for a moment both are held.
-  if (kept <= pixels.size() / 8 * 7) pixels_.assign(pixels.begin(), pixels.begin() + static_cast<long>(kept));
-  else pixels_ = std::move(pixels);
+  rowStarts_.push_back(static_cast<Uint32>(pieces_.size()));
+}
+
+void MixPicture::Finish() {
+  pixels_.shrink_to_fit();
+  pieces_.shrink_to_fit();
+}
+
+void MixPicture::RowInto(int y, Uint32* out) const {
+  std::fill_n(out, w_, NOTHING_OVER);
+  for (Uint32 i = rowStarts_[static_cast<size_t>(y)]; i < rowStarts_[static_cast<size_t>(y) + 1]; ++i) {
+    const Piece& p = pieces_[i];
+    const Uint32* from = pixels_.data() + p.at;
+    if (p.run) std::fill(out + p.x, out + p.end, *from);
+    else std::copy(from, from + (p.end - p.x), out + p.x);
+  }
 }
 
 MixPicture MixPicture::FromAlpha(int w, int h, std::vector<Uint32> pixels) {
-  for (Uint32& pixel : pixels) pixel = Over(pixel, pixel >> 24);
-  return MixPicture(w, h, std::move(pixels));
+  MixPicture picture(w, h);
+  for (int y = 0; y < h; ++y) {
+    Uint32* row = pixels.data() + static_cast<long>(y) * w;
+    for (int x = 0; x < w; ++x) row[x] = Over(row[x], row[x] >> 24);
+    picture.AddRow(row);
+  }
+  picture.Finish();
+  return picture;
 }
 
-MixPicture MixPicture::FromBlackAndWhite(std::vector<Uint32> onBlack, const SDL_Surface* onWhite, const SDL_Rect& box) {
+MixPicture MixPicture::Read(const SDL_Surface* screen, const SDL_Rect& box) {
+  MixPicture picture(box.w, box.h);
+  std::vector<Uint32> row(static_cast<size_t>(box.w));
   for (int y = 0; y < box.h; ++y) {
-    Uint32* black = onBlack.data() + static_cast<long>(y) * box.w;
+    const Uint32* from = Row(screen, box.y + y) + box.x;
+    std::transform(from, from + box.w, row.begin(), [](Uint32 p) { return p & COLOUR; });
+    picture.AddRow(row.data());
+  }
+  picture.Finish();
+  return picture;
+}
+
+MixPicture MixPicture::FromBlackAndWhite(const MixPicture& onBlack, const SDL_Surface* onWhite, const SDL_Rect& box) {
+  MixPicture picture(box.w, box.h);
+  std::vector<Uint32> black(static_cast<size_t>(box.w));
+  for (int y = 0; y < box.h; ++y) {
+    onBlack.RowInto(y, black.data());
     const Uint32* white = Row(onWhite, box.y + y) + box.x;
     for (int x = 0; x < box.w; ++x) {
       // What shows through is the same share of each channel; the smallest keeps every sum within a byte.
@@ -112,13 +189,36 @@ MixPicture MixPicture::FromBlackAndWhite(std::vector<Uint32> onBlack, const SDL_
       }
       black[x] = through << 24 | (black[x] & COLOUR);
     }
+    picture.AddRow(black.data());
   }
-  return MixPicture(box.w, box.h, std::move(onBlack));
+  picture.Finish();
+  return picture;
 }
 
-Uint32 MixPicture::At(int x, int y) const {
-  const Span& span = spans_[static_cast<size_t>(y)];
-  return x >= span.first && x < span.end ? pixels_[span.at + static_cast<size_t>(x - span.first)] : NOTHING_OVER;
+std::optional<Uint32> MixPicture::OneOver(const SDL_Rect& rect) const {
+  std::optional<Uint32> one;
+  auto same = [&](Uint32 pixel) {
+    if (!one) one = pixel;
+    return *one == pixel;
+  };
+  for (int y = rect.y; y < rect.y + rect.h; ++y) {
+    const size_t row = static_cast<size_t>(y);
+    const Piece* const last = pieces_.data() + rowStarts_[row + 1];
+    const Piece* p = std::partition_point(pieces_.data() + rowStarts_[row], last, [&](const Piece& q) { return q.end <= rect.x; });
+    int x = rect.x;  // the first pixel not yet looked at
+    for (; x < rect.x + rect.w; ++p) {
+      // Nothing over up to the next piece, or to the rectangle's end.
+      const int next = p != last ? std::min(p->x, rect.x + rect.w) : rect.x + rect.w;
+      if (x < next && !same(NOTHING_OVER)) return std::nullopt;
+      if (p == last || next == rect.x + rect.w) break;
+      x = std::max(x, p->x);
+      const int end = std::min(p->end, rect.x + rect.w);
+      const Uint32* over = pixels_.data() + p->at;
+      if (p->run ? !same(*over) : !std::all_of(over + (x - p->x), over + (end - p->x), same)) return std::nullopt;
+      x = end;
+    }
+  }
+  return one;
 }
 
 void MixPicture::MixOnto(SDL_Surface* screen, SDL_Point at, const SDL_Rect& clip, Uint8 fade) const {
@@ -126,22 +226,20 @@ void MixPicture::MixOnto(SDL_Surface* screen, SDL_Point at, const SDL_Rect& clip
   SDL_Rect part;
   if (!SDL_IntersectRect(&clip, &box, &part) || !SDL_IntersectRect(&part, &whole, &part)) return;
   if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return;
+  // The part's columns in the picture's own.
+  const int from = part.x - at.x, to = from + part.w;
   std::vector<Uint32> faded;
   for (int y = part.y; y < part.y + part.h; ++y) {
-    // Only between the row's first and last pixel that has something over it.
-    const Span& span = spans_[static_cast<size_t>(y - at.y)];
-    const int x0 = std::max(part.x, at.x + span.first), x1 = std::min(part.x + part.w, at.x + span.end);
-    if (x0 >= x1) continue;
-    Uint32* row = Row(screen, y) + x0;
-    const Uint32* over = pixels_.data() + span.at + static_cast<size_t>(x0 - at.x - span.first);
-    if (fade == 255 && opaque_) {
-      std::memcpy(row, over, static_cast<size_t>(x1 - x0) * 4);
-    } else if (fade == 255) {
-      MixRow(row, over, x1 - x0);
-    } else {
-      faded.resize(static_cast<size_t>(x1 - x0));
-      std::transform(over, over + (x1 - x0), faded.begin(), [&](Uint32 p) { return Faded(p, fade); });
-      MixRow(row, faded.data(), x1 - x0);
+    const size_t row = static_cast<size_t>(y - at.y);
+    const Piece* const last = pieces_.data() + rowStarts_[row + 1];
+    // From the first piece that ends past the part's left edge.
+    const Piece* p = std::partition_point(pieces_.data() + rowStarts_[row], last, [&](const Piece& q) { return q.end <= from; });
+    for (; p != last && p->x < to; ++p) {
+      const int x0 = std::max(from, p->x), count = std::min(to, p->end) - x0;
+      Uint32* onto = Row(screen, y) + at.x + x0;
+      const Uint32* over = pixels_.data() + p->at;
+      if (p->run) Put<true>(onto, over, count, fade, opaque_, faded);
+      else Put<false>(onto, over + (x0 - p->x), count, fade, opaque_, faded);
     }
   }
   if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
@@ -151,17 +249,10 @@ void MixColour(SDL_Surface* screen, const SDL_Rect& rect, Uint32 colour, Uint8 a
   const SDL_Rect whole{0, 0, screen->w, screen->h};
   SDL_Rect part;
   if (!SDL_IntersectRect(&rect, &whole, &part)) return;
-  const std::vector<Uint32> row(static_cast<size_t>(part.w), Over(colour, alpha));
+  const Uint32 over = Over(colour, alpha);
   if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return;
-  for (int y = part.y; y < part.y + part.h; ++y) MixRow(Row(screen, y) + part.x, row.data(), part.w);
+  for (int y = part.y; y < part.y + part.h; ++y) MixRow<true>(Row(screen, y) + part.x, &over, part.w);
   if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
-}
-
-std::vector<Uint32> ReadBox(const SDL_Surface* screen, const SDL_Rect& box) {
-  std::vector<Uint32> pixels(static_cast<size_t>(box.w) * static_cast<size_t>(box.h));
-  for (int y = 0; y < box.h; ++y)
-    std::memcpy(pixels.data() + static_cast<long>(y) * box.w, Row(screen, box.y + y) + box.x, static_cast<size_t>(box.w) * 4);
-  return pixels;
 }
 
 }  // namespace engine::sdl

@@ -1,12 +1,13 @@
 #pragma once
 #include <SDL.h>
 
+#include <optional>
 #include <vector>
 
 namespace engine::sdl {
 
 // A picture kept for a software screen as the colour it adds over each pixel and how much of what lies under
-// shows through, so mixing it is a few operations a pixel and its clear ends are skipped.
+// shows through, so mixing it is a few operations a pixel and its clear stretches are skipped.
 class MixPicture {
  public:
   // Whether this screen's pixels can be mixed: 32 bits, colour in the low three bytes.
@@ -16,16 +17,19 @@ class MixPicture {
 
   // From pixels with their own alpha, in FormatWithAlpha's layout.
   static MixPicture FromAlpha(int w, int h, std::vector<Uint32> pixels);
+  // What a box of the screen shows, opaque.
+  static MixPicture Read(const SDL_Surface* screen, const SDL_Rect& box);
   // From the same picture drawn over black and over white (parts over parts, each see-through its own way):
-  // the first as ReadBox read it, the second still on the screen in `box`.
-  static MixPicture FromBlackAndWhite(std::vector<Uint32> onBlack, const SDL_Surface* onWhite, const SDL_Rect& box);
+  // the first as Read took it, the second still on the screen in `box`.
+  static MixPicture FromBlackAndWhite(const MixPicture& onBlack, const SDL_Surface* onWhite, const SDL_Rect& box);
 
   int width() const { return w_; }
   int height() const { return h_; }
-  // The pixel at (x, y) as it is mixed: the colour added in the low bytes, how much shows through on top.
-  Uint32 At(int x, int y) const;
+  // Whether every pixel of `rect` (in the picture's own place, within it) is one and the same, and if so that
+  // pixel: the colour it adds in the low bytes, how much of the under shows (of 255) on top.
+  std::optional<Uint32> OneOver(const SDL_Rect& rect) const;
   // The same picture with every pixel passed through `change`, which leaves a pixel with nothing over it
-  // as it is (so each row keeps its span).
+  // as it is (so each row keeps its pieces).
   template <class Change>
   MixPicture Changed(Change change) const {
     MixPicture changed = *this;
@@ -40,24 +44,28 @@ class MixPicture {
   void MixOnto(SDL_Surface* screen, SDL_Point at, const SDL_Rect& clip, Uint8 fade = 255) const;
 
  private:
-  MixPicture(int w, int h, std::vector<Uint32> pixels);
+  MixPicture(int w, int h);
+  void AddRow(const Uint32* row);
+  void Finish();
+  // Row `y`'s pixels, all `w_` of them.
+  void RowInto(int y, Uint32* out) const;
 
   int w_, h_;
-  // Each row's pixels from its first to its last with something over it, one row after another (a turned
-  // stick's box is mostly clear). Low bytes: the colour added; top byte: how much of the under shows, of 255.
+  // Low bytes: the colour added; top byte: how much of the under shows, of 255. A row is kept as pieces:
+  // stretches of differing pixels, and runs of one pixel repeated (a veil is one colour, a button's face
+  // mostly one); stretches with nothing over them are left out.
   std::vector<Uint32> pixels_;
-  struct Span {
-    int first, end;  // the row's first and past-last pixel with something over it
-    size_t at;       // where its pixels start in pixels_
+  struct Piece {
+    int x, end;  // the row's pixels it covers
+    Uint32 at;   // where its pixels start in pixels_ (a run keeps one)
+    bool run;
   };
-  std::vector<Span> spans_;
-  bool opaque_ = true;  // nothing under shows anywhere
+  std::vector<Piece> pieces_;      // row after row
+  std::vector<Uint32> rowStarts_;  // row y's pieces run from rowStarts_[y] to rowStarts_[y + 1]
+  bool opaque_ = true;             // nothing under shows anywhere
 };
 
 // Mixes one colour (in the screen's format), `alpha` of 255 strong, onto the screen over `rect`.
 void MixColour(SDL_Surface* screen, const SDL_Rect& rect, Uint32 colour, Uint8 alpha);
-
-// The pixels of a box of a 32-bit screen, row after row.
-std::vector<Uint32> ReadBox(const SDL_Surface* screen, const SDL_Rect& box);
 
 }  // namespace engine::sdl

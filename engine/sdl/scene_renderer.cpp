@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/scene.h"
 
@@ -17,8 +18,9 @@ constexpr int FLAT_AFTER_FRAMES = 15;
 constexpr size_t FLAT_LEAST_ITEMS = 8;
 // Pixels around an item that rounding and smoothing may reach.
 constexpr int EDGE = 2;
-// A moving item kept apart from the backdrop reaches no more than this share of the screen.
-constexpr long MOVING_SHARE = 16;
+// A moving item kept apart from the backdrop reaches no more than this share of the screen, and all of them
+// together no more than this one (the copies under them are held as long as they move).
+constexpr long MOVING_SHARE = 16, ALL_MOVING_SHARE = 8;
 // Frames a kept picture's look under a plain layer may go unused before it is let go.
 constexpr long KEEP_SEEN_UNDER_FRAMES = 120;
 // How far, as a share of its length, a kept copy of a turned picture may reach beyond the picture turned
@@ -91,15 +93,7 @@ bool SceneRenderer::Prepare(const Scene& scene) {
   SDL_GetRendererOutputSize(renderer_, &outputW_, &outputH_);
   list_.List(scene);
   texts_.EndFrame();
-  // Each item compared once, here; Render counts the still frames from it.
-  const bool sameList = items().size() == drawn_.size();
-  bool changed = !sameList;
-  asDrawn_.resize(items().size());
-  for (size_t i = 0; i < items().size(); ++i) {
-    asDrawn_[i] = sameList && items()[i] == drawn_[i];
-    changed = changed || !asDrawn_[i];
-  }
-  return changed || !(clearColour() == drawnClear_) || outputW_ != drawnW_ || outputH_ != drawnH_;
+  return items() != drawn_ || !(clearColour() == drawnClear_) || outputW_ != drawnW_ || outputH_ != drawnH_;
 }
 
 void SceneRenderer::Render() {
@@ -122,13 +116,22 @@ void SceneRenderer::Render() {
   const bool sameList = items().size() == drawn_.size();
   stillFrames_.resize(items().size());
   for (size_t i = 0; i < items().size(); ++i) {
-    stillFrames_[i] = asDrawn_[i] ? stillFrames_[i] + 1 : 0;
-    if (sameList && !asDrawn_[i]) drawn_[i] = items()[i];  // the rest stand as drawn
+    const bool same = sameList && items()[i] == drawn_[i];
+    stillFrames_[i] = same ? stillFrames_[i] + 1 : 0;
+    if (sameList && !same) drawn_[i] = items()[i];  // the rest stand as drawn
   }
   // Where a layer is made or let go the picture may differ by a unit or so: all of its box is drawn again.
   reworked_.clear();
+  // A layer held the items last drawn, so it still holds them where each is drawn unchanged; else it compares.
+  auto stillHeld = [&](const FlatLayer& flat) {
+    if (flat.end() > items().size()) return false;
+    for (size_t i = flat.start(); i < flat.end(); ++i)
+      if (stillFrames_[i] == 0) return false;
+    return true;
+  };
   std::erase_if(flats_, [&](const FlatLayer& flat) {
-    if (flatW_ == outputW_ && flatH_ == outputH_ && flat.start() >= first && flat.Holds(items())) return false;
+    if (flatW_ == outputW_ && flatH_ == outputH_ && flat.start() >= first && (stillHeld(flat) || flat.Holds(items())))
+      return false;
     reworked_.push_back(flat.box());
     return true;
   });
@@ -202,16 +205,16 @@ bool SceneRenderer::Flatten(size_t begin, size_t end, size_t place, SDL_Surface*
   const SDL_Rect whole{0, 0, screen->w, screen->h};
   if (!SDL_IntersectRect(&box, &whole, &box)) return false;
   // Drawn on the screen itself, over black and over white; the box is then drawn again over it.
-  std::vector<Uint32> onBlack;
+  std::optional<MixPicture> onBlack;
   for (const Uint8 under : {0, 255}) {
     Fill(box, under, under, under);
     for (size_t i = begin; i < end; ++i) DrawItemAt(i, ready_[i].kept, &box);
     SDL_RenderFlush(renderer_);
-    if (under == 0) onBlack = ReadBox(screen, box);
+    if (under == 0) onBlack = MixPicture::Read(screen, box);
   }
   flats_.emplace(flats_.begin() + static_cast<long>(place), begin,
                  std::vector<DrawItem>(items().begin() + static_cast<long>(begin), items().begin() + static_cast<long>(end)),
-                 box, MixPicture::FromBlackAndWhite(std::move(onBlack), screen, box));
+                 box, MixPicture::FromBlackAndWhite(*onBlack, screen, box));
   flatW_ = outputW_, flatH_ = outputH_;
   for (size_t i = begin; i < end; ++i) ready_[i] = {};
   reworked_.push_back(box);
@@ -325,12 +328,14 @@ void SceneRenderer::FindMovingItems(size_t first, SDL_Surface* screen) {
       copied != SDL_BLENDMODE_NONE)
     return;
   const SDL_Rect whole{0, 0, outputW_, outputH_};
+  const long screenArea = static_cast<long>(outputW_) * outputH_;
+  long apart = 0;  // pixels under the items kept apart so far
   for (size_t i = items().size(); i-- > first;) {
     Ready& r = ready_[i];
     SDL_Rect reach;
     if (!r.kept.picture || items()[i].fade != 255 || stillFrames_[i] >= FLAT_AFTER_FRAMES ||
-        !SDL_IntersectRect(&r.reach, &whole, &reach) ||
-        static_cast<long>(reach.w) * reach.h * MOVING_SHARE > static_cast<long>(outputW_) * outputH_)
+        !SDL_IntersectRect(&r.reach, &whole, &reach) || static_cast<long>(reach.w) * reach.h * MOVING_SHARE > screenArea ||
+        (apart + static_cast<long>(reach.w) * reach.h) * ALL_MOVING_SHARE > screenArea)
       continue;
     // What lies over it: moving items mixed after it, and plain layers, one after the other as one.
     Uint32 over = NOTHING_OVER;
@@ -348,7 +353,9 @@ void SceneRenderer::FindMovingItems(size_t first, SDL_Surface* screen) {
         plain = ready_[j].moving || !SDL_HasIntersection(&ready_[j].reach, &reach);
       }
     }
-    if (plain) r.moving = SeenUnder(r.kept, over);
+    if (!plain) continue;
+    r.moving = SeenUnder(r.kept, over);
+    apart += static_cast<long>(reach.w) * reach.h;
   }
 }
 

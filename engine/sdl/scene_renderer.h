@@ -129,7 +129,6 @@ class SceneRenderer {
   BakedPictures bakes_;
 
   std::vector<DrawItem> drawn_;
-  std::vector<char> asDrawn_;  // whether each item Prepare listed is as last drawn
   std::vector<int> stillFrames_;  // how many frames running each item has been drawn unchanged
   std::vector<FlatLayer> flats_;  // in the order of their items
   int flatW_ = 0, flatH_ = 0;     // the screen they were made for

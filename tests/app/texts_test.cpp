@@ -136,7 +136,9 @@ TEST_F(Texts, EveryWordShownComesThroughTheLookup) {
     for (size_t at = 0; at != std::string::npos;) {
       const size_t end = t.text.find("\\n", at);
       const std::string line = t.text.substr(at, end == std::string::npos ? end : end - at);
-      if (!NumbersOnly(line)) EXPECT_EQ(line.rfind('~', 0), 0u) << t.where << ": " << t.name << " shows \"" << line << "\"";
+      if (!NumbersOnly(line)) {
+        EXPECT_EQ(line.rfind('~', 0), 0u) << t.where << ": " << t.name << " shows \"" << line << "\"";
+      }
       at = end == std::string::npos ? end : end + 2;
     }
   }

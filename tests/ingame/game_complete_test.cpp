@@ -123,7 +123,9 @@ TEST(GameComplete, TheSolvedEquationStaysInSightUnderTheBox) {
     const bool showsIt = shown && shown->GetComponent<engine::Text>()->text ==
                                       s.main->gameShadesController->ReadEquation();
     EXPECT_TRUE(!covered || showsIt);
-    if (size.y > size.x) EXPECT_FALSE(covered) << "upright, there is room to leave the row uncovered";
+    if (size.y > size.x) {
+      EXPECT_FALSE(covered) << "upright, there is room to leave the row uncovered";
+    }
   }
 }
 

@@ -200,8 +200,9 @@ TEST_F(RewardTest, NoNumberShowsWhileTheCardTurns) {
   t.ClickOn("RewardCard2");
   for (int frame = 0; frame < 40 && !reward->rewardedPanel->activeSelf(); ++frame) {
     const engine::Vec3 scale = picked.gameObject().localScale;
-    if (picked.face->activeInHierarchy() && !picked.prizeText->text.empty())
+    if (picked.face->activeInHierarchy() && !picked.prizeText->text.empty()) {
       EXPECT_FLOAT_EQ(scale.x, scale.y) << "a number on a card turned to " << scale.x / scale.y << " of its width";
+    }
     t.Frames(1);
   }
 }

@@ -179,7 +179,7 @@ TEST(PlainLayers, APictureSeenUnderALayerMixesAsThePictureThenTheLayer) {
       {0x0F1440, 217}, {0x080D2E, 115}, {0xF5F2EB, 128}, {0xFFFFFF, 1}, {0x000000, 254}, {0xC03020, 255}};
   for (const auto& [layerColour, layerAlpha] : layers) {
     const sdl::MixPicture layer = picture(layerColour, static_cast<int>(layerAlpha));
-    const Uint32 plain = layer.At(0, 0);
+    const Uint32 plain = layer.OneOver(row).value();
     for (const Uint32 colour : {0xC8963Cu, 0xFFFFFFu, 0x000000u, 0x10E080u}) {
       const sdl::MixPicture stick = picture(colour);
       const sdl::MixPicture seen = sdl::SeenUnder(stick, plain);
@@ -191,7 +191,7 @@ TEST(PlainLayers, APictureSeenUnderALayerMixesAsThePictureThenTheLayer) {
     }
     // This layer and then another over it, as one.
     const sdl::MixPicture second = picture(0x336699, 90);
-    const sdl::MixPicture both = layer.Changed([&](Uint32) { return sdl::Layered(plain, second.At(0, 0)); });
+    const sdl::MixPicture both = layer.Changed([&](Uint32) { return sdl::Layered(plain, second.OneOver(row).value()); });
     for (const Uint32 under : {0x000000u, 0xFFFFFFu, 0xC08040u})
       EXPECT_LE(worst(mixed(under, {&layer, &second}), mixed(under, {&both})), 1) << std::hex << layerColour;
   }

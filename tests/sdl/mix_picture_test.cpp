@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
 
 using engine::sdl::MixColour;
 using engine::sdl::MixPicture;
-using engine::sdl::ReadBox;
 
 // n / 255 to the nearest whole number (never a tie: 255 is odd).
 int Div255(int n) { return static_cast<int>(std::lround(n / 255.0)); }
@@ -101,6 +101,40 @@ TEST_F(Mixing, EveryRunLengthAtEveryStartMixesItsPixelsOnly) {
       }
 }
 
+// A row kept as runs of one pixel, stretches of differing pixels and a clear stretch left out: every part of
+// it, from every start across those pieces' edges, at full strength and faded, mixes as the plain formula says.
+TEST_F(Mixing, RunsStretchesAndClearStretchesMixEveryPartAsTheirPixels) {
+  std::vector<Uint32> pixels;
+  auto add = [&](int count, auto pixel) {
+    for (int i = 0; i < count; ++i) pixels.push_back(pixel(i));
+  };
+  add(66, [](int) { return 0x80406080u; });                                           // a run
+  add(5, [](int i) { return static_cast<Uint32>(30 + 40 * i) << 24 | Rgb(i, 9 * i, 200); });  // a stretch
+  add(66, [](int) { return 0u; });                                                    // clear
+  add(3, [](int) { return 0x20FF0000u; });                                            // too short to be a run
+  add(100, [](int) { return 0xFF00FF00u; });                                          // an opaque run
+  const int wide = static_cast<int>(pixels.size());
+  const MixPicture picture = MixPicture::FromAlpha(wide, 1, pixels);
+  const Uint32 under = Rgb(30, 160, 250);
+  for (const int fade : {255, 100})
+    for (int start = 0; start < wide; ++start)
+      for (int length = 1; start + length <= wide; length += 13) {
+        FillScreen(under);
+        picture.MixOnto(screen_, {2, 3}, {2 + start, 3, length, 1}, static_cast<Uint8>(fade));
+        for (int x = 0; x < wide + 4; ++x) {
+          const int i = x - 2;
+          Uint32 want = under;
+          if (i >= start && i < start + length) {
+            // The pixel's colour and strength, each taken at the fade, then mixed.
+            const int alpha = Div255(static_cast<int>(pixels[i] >> 24) * fade);
+            auto mixed = [&](int u, int shift) { return Div255(u * (255 - alpha)) + Div255(Div255(Channel(pixels[i], shift) * static_cast<int>(pixels[i] >> 24)) * fade); };
+            want = Rgb(mixed(30, 16), mixed(160, 8), mixed(250, 0));
+          }
+          ASSERT_EQ(At(x, 3) & 0xFFFFFF, want) << "fade " << fade << ", start " << start << ", length " << length << ", pixel " << x;
+        }
+      }
+}
+
 TEST_F(Mixing, AFadedPictureMixesAtTheFadeOfItsStrength) {
   std::vector<Uint32> pixels;
   for (int x = 0; x < 256; ++x) pixels.push_back(static_cast<Uint32>(x) << 24 | Rgb(x, 255 - x, 128));
@@ -141,23 +175,61 @@ TEST_F(Mixing, APictureCopiesWhereOpaqueAndLeavesItsClearEndsAndClipAlone) {
   EXPECT_EQ(At(102, 5), Rgb(9, 9, 9));
 }
 
+// Whether a rectangle of a picture is all one pixel, and which: the colour added at its strength, and how
+// much shows through on top.
+TEST_F(Mixing, APictureTellsWhetherARectangleIsAllOnePixel) {
+  // Two rows: a run of 100, then 3 equal pixels, then 2 others, then 100 clear; the second row's run is another.
+  std::vector<Uint32> pixels;
+  for (int row = 0; row < 2; ++row) {
+    for (int x = 0; x < 100; ++x) pixels.push_back(row == 0 ? 0xFF336699 : 0xFF336698);
+    for (int x = 0; x < 3; ++x) pixels.push_back(0x80FF0000);
+    pixels.push_back(0x80FF0001), pixels.push_back(0xFF000000);
+    for (int x = 0; x < 100; ++x) pixels.push_back(0);
+  }
+  const MixPicture picture = MixPicture::FromAlpha(205, 2, pixels);
+  const struct {
+    SDL_Rect rect;
+    std::optional<Uint32> one;
+  } cases[] = {
+      {{0, 0, 100, 1}, 0x00336699},    // the run, opaque
+      {{3, 0, 5, 1}, 0x00336699},      // a part of it
+      {{0, 0, 100, 2}, std::nullopt},  // two rows, two runs
+      {{100, 1, 3, 1}, 0x7F800000},    // equal pixels too few to be a run: half the red, half showing
+      {{100, 0, 4, 1}, std::nullopt},  // one of them differs
+      {{105, 0, 100, 2}, 0xFF000000},  // clear: nothing added, all shows
+      {{104, 0, 2, 1}, std::nullopt},  // a black pixel beside a clear one
+      {{90, 0, 20, 1}, std::nullopt},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(picture.OneOver(c.rect), c.one) << c.rect.x << "," << c.rect.y << " " << c.rect.w << "x" << c.rect.h;
+}
+
 // A stack of see-through parts, drawn once over black and once over white, mixes over any colour as the
-// stack itself would: one green half strong over one red a quarter strong.
+// stack itself would: one green half strong over one red a quarter strong, over a row that is a run of the
+// stack, a few pixels of the red alone and then nothing.
 TEST_F(Mixing, APictureReadFromBlackAndWhiteMixesAsItsPartsWould) {
   auto stack = [](int under) {
     const int red = Mixed(under, 255, 64), green = Mixed(under, 0, 64);
     return Rgb(Mixed(red, 0, 128), Mixed(green, 255, 128), Mixed(Mixed(under, 0, 64), 0, 128));
   };
-  At(0, 0) = stack(0);
-  const std::vector<Uint32> onBlack = ReadBox(screen_, {0, 0, 1, 1});
-  At(0, 0) = stack(255);
-  const MixPicture picture = MixPicture::FromBlackAndWhite(onBlack, screen_, {0, 0, 1, 1});
+  auto redAlone = [](int under) { return Rgb(Mixed(under, 255, 64), Mixed(under, 0, 64), Mixed(under, 0, 64)); };
+  constexpr int RUN = 100, RED = 3, WIDE = 140;
+  auto drawOver = [&](int under) {
+    for (int x = 0; x < WIDE; ++x)
+      At(x, 0) = x < RUN ? stack(under) : x < RUN + RED ? redAlone(under) : Rgb(under, under, under);
+  };
+  drawOver(0);
+  const MixPicture onBlack = MixPicture::Read(screen_, {0, 0, WIDE, 1});
+  drawOver(255);
+  const MixPicture picture = MixPicture::FromBlackAndWhite(onBlack, screen_, {0, 0, WIDE, 1});
   for (const int under : {0, 40, 128, 200, 255}) {
-    At(5, 5) = Rgb(under, under, under);
-    picture.MixOnto(screen_, {5, 5}, {0, 0, 256, 256});
-    const Uint32 want = stack(under), got = At(5, 5);
-    for (int shift : {0, 8, 16})
-      EXPECT_NEAR(Channel(got, shift), Channel(want, shift), 1) << "under " << under << ", channel " << shift;
+    for (int x = 0; x < WIDE; ++x) At(x, 5) = Rgb(under, under, under);
+    picture.MixOnto(screen_, {0, 5}, {0, 0, 256, 256});
+    for (int x = 0; x < WIDE; ++x) {
+      const Uint32 want = x < RUN ? stack(under) : x < RUN + RED ? redAlone(under) : Rgb(under, under, under), got = At(x, 5);
+      for (int shift : {0, 8, 16})
+        ASSERT_NEAR(Channel(got, shift), Channel(want, shift), 1) << "under " << under << ", pixel " << x << ", channel " << shift;
+    }
   }
 }
 

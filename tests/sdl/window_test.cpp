@@ -36,7 +36,9 @@ TEST(GameWindow, AWindowMadeLargerThanTheLimitIsBroughtBackWithALogLine) {
       EXPECT_EQ(h, c.keptHeight) << c.width << "x" << c.height;
       const bool over = c.width > engine::MAX_SCREEN_SIDE || c.height > engine::MAX_SCREEN_SIDE;
       ASSERT_EQ(log.size(), over ? 1u : 0u) << c.width << "x" << c.height;
-      if (over) EXPECT_NE(log[0].find("over the limit of 8192"), std::string::npos) << log[0];
+      if (over) {
+        EXPECT_NE(log[0].find("over the limit of 8192"), std::string::npos) << log[0];
+      }
     }
   }
   engine::SetLogSink(previous);
