@@ -176,6 +176,10 @@ MixPicture MixPicture::Read(const SDL_Surface* screen, const SDL_Rect& box) {
 
 MixPicture MixPicture::FromBlackAndWhite(const MixPicture& onBlack, const SDL_Surface* onWhite, const SDL_Rect& box) {
   MixPicture picture(box.w, box.h);
+  // Its pieces lie mostly where the picture over black has them: room for as many, so that it does not grow
+  // by doubling and then shrink by copying while the picture over black is held too.
+  picture.pixels_.reserve(onBlack.pixels_.size());
+  picture.pieces_.reserve(onBlack.pieces_.size());
   std::vector<Uint32> black(static_cast<size_t>(box.w));
   for (int y = 0; y < box.h; ++y) {
     onBlack.RowInto(y, black.data());
