@@ -137,8 +137,12 @@ void MixPicture::AddRow(const Uint32* row) {
 }
 
 void MixPicture::Finish() {
-  pixels_.shrink_to_fit();
-  pieces_.shrink_to_fit();
+  // A smaller copy only where it saves an eighth or more: for a moment both are held.
+  auto fit = [](auto& kept) {
+    if (kept.capacity() - kept.size() >= kept.capacity() / 8) kept.shrink_to_fit();
+  };
+  fit(pixels_);
+  fit(pieces_);
 }
 
 void MixPicture::RowInto(int y, Uint32* out) const {
