@@ -126,7 +126,8 @@ void DrawList::ListSprites(const Scene& scene, bool overInterface) {
   }
 }
 
-void DrawList::ListUi(const GameObject& element, const UiSystem::Layout& layout, float alpha, const Clip& clip) {
+void DrawList::ListUi(const GameObject& element, const UiSystem::Layout& layout, float alpha, const Clip& clip,
+                      const ScrollView* rowsOf) {
   const Parts parts(element);
   if (parts.group) alpha *= parts.group->alpha;
   if (alpha <= 0) return;
@@ -158,8 +159,13 @@ void DrawList::ListUi(const GameObject& element, const UiSystem::Layout& layout,
     inner = Clip(within.x, within.y, within.w, within.h);
   }
   const Clip& childClip = parts.scroll ? inner : clip;
-  for (const auto& child : element.children())
-    if (child->activeSelf() && child->rect) ListUi(*child, UiSystem::ChildLayout(layout, *child), alpha, childClip);
+  for (const auto& child : element.children()) {
+    if (!child->activeSelf() || !child->rect) continue;
+    const UiSystem::Layout childLayout = UiSystem::ChildLayout(layout, *child);
+    // A long list's rows out of view are most of its elements.
+    if (rowsOf && childClip.HidesRow(UiSystem::ToScreen(childLayout), rowsOf->rowReach)) continue;
+    ListUi(*child, childLayout, alpha, childClip, parts.scroll && child.get() == parts.scroll->content ? parts.scroll : nullptr);
+  }
 }
 
 void DrawList::Add(DrawItem& item, Color tint, float fade, const Clip& clip) {
