@@ -141,6 +141,17 @@ TEST_F(ListedMenus, TheGridScrolledByWheelDragAndKeysAndTurnedShowsWhatEveryRowW
   ExpectNextFrameWhole("the grid opened");
   ASSERT_TRUE(Shows("100"));
   ASSERT_FALSE(Shows("1"));  // so rows lie out of view
+  // No number out of view has been rendered, not even in the rows beside the view that are looked at.
+  const sdl::TextCache::Key* number = nullptr;
+  for (const sdl::DrawItem& item : list_->items())
+    if (const auto* key = texts_->Describe(item.texture); key && std::get<0>(*key) == "100") number = key;
+  ASSERT_NE(number, nullptr);
+  const auto [text, size, bold, wrap, align] = *number;
+  for (int level = 1; level <= 100; ++level)
+    if (!Shows(std::to_string(level)))
+      if (const auto* r = texts_->Measure(std::to_string(level), size, bold, wrap, align)) {
+        EXPECT_EQ(r->texture, nullptr) << level;
+      }
 
   // Changed while out of view, it shows as it now reads once it scrolls in.
   GameObject* first = menus_.main->mainLevelsController->levelsContent->Find("Level1/LevelText");
