@@ -57,6 +57,7 @@ void BakedPictures::StartListing() {
     if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
     return true;
   });
+  std::erase_if(drawn_, [&](auto& entry) { return listedFrames_ - entry.second.lastUsed > KEEP_BAKED_FRAMES; });
 }
 
 BakedPictures::Baked& BakedPictures::Touch(const Key& key, bool& steady) {
@@ -76,6 +77,15 @@ Kept BakedPictures::Bake(const DrawItem& item) {
                 shape->turn, item.flip, item.r, item.g, item.b, item.a};
   bool steady = false;
   Baked& entry = Touch(key, steady);
+  if (DrawnAsSized(item)) {
+    Key held = key;
+    held.listedW = item.w, held.listedH = item.h;
+    bool sizeHeld = false;
+    Touch(held, sizeHeld);
+    // A size held for a while is kept as before, and shown again from that copy when the item comes back to it.
+    const bool keptAtThisSize = (entry.texture || entry.picture) && entry.madeW == item.w && entry.madeH == item.h;
+    if (!sizeHeld && !keptAtThisSize) return DrawnAtSize(item);
+  }
   if (!shape->quarter) {
     // A picture turning freely is steady while its size and tint hold, whatever its angle.
     Key look = key;
@@ -85,6 +95,7 @@ Kept BakedPictures::Bake(const DrawItem& item) {
   if (!entry.texture && !entry.picture && steady) {
     MakeCopy(item, *shape, entry);
     entry.id = ++copiesMade_;
+    entry.madeW = item.w, entry.madeH = item.h;
   }
   if (!entry.texture && !entry.picture) return {};
   return {entry.texture, entry.picture.get(), shape->w, shape->h, entry.id};
@@ -110,6 +121,58 @@ std::optional<BakedPictures::Shape> BakedPictures::ShapeOf(const DrawItem& item)
   }
   if (shape.w <= 0 || shape.h <= 0 || shape.w > MAX_BAKED_SIDE || shape.h > MAX_BAKED_SIDE) return std::nullopt;
   return shape;
+}
+
+bool BakedPictures::DrawnAsSized(const DrawItem& item) const {
+  // Scaled smoothly, a picture is scaled first and then blended one to one, as its copy is.
+  SDL_ScaleMode scaling = SDL_ScaleModeNearest;
+  return opaqueFormat_ && !item.opaque && item.angle == 0 && item.flip == SDL_FLIP_NONE &&
+         SDL_GetTextureScaleMode(item.texture, &scaling) == 0 && scaling != SDL_ScaleModeNearest;
+}
+
+Kept BakedPictures::DrawnAtSize(const DrawItem& item) {
+  int textureW = 0, textureH = 0;
+  if (SDL_QueryTexture(item.texture, nullptr, nullptr, &textureW, &textureH) != 0) return {};
+  SDL_Point at{};
+  DrawnKey key{item.texture, item.sx, item.sy, item.sw, item.sh, item.border, item.borderScale, 0, 0, {},
+               item.r, item.g, item.b, item.opacity()};
+  std::vector<DrawnCopy::Part> parts;
+  if (item.border > 0) {
+    const std::array<SlicePiece, 9> pieces =
+        SlicePieces(textureW, textureH, item.border, item.borderScale, {item.x, item.y, item.w, item.h});
+    // The pieces' edges are whole pixels already.
+    auto whole = [](float edge) { return static_cast<int>(edge); };
+    at = {whole(pieces[0].to.x), whole(pieces[0].to.y)};
+    key.w = whole(pieces[8].to.x + pieces[8].to.w) - at.x, key.h = whole(pieces[8].to.y + pieces[8].to.h) - at.y;
+    const SDL_FRect& middle = pieces[4].to;
+    key.inner = {whole(middle.x) - at.x, whole(middle.x + middle.w) - at.x, whole(middle.y) - at.y,
+                 whole(middle.y + middle.h) - at.y};
+    for (const SlicePiece& piece : pieces)
+      if (piece.from.w > 0 && piece.from.h > 0 && piece.to.w > 0 && piece.to.h > 0)
+        parts.push_back({piece.from, {whole(piece.to.x) - at.x, whole(piece.to.y) - at.y, whole(piece.to.w), whole(piece.to.h)}});
+  } else {
+    // The renderer takes whole pixels from a picture's place by dropping what follows the point.
+    at = {static_cast<int>(item.x), static_cast<int>(item.y)};
+    key.w = static_cast<int>(item.w), key.h = static_cast<int>(item.h);
+    const SDL_Rect from = item.sw > 0 ? SDL_Rect{item.sx, item.sy, item.sw, item.sh} : SDL_Rect{0, 0, textureW, textureH};
+    parts.push_back({from, {0, 0, key.w, key.h}});
+  }
+  if (key.w <= 0 || key.h <= 0 || key.w > MAX_BAKED_SIDE || key.h > MAX_BAKED_SIDE) return {};
+  auto [it, inserted] = drawn_.try_emplace(key);
+  Drawn& entry = it->second;
+  entry.lastUsed = listedFrames_;
+  if (!inserted && !entry.tried) {
+    entry.tried = true;
+    SDL_SetTextureColorMod(item.texture, item.r, item.g, item.b);
+    SDL_SetTextureAlphaMod(item.texture, item.opacity());
+    entry.copy = DrawnCopy::Make(renderer_, opaqueFormat_, item.texture, parts, key.w, key.h);
+    if (entry.copy) ++copiesMade_;
+  }
+  if (!entry.copy) return {};
+  Kept kept;
+  kept.drawn = entry.copy.get();
+  kept.at = at;
+  return kept;
 }
 
 void BakedPictures::MakeCopy(const DrawItem& item, const Shape& shape, Baked& entry) {

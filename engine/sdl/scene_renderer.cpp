@@ -18,8 +18,9 @@ constexpr int FLAT_AFTER_FRAMES = 15;
 constexpr size_t FLAT_LEAST_ITEMS = 8;
 // Pixels around an item that rounding and smoothing may reach.
 constexpr int EDGE = 2;
-// A moving item kept apart from the backdrop reaches no more than this share of the screen.
-constexpr long MOVING_SHARE = 16;
+// A moving item kept apart from the backdrop reaches no more than this share of the screen, and all of them
+// together no more than this one (the copies under them are held as long as they move).
+constexpr long MOVING_SHARE = 16, ALL_MOVING_SHARE = 8;
 // Frames a kept picture's look under a plain layer may go unused before it is let go.
 constexpr long KEEP_SEEN_UNDER_FRAMES = 120;
 // How far, as a share of its length, a kept copy of a turned picture may reach beyond the picture turned
@@ -252,6 +253,7 @@ void SceneRenderer::DrawFrom(size_t first, SDL_Surface* screen, const SDL_Rect* 
 void SceneRenderer::DrawItemAt(size_t index, const Kept& kept, const SDL_Rect* area) {
   const DrawItem& item = items()[index];
   if (kept.picture) return Mix(item, kept, area);
+  if (kept.drawn && DrawCopy(item, kept, area)) return;
   SetClip(item, area);
   // An opaque picture is copied, not mixed, when nothing makes it see-through.
   const bool solid = item.opaque && item.a == 255 && item.fade == 255;
@@ -298,6 +300,17 @@ void SceneRenderer::Mix(const DrawItem& item, const Kept& kept, const SDL_Rect* 
   kept.picture->MixOnto(screen, {to.x, to.y}, clip, item.fade);
 }
 
+bool SceneRenderer::DrawCopy(const DrawItem& item, const Kept& kept, const SDL_Rect* area) {
+  SDL_Rect clip;
+  SDL_Surface* screen = MixingOnto(item, area, clip);
+  if (!screen) return true;
+  // Cut by the clip, the straight drawing scales only what shows, so it is drawn straight.
+  const SDL_Rect box{kept.at.x, kept.at.y, kept.drawn->width(), kept.drawn->height()};
+  SDL_Rect shown;
+  if (!SDL_IntersectRect(&box, &clip, &shown)) return true;
+  return SDL_RectEquals(&shown, &box) && kept.drawn->DrawOnto(screen, kept.at);
+}
+
 void SceneRenderer::MixFill(const DrawItem& item, Uint8 r, Uint8 g, Uint8 b, Uint8 alpha, const SDL_Rect* area) {
   SDL_Rect clip;
   SDL_Surface* screen = MixingOnto(item, area, clip);
@@ -315,12 +328,14 @@ void SceneRenderer::FindMovingItems(size_t first, SDL_Surface* screen) {
       copied != SDL_BLENDMODE_NONE)
     return;
   const SDL_Rect whole{0, 0, outputW_, outputH_};
+  const long screenArea = static_cast<long>(outputW_) * outputH_;
+  long apart = 0;  // pixels under the items kept apart so far
   for (size_t i = items().size(); i-- > first;) {
     Ready& r = ready_[i];
     SDL_Rect reach;
     if (!r.kept.picture || items()[i].fade != 255 || stillFrames_[i] >= FLAT_AFTER_FRAMES ||
-        !SDL_IntersectRect(&r.reach, &whole, &reach) ||
-        static_cast<long>(reach.w) * reach.h * MOVING_SHARE > static_cast<long>(outputW_) * outputH_)
+        !SDL_IntersectRect(&r.reach, &whole, &reach) || static_cast<long>(reach.w) * reach.h * MOVING_SHARE > screenArea ||
+        (apart + static_cast<long>(reach.w) * reach.h) * ALL_MOVING_SHARE > screenArea)
       continue;
     // What lies over it: moving items mixed after it, and plain layers, one after the other as one.
     Uint32 over = NOTHING_OVER;
@@ -338,7 +353,9 @@ void SceneRenderer::FindMovingItems(size_t first, SDL_Surface* screen) {
         plain = ready_[j].moving || !SDL_HasIntersection(&ready_[j].reach, &reach);
       }
     }
-    if (plain) r.moving = SeenUnder(r.kept, over);
+    if (!plain) continue;
+    r.moving = SeenUnder(r.kept, over);
+    apart += static_cast<long>(reach.w) * reach.h;
   }
 }
 

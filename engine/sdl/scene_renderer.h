@@ -96,6 +96,8 @@ class SceneRenderer {
   // The screen to mix an item onto, with the part of it the item may touch; null when there is none.
   SDL_Surface* MixingOnto(const DrawItem& item, const SDL_Rect* area, SDL_Rect& clip);
   void Mix(const DrawItem& item, const Kept& kept, const SDL_Rect* area);
+  // Draws an item from its copy as SDL draws it; false when it must be drawn straight.
+  bool DrawCopy(const DrawItem& item, const Kept& kept, const SDL_Rect* area);
   void MixFill(const DrawItem& item, Uint8 r, Uint8 g, Uint8 b, Uint8 alpha, const SDL_Rect* area);
   // Finds the small items that move under nothing but plain layers (and each other), from the top down.
   void FindMovingItems(size_t first, SDL_Surface* screen);

@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/sdl/mix_picture.h"
@@ -139,6 +143,134 @@ TEST_P(Baking, ACopyNoFrameShowsIsLetGoAndMadeAgainWhenSeenAgain) {
   EmptyFrames(400);
   EXPECT_FALSE(Frame(item_)) << "let go: seen afresh";
   EXPECT_TRUE(Frame(item_)) << "and kept again";
+}
+
+}  // namespace
+
+namespace {
+
+// A pulsing picture on a software screen: a nine-sliced button with smoothed, shaded edges, or a plain
+// picture, growing and shrinking every frame about a centre off the pixel grid, over a screen that differs
+// from pixel to pixel.
+struct PulseCase {
+  const char* name;
+  int border;  // 0: a plain picture
+  Uint8 r, g, b, a;
+};
+
+class Pulsing : public ::testing::TestWithParam<PulseCase> {
+ protected:
+  static constexpr int SW = 160, SH = 96;
+  void SetUp() override {
+    ASSERT_EQ(SDL_Init(0), 0);
+    screen_ = SDL_CreateRGBSurfaceWithFormat(0, SW, SH, 32, SDL_PIXELFORMAT_RGB888);
+    renderer_ = SDL_CreateSoftwareRenderer(screen_);
+    // Clear outside a rounded box, smoothed over its edge, shaded towards its bottom.
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 24, 24, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < 24; ++y)
+      for (int x = 0; x < 24; ++x) {
+        const float dx = std::max({0.0f, 7.5f - x, x - 16.5f}), dy = std::max({0.0f, 7.5f - y, y - 16.5f});
+        const float edge = std::clamp(8.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+        const Uint8 shade = static_cast<Uint8>(255 - 6 * std::max(0, y - 12));
+        static_cast<Uint32*>(picture->pixels)[y * picture->pitch / 4 + x] =
+            SDL_MapRGBA(picture->format, shade, shade, static_cast<Uint8>(shade - x), static_cast<Uint8>(edge * 255));
+      }
+    texture_ = SDL_CreateTextureFromSurface(renderer_, picture);
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);  // as the game's pictures are
+    SDL_FreeSurface(picture);
+    bakes_.emplace(renderer_, MixPicture::FormatWithAlpha(screen_));
+  }
+  void TearDown() override {
+    bakes_.reset();
+    SDL_DestroyTexture(texture_);
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(screen_);
+  }
+  // The item at `scale` of its size, as a pulsing button scales about its centre.
+  DrawItem At(float scale) const {
+    DrawItem item;
+    item.texture = texture_;
+    item.border = GetParam().border;
+    item.borderScale = 0.7f;
+    item.r = GetParam().r, item.g = GetParam().g, item.b = GetParam().b, item.a = GetParam().a;
+    item.w = 61.3f * scale, item.h = 23.6f * scale;
+    item.x = 80.37f - item.w / 2, item.y = 47.81f - item.h / 2;
+    return item;
+  }
+  void Background() {
+    for (int y = 0; y < SH; ++y)
+      for (int x = 0; x < SW; ++x)
+        static_cast<Uint32*>(screen_->pixels)[y * screen_->pitch / 4 + x] =
+            SDL_MapRGB(screen_->format, static_cast<Uint8>(x * 37 + y * 11), static_cast<Uint8>(x * 5 ^ y * 29),
+                       static_cast<Uint8>((x + y) * 3));
+  }
+  std::vector<Uint32> Screen() const {
+    std::vector<Uint32> pixels;
+    for (int y = 0; y < SH; ++y)
+      for (int x = 0; x < SW; ++x) pixels.push_back(static_cast<Uint32*>(screen_->pixels)[y * screen_->pitch / 4 + x] & 0xFFFFFF);
+    return pixels;
+  }
+  std::vector<Uint32> DrawnStraight(const DrawItem& item) {
+    Background();
+    SDL_SetTextureColorMod(texture_, item.r, item.g, item.b);
+    SDL_SetTextureAlphaMod(texture_, item.opacity());
+    const SDL_FRect to{item.x, item.y, item.w, item.h};
+    if (item.border > 0) engine::sdl::CopySliced(renderer_, texture_, item.border, item.borderScale, to);
+    else SDL_RenderCopyF(renderer_, texture_, nullptr, &to);
+    SDL_RenderFlush(renderer_);
+    return Screen();
+  }
+
+  SDL_Surface* screen_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  std::optional<BakedPictures> bakes_;
+};
+
+INSTANTIATE_TEST_SUITE_P(Looks, Pulsing,
+                         ::testing::Values(PulseCase{"TintedButton", 8, 250, 184, 64, 255},
+                                           PulseCase{"WhiteButton", 8, 255, 255, 255, 255},
+                                           PulseCase{"FaintTintedButton", 8, 51, 107, 217, 140},
+                                           PulseCase{"TintedPicture", 0, 33, 38, 77, 255}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(Pulsing, EveryFrameLooksAsDrawnStraightAndEachSizeIsKeptOnceForEveryPulse) {
+  // As a pulse steps at thirty frames a second: a tenth of its size a second, turning past either end.
+  float scale = 1;
+  bool shrinking = false;
+  long copiesAfterFirstPulses = 0;
+  int fromCopies = 0, frames = 0;
+  for (int pulse = 0; pulse < 6; ++pulse) {
+    if (pulse == 2) copiesAfterFirstPulses = bakes_->copiesMade();
+    do {
+      const DrawItem item = At(scale);
+      const std::vector<Uint32> straight = DrawnStraight(item);
+      bakes_->StartListing();
+      bakes_->StartDrawing();
+      const Kept kept = bakes_->Bake(item);
+      ASSERT_EQ(SDL_GetRenderTarget(renderer_), nullptr) << "the target is given back";
+      Background();
+      if (kept.drawn) {
+        ASSERT_TRUE(kept.drawn->DrawOnto(screen_, kept.at));
+        ++fromCopies;
+      } else {
+        ASSERT_EQ(pulse, 0) << "a size the pulse came back to is drawn from its copy; scale " << scale;
+        DrawnStraight(item);
+      }
+      const std::vector<Uint32> shown = Screen();
+      for (size_t i = 0; i < shown.size(); ++i)
+        ASSERT_EQ(shown[i], straight[i]) << "pulse " << pulse << ", scale " << scale << ", pixel (" << i % SW << ", "
+                                         << i / SW << ")";
+      ++frames;
+      scale += shrinking ? -0.1f / 30 : 0.1f / 30;
+      if (shrinking && scale <= 1) shrinking = false;
+      else if (!shrinking && scale >= 1.07f) shrinking = true;
+    } while (scale > 1 + 0.1f / 60 || shrinking);
+  }
+  EXPECT_GT(fromCopies, frames * 3 / 4) << "every pulse after the first is drawn from copies";
+  EXPECT_GT(copiesAfterFirstPulses, 4) << "a copy for each size the pulse reaches";
+  EXPECT_EQ(bakes_->copiesMade(), copiesAfterFirstPulses) << "later pulses make no copies of their own";
 }
 
 }  // namespace
