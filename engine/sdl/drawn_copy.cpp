@@ -101,10 +101,31 @@ std::unique_ptr<DrawnCopy> DrawnCopy::Make(SDL_Renderer* renderer, Uint32 screen
   SDL_GetTextureColorMod(texture, &r, &g, &b);
   SDL_GetTextureAlphaMod(texture, &a);
   SDL_GetTextureBlendMode(texture, &blend);
-  // Over black and over white: a pixel that comes out the same over both covers what lies under it, one
-  // that leaves both as they were is clear, and the rest SDL mixes.
-  const std::vector<Uint32> onBlack = DrawnOn(renderer, screenFormat, w, h, 0, 255, texture, parts);
-  const std::vector<Uint32> onWhite = DrawnOn(renderer, screenFormat, w, h, 255, 255, texture, parts);
+  std::unique_ptr<DrawnCopy> copy(new DrawnCopy(w, h, screenFormat));
+  std::vector<bool> mixed(static_cast<size_t>(w) * static_cast<size_t>(h));
+  {
+    // Over black and over white: a pixel that comes out the same over both covers what lies under it, one
+    // that leaves both as they were is clear, and the rest SDL mixes.
+    const std::vector<Uint32> onBlack = DrawnOn(renderer, screenFormat, w, h, 0, 255, texture, parts);
+    const std::vector<Uint32> onWhite = DrawnOn(renderer, screenFormat, w, h, 255, 255, texture, parts);
+    if (onBlack.empty() || onWhite.empty()) return nullptr;
+    const Uint32 colour = rMask | gMask | bMask;
+    std::vector<Run>& runs = copy->runs_;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const size_t i = static_cast<size_t>(y) * w + x;
+        const Uint32 black = onBlack[i] & colour, white = onWhite[i] & colour;
+        if (black != white) {
+          mixed[i] = !(black == 0 && white == colour);
+        } else if (!runs.empty() && runs.back().y == y && runs.back().x + runs.back().n == x &&
+                   runs.back().colour == onBlack[i]) {
+          ++runs.back().n;
+        } else {
+          runs.push_back({x, y, 1, onBlack[i]});
+        }
+      }
+    runs.shrink_to_fit();
+  }
   // The scaled picture itself, untinted and unblended, as SDL scales it before it mixes it.
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
   SDL_SetTextureColorMod(texture, 255, 255, 255);
@@ -113,47 +134,23 @@ std::unique_ptr<DrawnCopy> DrawnCopy::Make(SDL_Renderer* renderer, Uint32 screen
   SDL_SetTextureBlendMode(texture, blend);
   SDL_SetTextureColorMod(texture, r, g, b);
   SDL_SetTextureAlphaMod(texture, a);
-  if (onBlack.empty() || onWhite.empty() || scaled.empty()) return nullptr;
-
-  std::unique_ptr<DrawnCopy> copy(new DrawnCopy(w, h, screenFormat));
-  const Uint32 colour = rMask | gMask | bMask;
-  std::vector<bool> mixed(onBlack.size());
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const size_t i = static_cast<size_t>(y) * w + x;
-      const Uint32 black = onBlack[i] & colour, white = onWhite[i] & colour;
-      if (black != white) {
-        mixed[i] = !(black == 0 && white == colour);
-        continue;
-      }
-      std::vector<Run>& runs = copy->runs_;
-      if (!runs.empty() && runs.back().y == y && runs.back().x + runs.back().n == x && runs.back().colour == onBlack[i])
-        ++runs.back().n;
-      else
-        runs.push_back({x, y, 1, onBlack[i]});
-    }
-  const std::vector<SDL_Rect> patches = Patches(mixed, w, h);
-  if (patches.empty()) return copy;
-  int stackW = 0, stackH = 0;
-  for (const SDL_Rect& p : patches) stackW = std::max(stackW, p.w), stackH += p.h;
-  copy->mixed_ = SDL_CreateRGBSurfaceWithFormat(0, stackW, stackH, 32, textureFormat);
-  if (!copy->mixed_) return nullptr;
-  int top = 0;
-  for (const SDL_Rect& p : patches) {
+  if (scaled.empty()) return nullptr;
+  for (const SDL_Rect& p : Patches(mixed, w, h)) {
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, p.w, p.h, 32, textureFormat);
+    if (!pixels) return nullptr;
+    copy->patches_.push_back({pixels, {p.x, p.y}});
     for (int y = 0; y < p.h; ++y)
-      SDL_memcpy(static_cast<Uint8*>(copy->mixed_->pixels) + static_cast<long>(top + y) * copy->mixed_->pitch,
+      SDL_memcpy(static_cast<Uint8*>(pixels->pixels) + static_cast<long>(y) * pixels->pitch,
                  scaled.data() + static_cast<size_t>(p.y + y) * w + p.x, static_cast<size_t>(p.w) * 4);
-    copy->patches_.push_back({{0, top, p.w, p.h}, {p.x, p.y}});
-    top += p.h;
+    SDL_SetSurfaceBlendMode(pixels, blend);
+    SDL_SetSurfaceColorMod(pixels, r, g, b);
+    SDL_SetSurfaceAlphaMod(pixels, a);
   }
-  SDL_SetSurfaceBlendMode(copy->mixed_, blend);
-  SDL_SetSurfaceColorMod(copy->mixed_, r, g, b);
-  SDL_SetSurfaceAlphaMod(copy->mixed_, a);
   return copy;
 }
 
 DrawnCopy::~DrawnCopy() {
-  if (mixed_) SDL_FreeSurface(mixed_);
+  for (const Patch& patch : patches_) SDL_FreeSurface(patch.pixels);
 }
 
 bool DrawnCopy::DrawOnto(SDL_Surface* screen, SDL_Point at) const {
@@ -171,8 +168,8 @@ bool DrawnCopy::DrawOnto(SDL_Surface* screen, SDL_Point at) const {
   SDL_GetClipRect(screen, &clip);
   SDL_SetClipRect(screen, nullptr);
   for (const Patch& patch : patches_) {
-    SDL_Rect to{at.x + patch.to.x, at.y + patch.to.y, patch.from.w, patch.from.h};
-    SDL_BlitSurface(mixed_, &patch.from, screen, &to);
+    SDL_Rect to{at.x + patch.to.x, at.y + patch.to.y, patch.pixels->w, patch.pixels->h};
+    SDL_BlitSurface(patch.pixels, nullptr, screen, &to);
   }
   SDL_SetClipRect(screen, &clip);
   return true;

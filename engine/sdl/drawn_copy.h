@@ -39,16 +39,15 @@ class DrawnCopy {
     int x, y, n;
     Uint32 colour;
   };
-  // A rectangle of pixels SDL mixes, kept in `mixed_` at `from`.
+  // A rectangle of pixels SDL mixes: the scaled picture's own, tinted and blended as they are drawn.
   struct Patch {
-    SDL_Rect from;
+    SDL_Surface* pixels;
     SDL_Point to;
   };
   int w_, h_;
   Uint32 format_;
   std::vector<Run> runs_;
   std::vector<Patch> patches_;
-  SDL_Surface* mixed_ = nullptr;  // the scaled picture's pixels under the patches, tinted and blended as drawn
 };
 
 }  // namespace engine::sdl
