@@ -39,15 +39,17 @@ class DrawnCopy {
     int x, y, n;
     Uint32 colour;
   };
-  // A rectangle of pixels SDL mixes: the scaled picture's own, tinted and blended as they are drawn.
+  // A rectangle of pixels SDL mixes, the scaled picture's own, kept in `pictures_[picture]` at `from`.
   struct Patch {
-    SDL_Surface* pixels;
+    size_t picture;
+    SDL_Rect from;
     SDL_Point to;
   };
   int w_, h_;
   Uint32 format_;
   std::vector<Run> runs_;
   std::vector<Patch> patches_;
+  std::vector<SDL_Surface*> pictures_;  // tinted and blended as the picture is drawn
 };
 
 }  // namespace engine::sdl
