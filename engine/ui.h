@@ -62,6 +62,9 @@ class ScrollView : public Behaviour<ScrollView> {
  public:
   GameObject* content = nullptr;
   float wheelStep = 120;  // reference units per notch
+  // What a row (a child of the content) shows lies within its rectangle grown by this share of its size on
+  // each side, so a row lying wholly farther out of view is not looked at when the list is drawn.
+  float rowReach = 0.5f;
 
   // 1 shows the top of the content, 0 the bottom.
   void SetVerticalNormalizedPosition(float position);

@@ -134,7 +134,7 @@ Kept BakedPictures::DrawnAtSize(const DrawItem& item) {
   int textureW = 0, textureH = 0;
   if (SDL_QueryTexture(item.texture, nullptr, nullptr, &textureW, &textureH) != 0) return {};
   SDL_Point at{};
-  DrawnKey key{item.texture, item.sx, item.sy, item.sw, item.sh, item.border, item.borderScale, 0, 0, {},
+  DrawnKey key{item.texture, item.sx, item.sy, item.sw, item.sh, item.border, item.borderScale, 0, 0, 0, 0, 0, 0,
                item.r, item.g, item.b, item.opacity()};
   std::vector<DrawnCopy::Part> parts;
   if (item.border > 0) {
@@ -145,8 +145,8 @@ Kept BakedPictures::DrawnAtSize(const DrawItem& item) {
     at = {whole(pieces[0].to.x), whole(pieces[0].to.y)};
     key.w = whole(pieces[8].to.x + pieces[8].to.w) - at.x, key.h = whole(pieces[8].to.y + pieces[8].to.h) - at.y;
     const SDL_FRect& middle = pieces[4].to;
-    key.inner = {whole(middle.x) - at.x, whole(middle.x + middle.w) - at.x, whole(middle.y) - at.y,
-                 whole(middle.y + middle.h) - at.y};
+    key.left = whole(middle.x) - at.x, key.right = whole(middle.x + middle.w) - at.x;
+    key.top = whole(middle.y) - at.y, key.bottom = whole(middle.y + middle.h) - at.y;
     for (const SlicePiece& piece : pieces)
       if (piece.from.w > 0 && piece.from.h > 0 && piece.to.w > 0 && piece.to.h > 0)
         parts.push_back({piece.from, {whole(piece.to.x) - at.x, whole(piece.to.y) - at.y, whole(piece.to.w), whole(piece.to.h)}});

@@ -1,7 +1,6 @@
 #pragma once
 #include <SDL.h>
 
-#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -70,7 +69,7 @@ class BakedPictures {
     int sx, sy, sw, sh, border;
     float borderScale;
     int w, h;
-    std::array<int, 4> inner;  // the left, right, top and bottom edges of a sliced picture's middle
+    int left, right, top, bottom;  // the edges of a sliced picture's middle
     Uint8 r, g, b, a;
     auto operator<=>(const DrawnKey&) const = default;
   };

@@ -126,7 +126,8 @@ void DrawList::ListSprites(const Scene& scene, bool overInterface) {
   }
 }
 
-void DrawList::ListUi(const GameObject& element, const UiSystem::Layout& layout, float alpha, const Clip& clip) {
+void DrawList::ListUi(const GameObject& element, const UiSystem::Layout& layout, float alpha, const Clip& clip,
+                      const ScrollView* rowsOf) {
   const Parts parts(element);
   if (parts.group) alpha *= parts.group->alpha;
   if (alpha <= 0) return;
@@ -158,8 +159,13 @@ void DrawList::ListUi(const GameObject& element, const UiSystem::Layout& layout,
     inner = Clip(within.x, within.y, within.w, within.h);
   }
   const Clip& childClip = parts.scroll ? inner : clip;
-  for (const auto& child : element.children())
-    if (child->activeSelf() && child->rect) ListUi(*child, UiSystem::ChildLayout(layout, *child), alpha, childClip);
+  for (const auto& child : element.children()) {
+    if (!child->activeSelf() || !child->rect) continue;
+    const UiSystem::Layout childLayout = UiSystem::ChildLayout(layout, *child);
+    // A long list's rows out of view are most of its elements.
+    if (rowsOf && childClip.HidesRow(UiSystem::ToScreen(childLayout), rowsOf->rowReach)) continue;
+    ListUi(*child, childLayout, alpha, childClip, parts.scroll && child.get() == parts.scroll->content ? parts.scroll : nullptr);
+  }
 }
 
 void DrawList::Add(DrawItem& item, Color tint, float fade, const Clip& clip) {
@@ -200,23 +206,30 @@ void DrawList::ListText(const GameObject& element, const Text& text, const Scree
   const auto lineAlign = static_cast<TextCache::LineAlign>(column);
   const int pixelSize = static_cast<int>(std::lround(text.fontSize * scale.y));
   const int wrapWidth = text.wrap ? std::max(1, static_cast<int>(rect.w)) : 0;
-  const TextCache::Rendered* r = texts_.Get(text.text, pixelSize, text.bold, wrapWidth, lineAlign);
+  // Under a clip a text is measured first, and its texture made only once it shows.
+  auto find = [&](int size) {
+    return clip.w >= 0 ? texts_.Measure(text.text, size, text.bold, wrapWidth, lineAlign)
+                       : texts_.Get(text.text, size, text.bold, wrapWidth, lineAlign);
+  };
+  int drawnSize = pixelSize;
+  const TextCache::Rendered* r = find(pixelSize);
   // A text longer than its box was made for (a translation) is drawn smaller, down to 0.59 of its size.
   auto tooBig = [&](const TextCache::Rendered& t) {
     return t.height > rect.h * Text::MAX_HEIGHT_OVER || (!text.wrap && t.width > rect.w * Text::MAX_WIDTH_OVER);
   };
   for (int size = pixelSize, tries = 0; r && tries < 5 && size > 1 && tooBig(*r); ++tries) {
     size = size * 9 / 10;
-    if (const TextCache::Rendered* smaller = texts_.Get(text.text, size, text.bold, wrapWidth, lineAlign)) r = smaller;
+    if (const TextCache::Rendered* smaller = find(size)) r = smaller, drawnSize = size;
   }
   if (!r) return;
   const float w = static_cast<float>(r->width), h = static_cast<float>(r->height);
   const float x = column == 0 ? rect.x : column == 1 ? rect.x + (rect.w - w) / 2 : rect.x + rect.w - w;
   const float y = row == 0 ? rect.y : row == 1 ? rect.y + (rect.h - h) / 2 : rect.y + rect.h - h;
   DrawItem item;
-  item.texture = r->texture;
   item.x = std::round(x), item.y = std::round(y), item.w = w, item.h = h;
   if (clip.Hides(item.x, item.y, w, h)) return;
+  if (!r->texture && !(r = texts_.Get(text.text, drawnSize, text.bold, wrapWidth, lineAlign))) return;
+  item.texture = r->texture;
   if (alpha >= 0.01f) shownTexts_.push_back({&element, &text, rect, r->width, r->height});
   Add(item, text.color, alpha, clip);
 }

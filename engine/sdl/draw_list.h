@@ -13,6 +13,7 @@ class ParticleEffect;
 class Image;
 class Button;
 class Text;
+class ScrollView;
 struct ScreenRect;
 }  // namespace engine
 
@@ -60,6 +61,11 @@ class DrawList {
     bool Hides(float boxX, float boxY, float boxW, float boxH) const {
       return w >= 0 && (boxX + boxW <= left || boxX >= right || boxY + boxH <= top || boxY >= bottom);
     }
+    // Whether a row of a list, and all it shows within `reach` of its size past its rectangle, lies wholly outside.
+    bool HidesRow(const ScreenRect& row, float reach) const {
+      const float dx = row.w * reach, dy = row.h * reach;
+      return Hides(row.x - dx, row.y - dy, row.w + 2 * dx, row.h + 2 * dy);
+    }
   };
   struct WorldSprite {
     const SpriteRenderer* sprite;
@@ -70,8 +76,10 @@ class DrawList {
   void ListWorld(const Scene& scene);
   // The world's sprites of one layer: under the interface, or over it.
   void ListSprites(const Scene& scene, bool overInterface);
-  // `layout` is the element's own; `alpha` the opacity of the groups above it.
-  void ListUi(const GameObject& element, const UiSystem::Layout& layout, float alpha, const Clip& clip);
+  // `layout` is the element's own; `alpha` the opacity of the groups above it; `rowsOf` the list whose
+  // content the element is, if it is one.
+  void ListUi(const GameObject& element, const UiSystem::Layout& layout, float alpha, const Clip& clip,
+              const ScrollView* rowsOf = nullptr);
   // A picture whose rectangle shows, at least in part; `button`: the element's own, which shows on it.
   void ListImage(const Image& image, const Button* button, const ScreenRect& rect, Vec2 scale, float alpha,
                  const Clip& clip);

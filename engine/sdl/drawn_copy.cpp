@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 
 namespace engine::sdl {
 namespace {
@@ -9,25 +10,37 @@ namespace {
 // What one more SDL blit costs, in the pixels it could mix for the same: patches are merged while
 // mixing a few pixels more is cheaper than blitting apart.
 constexpr int BLIT_COST_IN_PIXELS = 2;
+// Patches up to this many rows high share a picture, in shelves at least this wide.
+constexpr int SHELF_ROWS = 8, SHELF_LEAST_WIDTH = 64;
 
-// The parts drawn onto a new target of `format` cleared to `clear`, as the target's pixels; empty if SDL fails.
-std::vector<Uint32> DrawnOn(SDL_Renderer* renderer, Uint32 format, int w, int h, Uint8 clear, Uint8 clearAlpha,
-                            SDL_Texture* texture, const std::vector<DrawnCopy::Part>& parts) {
-  SDL_Texture* target = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, w, h);
-  if (!target) return {};
-  std::vector<Uint32> pixels;
+// Draws the parts over each of `unders` (grey, alpha), one band the copy's size under another, on a new
+// target of `format`, and has `read` read it while it is the render target; false if SDL fails.
+template <class Read>
+bool DrawnOn(SDL_Renderer* renderer, Uint32 format, int w, int h, std::initializer_list<SDL_Color> unders,
+             SDL_Texture* texture, const std::vector<DrawnCopy::Part>& parts, Read read) {
+  const int bands = static_cast<int>(unders.size());
+  SDL_Texture* target = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, w, h * bands);
+  if (!target) return false;
+  bool done = false;
   SDL_Texture* was = SDL_GetRenderTarget(renderer);
   if (SDL_SetRenderTarget(renderer, target) == 0) {
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, clear, clear, clear, clearAlpha);
-    SDL_RenderClear(renderer);
-    for (const DrawnCopy::Part& part : parts) SDL_RenderCopy(renderer, texture, &part.from, &part.to);
-    pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
-    if (SDL_RenderReadPixels(renderer, nullptr, format, pixels.data(), w * 4) != 0) pixels.clear();
+    int top = 0;
+    for (const SDL_Color& under : unders) {
+      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer, under.r, under.g, under.b, under.a);
+      const SDL_Rect band{0, top, w, h};
+      SDL_RenderFillRect(renderer, &band);
+      for (const DrawnCopy::Part& part : parts) {
+        const SDL_Rect to{part.to.x, part.to.y + top, part.to.w, part.to.h};
+        SDL_RenderCopy(renderer, texture, &part.from, &to);
+      }
+      top += h;
+    }
+    done = read();
     SDL_SetRenderTarget(renderer, was);
   }
   SDL_DestroyTexture(target);
-  return pixels;
+  return done;
 }
 
 // A row's runs of pixels SDL mixes, as [first, end) pairs, joined across short gaps.
@@ -101,59 +114,91 @@ std::unique_ptr<DrawnCopy> DrawnCopy::Make(SDL_Renderer* renderer, Uint32 screen
   SDL_GetTextureColorMod(texture, &r, &g, &b);
   SDL_GetTextureAlphaMod(texture, &a);
   SDL_GetTextureBlendMode(texture, &blend);
+  std::unique_ptr<DrawnCopy> copy(new DrawnCopy(w, h, screenFormat));
+  std::vector<bool> mixed(static_cast<size_t>(w) * static_cast<size_t>(h));
   // Over black and over white: a pixel that comes out the same over both covers what lies under it, one
   // that leaves both as they were is clear, and the rest SDL mixes.
-  const std::vector<Uint32> onBlack = DrawnOn(renderer, screenFormat, w, h, 0, 255, texture, parts);
-  const std::vector<Uint32> onWhite = DrawnOn(renderer, screenFormat, w, h, 255, 255, texture, parts);
-  // The scaled picture itself, untinted and unblended, as SDL scales it before it mixes it.
+  std::vector<Uint32> onBlack(static_cast<size_t>(w)), onWhite(static_cast<size_t>(w));
+  const Uint32 colour = rMask | gMask | bMask;
+  std::vector<Run>& runs = copy->runs_;
+  auto sort = [&] {
+    for (int y = 0; y < h; ++y) {
+      const SDL_Rect black{0, y, w, 1}, white{0, h + y, w, 1};
+      if (SDL_RenderReadPixels(renderer, &black, screenFormat, onBlack.data(), w * 4) != 0 ||
+          SDL_RenderReadPixels(renderer, &white, screenFormat, onWhite.data(), w * 4) != 0)
+        return false;
+      for (int x = 0; x < w; ++x) {
+        const Uint32 over = onBlack[static_cast<size_t>(x)];
+        if ((over & colour) != (onWhite[static_cast<size_t>(x)] & colour)) {
+          mixed[static_cast<size_t>(y) * w + x] = !((over & colour) == 0 && (onWhite[static_cast<size_t>(x)] & colour) == colour);
+        } else if (!runs.empty() && runs.back().y == y && runs.back().x + runs.back().n == x && runs.back().colour == over) {
+          ++runs.back().n;
+        } else {
+          runs.push_back({x, y, 1, over});
+        }
+      }
+    }
+    return true;
+  };
+  if (!DrawnOn(renderer, screenFormat, w, h, {{0, 0, 0, 255}, {255, 255, 255, 255}}, texture, parts, sort))
+    return nullptr;
+  runs.shrink_to_fit();
+  // Where it mixes, the scaled picture itself, untinted and unblended, as SDL scales it before it mixes it.
+  const std::vector<SDL_Rect> patches = Patches(mixed, w, h);
+  if (patches.empty()) return copy;
+  // Patches a few rows high are kept side by side in shelves of one picture (an arc's or a letter's edge);
+  // taller ones (a side's edge) each in a picture of its own.
+  std::vector<size_t> low;
+  for (size_t i = 0; i < patches.size(); ++i)
+    if (patches[i].h <= SHELF_ROWS) low.push_back(i);
+  std::sort(low.begin(), low.end(), [&](size_t a, size_t b) { return patches[a].h > patches[b].h; });
+  int shelvesW = SHELF_LEAST_WIDTH, shelvesH = 0;
+  for (size_t i : low) shelvesW = std::max(shelvesW, patches[i].w);
+  std::vector<Patch>& kept = copy->patches_;
+  kept.resize(patches.size());
+  for (int x = shelvesW, shelfH = 0; size_t i : low) {
+    if (x + patches[i].w > shelvesW) shelvesH += shelfH, shelfH = patches[i].h, x = 0;
+    kept[i] = {0, {x, shelvesH, patches[i].w, patches[i].h}, {patches[i].x, patches[i].y}};
+    x += patches[i].w;
+    if (i == low.back()) shelvesH += shelfH;
+  }
+  std::vector<SDL_Surface*>& pictures = copy->pictures_;
+  auto add = [&](int pictureW, int pictureH) {
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, pictureW, pictureH, 32, textureFormat);
+    if (!picture) return false;
+    SDL_SetSurfaceBlendMode(picture, blend);
+    SDL_SetSurfaceColorMod(picture, r, g, b);
+    SDL_SetSurfaceAlphaMod(picture, a);
+    pictures.push_back(picture);
+    return true;
+  };
+  if (!low.empty() && !add(shelvesW, shelvesH)) return nullptr;
+  for (size_t i = 0; i < patches.size(); ++i) {
+    if (patches[i].h <= SHELF_ROWS) continue;
+    if (!add(patches[i].w, patches[i].h)) return nullptr;
+    kept[i] = {pictures.size() - 1, {0, 0, patches[i].w, patches[i].h}, {patches[i].x, patches[i].y}};
+  }
+  auto keep = [&] {
+    for (size_t i = 0; i < patches.size(); ++i) {
+      const SDL_Surface* picture = pictures[kept[i].picture];
+      Uint8* at = static_cast<Uint8*>(picture->pixels) + static_cast<long>(kept[i].from.y) * picture->pitch + kept[i].from.x * 4;
+      if (SDL_RenderReadPixels(renderer, &patches[i], textureFormat, at, picture->pitch) != 0) return false;
+    }
+    return true;
+  };
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
-  const std::vector<Uint32> scaled = DrawnOn(renderer, textureFormat, w, h, 0, 0, texture, parts);
+  const bool read = DrawnOn(renderer, textureFormat, w, h, {{0, 0, 0, 0}}, texture, parts, keep);
   SDL_SetTextureBlendMode(texture, blend);
   SDL_SetTextureColorMod(texture, r, g, b);
   SDL_SetTextureAlphaMod(texture, a);
-  if (onBlack.empty() || onWhite.empty() || scaled.empty()) return nullptr;
-
-  std::unique_ptr<DrawnCopy> copy(new DrawnCopy(w, h, screenFormat));
-  const Uint32 colour = rMask | gMask | bMask;
-  std::vector<bool> mixed(onBlack.size());
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const size_t i = static_cast<size_t>(y) * w + x;
-      const Uint32 black = onBlack[i] & colour, white = onWhite[i] & colour;
-      if (black != white) {
-        mixed[i] = !(black == 0 && white == colour);
-        continue;
-      }
-      std::vector<Run>& runs = copy->runs_;
-      if (!runs.empty() && runs.back().y == y && runs.back().x + runs.back().n == x && runs.back().colour == onBlack[i])
-        ++runs.back().n;
-      else
-        runs.push_back({x, y, 1, onBlack[i]});
-    }
-  const std::vector<SDL_Rect> patches = Patches(mixed, w, h);
-  if (patches.empty()) return copy;
-  int stackW = 0, stackH = 0;
-  for (const SDL_Rect& p : patches) stackW = std::max(stackW, p.w), stackH += p.h;
-  copy->mixed_ = SDL_CreateRGBSurfaceWithFormat(0, stackW, stackH, 32, textureFormat);
-  if (!copy->mixed_) return nullptr;
-  int top = 0;
-  for (const SDL_Rect& p : patches) {
-    for (int y = 0; y < p.h; ++y)
-      SDL_memcpy(static_cast<Uint8*>(copy->mixed_->pixels) + static_cast<long>(top + y) * copy->mixed_->pitch,
-                 scaled.data() + static_cast<size_t>(p.y + y) * w + p.x, static_cast<size_t>(p.w) * 4);
-    copy->patches_.push_back({{0, top, p.w, p.h}, {p.x, p.y}});
-    top += p.h;
-  }
-  SDL_SetSurfaceBlendMode(copy->mixed_, blend);
-  SDL_SetSurfaceColorMod(copy->mixed_, r, g, b);
-  SDL_SetSurfaceAlphaMod(copy->mixed_, a);
+  if (!read) return nullptr;
   return copy;
 }
 
 DrawnCopy::~DrawnCopy() {
-  if (mixed_) SDL_FreeSurface(mixed_);
+  for (SDL_Surface* picture : pictures_) SDL_FreeSurface(picture);
 }
 
 bool DrawnCopy::DrawOnto(SDL_Surface* screen, SDL_Point at) const {
@@ -172,7 +217,7 @@ bool DrawnCopy::DrawOnto(SDL_Surface* screen, SDL_Point at) const {
   SDL_SetClipRect(screen, nullptr);
   for (const Patch& patch : patches_) {
     SDL_Rect to{at.x + patch.to.x, at.y + patch.to.y, patch.from.w, patch.from.h};
-    SDL_BlitSurface(mixed_, &patch.from, screen, &to);
+    SDL_BlitSurface(pictures_[patch.picture], &patch.from, screen, &to);
   }
   SDL_SetClipRect(screen, &clip);
   return true;

@@ -39,8 +39,9 @@ class DrawnCopy {
     int x, y, n;
     Uint32 colour;
   };
-  // A rectangle of pixels SDL mixes, kept in `mixed_` at `from`.
+  // A rectangle of pixels SDL mixes, the scaled picture's own, kept in `pictures_[picture]` at `from`.
   struct Patch {
+    size_t picture;
     SDL_Rect from;
     SDL_Point to;
   };
@@ -48,7 +49,7 @@ class DrawnCopy {
   Uint32 format_;
   std::vector<Run> runs_;
   std::vector<Patch> patches_;
-  SDL_Surface* mixed_ = nullptr;  // the scaled picture's pixels under the patches, tinted and blended as drawn
+  std::vector<SDL_Surface*> pictures_;  // tinted and blended as the picture is drawn
 };
 
 }  // namespace engine::sdl

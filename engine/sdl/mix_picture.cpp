@@ -137,8 +137,12 @@ void MixPicture::AddRow(const Uint32* row) {
 }
 
 void MixPicture::Finish() {
-  pixels_.shrink_to_fit();
-  pieces_.shrink_to_fit();
+  // A smaller copy only where it saves an eighth or more: for a moment both are held.
+  auto fit = [](auto& kept) {
+    if (kept.capacity() - kept.size() >= kept.capacity() / 8) kept.shrink_to_fit();
+  };
+  fit(pixels_);
+  fit(pieces_);
 }
 
 void MixPicture::RowInto(int y, Uint32* out) const {
@@ -176,6 +180,10 @@ MixPicture MixPicture::Read(const SDL_Surface* screen, const SDL_Rect& box) {
 
 MixPicture MixPicture::FromBlackAndWhite(const MixPicture& onBlack, const SDL_Surface* onWhite, const SDL_Rect& box) {
   MixPicture picture(box.w, box.h);
+  // Its pieces lie mostly where the picture over black has them: room for as many, so that it does not grow
+  // by doubling and then shrink by copying while the picture over black is held too.
+  picture.pixels_.reserve(onBlack.pixels_.size());
+  picture.pieces_.reserve(onBlack.pieces_.size());
   std::vector<Uint32> black(static_cast<size_t>(box.w));
   for (int y = 0; y < box.h; ++y) {
     onBlack.RowInto(y, black.data());

@@ -75,21 +75,54 @@ TTF_Font* TextCache::Font(int pixelSize, bool bold) {
   return it->second;
 }
 
-const TextCache::Rendered* TextCache::Get(const std::string& text, int pixelSize, bool bold, int wrapWidth,
-                                          LineAlign align) {
+TextCache::Rendered* TextCache::Find(const std::string& text, int& pixelSize, bool bold, int& wrapWidth,
+                                     LineAlign align) {
   if (text.empty() || fontMissing_) return nullptr;
   pixelSize = std::clamp(pixelSize, 1, MAX_PIXEL_SIZE);
   wrapWidth = std::max(0, wrapWidth);
   if (const auto* last = lastFound_.Recall(); last && (*last)->first == std::tie(text, pixelSize, bold, wrapWidth, align)) {
     Rendered& r = (*last)->second;
     r.lastUsed = frame_;
-    return r.texture ? &r : nullptr;
+    return &r;
   }
   auto [it, inserted] = rendered_.try_emplace(Key{text, pixelSize, bold, wrapWidth, align});
   lastFound_.Remember(it);
-  Rendered& r = it->second;
-  r.lastUsed = frame_;
-  if (!inserted) return r.texture ? &r : nullptr;
+  it->second.lastUsed = frame_;
+  return &it->second;
+}
+
+bool TextCache::OneLine(TTF_Font* font, const std::string& text, int wrapWidth, int& w, int& h) {
+  return text.find('\n') == std::string::npos &&
+         (wrapWidth == 0 || (TTF_SizeUTF8(font, text.c_str(), &w, &h) == 0 && w <= wrapWidth));
+}
+
+const TextCache::Rendered* TextCache::Measure(const std::string& text, int pixelSize, bool bold, int wrapWidth,
+                                              LineAlign align) {
+  Rendered* r = Find(text, pixelSize, bold, wrapWidth, align);
+  if (!r || r->made) return r && r->texture ? r : nullptr;
+  if (!r->measured) {
+    r->measured = true;
+    TTF_Font* font = Font(pixelSize, bold);
+    int w = 0, h = 0;
+    if (!font) return nullptr;
+    // Lines broken are measured by rendering them.
+    if (!OneLine(font, text, wrapWidth, w, h)) return Made(*r, text, pixelSize, bold, wrapWidth, align);
+    if (wrapWidth == 0 && TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return nullptr;
+    r->width = w, r->height = h;
+  }
+  return r->width > 0 && r->height > 0 ? r : nullptr;
+}
+
+const TextCache::Rendered* TextCache::Get(const std::string& text, int pixelSize, bool bold, int wrapWidth,
+                                          LineAlign align) {
+  Rendered* r = Find(text, pixelSize, bold, wrapWidth, align);
+  return r ? Made(*r, text, pixelSize, bold, wrapWidth, align) : nullptr;
+}
+
+const TextCache::Rendered* TextCache::Made(Rendered& r, const std::string& text, int pixelSize, bool bold,
+                                           int wrapWidth, LineAlign align) {
+  if (r.made) return r.texture ? &r : nullptr;
+  r.made = true;  // an entry that cannot render is not retried each frame
   TTF_Font* font = Font(pixelSize, bold);
   if (!font) return nullptr;
   TTF_SetFontWrappedAlign(font, align == LineAlign::LEFT     ? TTF_WRAPPED_ALIGN_LEFT
@@ -97,14 +130,13 @@ const TextCache::Rendered* TextCache::Get(const std::string& text, int pixelSize
                                                              : TTF_WRAPPED_ALIGN_RIGHT);
   // A single line that fits is rendered as wide as its letters, not as wide as its box.
   int lineW = 0, lineH = 0;
-  const bool oneLine = text.find('\n') == std::string::npos &&
-                       (wrapWidth == 0 || (TTF_SizeUTF8(font, text.c_str(), &lineW, &lineH) == 0 && lineW <= wrapWidth));
+  const bool oneLine = OneLine(font, text, wrapWidth, lineW, lineH);
   constexpr SDL_Color white{255, 255, 255, 255};
   SDL_Surface* surface = oneLine ? TTF_RenderUTF8_Blended(font, text.c_str(), white)
                                  : TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrapWidth));
-  if (!surface) return nullptr;  // kept as an empty entry so a text that cannot render is not retried each frame
+  if (!surface) return nullptr;
   r.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-  r.width = surface->w, r.height = surface->h;
+  r.width = surface->w, r.height = surface->h, r.measured = true;
   SDL_FreeSurface(surface);
   if (!r.texture) return nullptr;
   SDL_SetTextureBlendMode(r.texture, SDL_BLENDMODE_BLEND);

@@ -27,6 +27,7 @@ class TextCache {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
     long lastUsed = 0;
+    bool measured = false, made = false;  // its size known; its texture made, or tried
   };
   static constexpr int MAX_PIXEL_SIZE = 600;
   // Frames a text may go undrawn before its texture is dropped.
@@ -39,6 +40,9 @@ class TextCache {
 
   // Lines break at '\n', and at wrapWidth pixels when it is above 0. Null when nothing can be drawn.
   const Rendered* Get(const std::string& text, int pixelSize, bool bold, int wrapWidth, LineAlign align);
+  // The size Get's texture has or will have; a single line is measured without making its texture, which stays
+  // null until Get asks for it: for a text a clip may hide.
+  const Rendered* Measure(const std::string& text, int pixelSize, bool bold, int wrapWidth, LineAlign align);
   // The questions from here on are a new listing's (see ListingMemory).
   void StartListing() { lastFound_.StartListing(); }
   void EndFrame();
@@ -51,6 +55,12 @@ class TextCache {
 
  private:
   TTF_Font* Font(int pixelSize, bool bold);
+  // The entry of a text, null for one that cannot be drawn.
+  Rendered* Find(const std::string& text, int& pixelSize, bool bold, int& wrapWidth, LineAlign align);
+  // The entry with its texture, made if it was not yet.
+  const Rendered* Made(Rendered& r, const std::string& text, int pixelSize, bool bold, int wrapWidth, LineAlign align);
+  // Whether the text is one line as Get renders it: no '\n', and no wider than wrapWidth if that is above 0.
+  static bool OneLine(TTF_Font* font, const std::string& text, int wrapWidth, int& w, int& h);
 
   SDL_Renderer* renderer_;
   FontFiles files_;

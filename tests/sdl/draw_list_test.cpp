@@ -1,13 +1,18 @@
 #include "engine/sdl/draw_list.h"
 
 #include <SDL.h>
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
 #include <vector>
 
 #include "engine/scene.h"
 #include "engine/sdl/sprites.h"
 #include "engine/sdl/text_cache.h"
+#include "menus/main_levels_controller.h"
+#include "tests/menus/menu_scene.h"
 #include "tests/support/test_scene.h"
 
 namespace {
@@ -65,6 +70,141 @@ TEST_F(ListedRows, RowsWhollyOutOfViewAreLeftOutAndComeBackWhenScrolledIn) {
   EXPECT_EQ(Listed(), (std::vector<int>{2, 3}));  // the fifth row's top meets the list's bottom edge
   content_->rect->anchoredPosition.y = 550;
   EXPECT_EQ(Listed(), (std::vector<int>{2, 3, 4}));
+}
+
+// The game's own lists, drawn with the pictures and fonts it ships: whatever the listing passes over of their
+// rows, what it lists is what it lists when it looks at every row, in the frame after any change.
+class ListedMenus : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(SDL_Init(0), 0);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGB888);
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    ASSERT_EQ(TTF_Init(), 0);
+    sprites_.emplace(renderer_, STICKFIX_ASSETS "/images");
+    texts_.emplace(renderer_, sdl::FindFonts(STICKFIX_ASSETS));
+    list_.emplace(*sprites_, *texts_);
+    menus_.scene.screenSize = {1280, 720};
+    menus_.Start();
+  }
+  void TearDown() override {
+    list_.reset(), texts_.reset(), sprites_.reset();
+    TTF_Quit();
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+  }
+  static void Lists(GameObject& o, std::vector<ScrollView*>& found) {
+    if (auto* view = o.GetComponent<ScrollView>()) found.push_back(view);
+    for (auto& child : o.children()) Lists(*child, found);
+  }
+  // Runs a frame and lists it twice, as the game does and with every row of every list looked at.
+  void ExpectNextFrameWhole(const std::string& when) {
+    menus_.Frames(1);
+    list_->List(menus_.scene);
+    const std::vector<sdl::DrawItem> items = list_->items();
+    const std::vector<sdl::DrawList::ShownText> texts = list_->texts();
+    std::vector<ScrollView*> views;
+    Lists(menus_.scene.canvas(), views);
+    ASSERT_FALSE(views.empty());
+    for (ScrollView* view : views) view->rowReach = std::numeric_limits<float>::infinity();
+    list_->List(menus_.scene);
+    for (ScrollView* view : views) view->rowReach = ScrollView{}.rowReach;
+    EXPECT_TRUE(items == list_->items()) << when << ": " << items.size() << " items, " << list_->items().size()
+                                         << " when every row is looked at";
+    ASSERT_EQ(texts.size(), list_->texts().size()) << when;
+    for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(texts[i].element, list_->texts()[i].element) << when;
+  }
+  // The level numbers the last listing showed.
+  std::vector<std::string> LevelsShown() const {
+    std::vector<std::string> shown;
+    for (const auto& t : list_->texts())
+      if (t.element->name == "LevelText") shown.push_back(t.text->text);
+    return shown;
+  }
+  bool Shows(const std::string& number) const {
+    const auto shown = LevelsShown();
+    return std::find(shown.begin(), shown.end(), number) != shown.end();
+  }
+  Vec2 GridCentre() { return menus_.scene.ScreenCentre(menus_.Shown("LevelsScroll")); }
+
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::optional<sdl::Sprites> sprites_;
+  std::optional<sdl::TextCache> texts_;
+  std::optional<sdl::DrawList> list_;
+  SaveRecord saved_ = WithProgress({{0, 99}});  // every level of the first pack open
+  MenuScene menus_{&saved_};
+};
+
+TEST_F(ListedMenus, TheGridScrolledByWheelDragAndKeysAndTurnedShowsWhatEveryRowWould) {
+  menus_.OpenPack(1);  // at its last rows, where the next level is
+  ExpectNextFrameWhole("the grid opened");
+  ASSERT_TRUE(Shows("100"));
+  ASSERT_FALSE(Shows("1"));  // so rows lie out of view
+  // No number out of view has been rendered, not even in the rows beside the view that are looked at.
+  const sdl::TextCache::Key* number = nullptr;
+  for (const sdl::DrawItem& item : list_->items())
+    if (const auto* key = texts_->Describe(item.texture); key && std::get<0>(*key) == "100") number = key;
+  ASSERT_NE(number, nullptr);
+  const auto [text, size, bold, wrap, align] = *number;
+  for (int level = 1; level <= 100; ++level)
+    if (!Shows(std::to_string(level)))
+      if (const auto* r = texts_->Measure(std::to_string(level), size, bold, wrap, align)) {
+        EXPECT_EQ(r->texture, nullptr) << level;
+      }
+
+  // Changed while out of view, it shows as it now reads once it scrolls in.
+  GameObject* first = menus_.main->mainLevelsController->levelsContent->Find("Level1/LevelText");
+  ASSERT_NE(first, nullptr);
+  first->GetComponent<Text>()->text = "C";
+  menus_.scene.input().pointerPosition = GridCentre();
+  for (int notch = 0; notch < 30 && !Shows("C"); ++notch) {
+    menus_.scene.input().wheel = 1;
+    ExpectNextFrameWhole("wheel notch " + std::to_string(notch));
+  }
+  EXPECT_TRUE(Shows("C"));
+  EXPECT_FALSE(Shows("100"));
+
+  // Dragged up a little at a time, so rows come in at the bottom edge frame by frame.
+  const Vec2 from = GridCentre();
+  menus_.Press(from);
+  for (int step = 1; step <= 12; ++step) {
+    menus_.scene.input().pointerPosition = from - Vec2{0, 25.0f * step};
+    menus_.scene.input().pointerMoved = true;
+    ExpectNextFrameWhole("drag step " + std::to_string(step));
+  }
+  menus_.Release(from - Vec2{0, 300});
+  ExpectNextFrameWhole("the drag let go");
+
+  // From the last rows, the ring steps up row by row to the first, the list following it.
+  menus_.scene.input().wheel = -40;
+  ExpectNextFrameWhole("wheeled to the end");
+  ASSERT_FALSE(Shows("C"));
+  for (int step = 0; step < 40 && !Shows("C"); ++step) {
+    menus_.scene.input().actions.push_back(Action::UP);
+    ExpectNextFrameWhole("key step " + std::to_string(step));
+  }
+  ASSERT_NE(menus_.scene.focus().focused(), nullptr);
+  EXPECT_EQ(menus_.scene.focus().focused()->gameObject().parent()->name, "Content");
+  EXPECT_TRUE(Shows("C"));
+
+  menus_.scene.screenSize = {720, 1280};
+  ExpectNextFrameWhole("turned upright");
+  ExpectNextFrameWhole("the frame after the turn");
+  menus_.scene.screenSize = {390, 844};
+  ExpectNextFrameWhole("a phone's shape");
+}
+
+TEST_F(ListedMenus, ThePacksListUprightShowsWhatEveryRowWould) {
+  menus_.OpenPacks();
+  ExpectNextFrameWhole("the packs opened wide");
+  for (Vec2 size : {Vec2{360, 740}, Vec2{800, 1280}, Vec2{844, 390}}) {
+    menus_.scene.screenSize = size;
+    ExpectNextFrameWhole("resized to " + std::to_string(size.x));
+    menus_.scene.input().pointerPosition = menus_.scene.ScreenCentre(menus_.Shown("PacksScroll"));
+    menus_.scene.input().wheel = -2;
+    ExpectNextFrameWhole("wheeled at " + std::to_string(size.x));
+  }
 }
 
 }  // namespace

@@ -60,4 +60,28 @@ TEST_F(TextCacheTest, ATextDroppedWhileUnseenIsRenderedAfreshWhenItComesBack) {
   EXPECT_EQ(Listing({"Play", "Back"}), (std::vector<std::string>{"Play", "Back"}));
 }
 
+TEST_F(TextCacheTest, AMeasuredLineHasTheSizeItsTextureGetsAndNoTextureUntilAskedFor) {
+  struct Case {
+    std::string text;
+    int size;
+    bool bold;
+    int wrapWidth;
+  };
+  const std::vector<Case> cases = {{"42", 30, true, 0},           {"Pack 3 complete!", 24, false, 0},
+                                   {"100 levels", 18, false, 400}, {"Solve level 12 first", 40, false, 90},
+                                   {"Next gift\ntomorrow", 20, false, 0}, {"Größe ÄÖÜ", 33, true, 1000}};
+  for (const Case& c : cases) {
+    const TextCache::Rendered* measured = texts_->Measure(c.text, c.size, c.bold, c.wrapWidth, TextCache::LineAlign::LEFT);
+    ASSERT_NE(measured, nullptr) << c.text;
+    const int w = measured->width, h = measured->height;
+    const bool oneLine = c.text != "Next gift\ntomorrow" && c.text != "Solve level 12 first";
+    EXPECT_EQ(measured->texture == nullptr, oneLine) << c.text << ": lines broken are rendered to be measured";
+    const TextCache::Rendered* got = texts_->Get(c.text, c.size, c.bold, c.wrapWidth, TextCache::LineAlign::LEFT);
+    ASSERT_NE(got, nullptr) << c.text;
+    EXPECT_NE(got->texture, nullptr) << c.text;
+    EXPECT_EQ(got->width, w) << c.text;
+    EXPECT_EQ(got->height, h) << c.text;
+  }
+}
+
 }  // namespace
