@@ -245,7 +245,7 @@ void SceneRenderer::DrawFrom(size_t first, SDL_Surface* screen, const SDL_Rect* 
       i = flat->end() - 1;
       continue;
     }
-    if (ready_[i].moving || (area && !SDL_HasIntersection(&ready_[i].reach, area))) continue;
+    if (ready_[i].apart || (area && !SDL_HasIntersection(&ready_[i].reach, area))) continue;
     DrawItemAt(i, ready_[i].kept, area);
   }
 }
@@ -333,7 +333,7 @@ void SceneRenderer::FindMovingItems(size_t first, SDL_Surface* screen) {
   for (size_t i = items().size(); i-- > first;) {
     Ready& r = ready_[i];
     SDL_Rect reach;
-    if (!r.kept.picture || items()[i].fade != 255 || stillFrames_[i] >= FLAT_AFTER_FRAMES ||
+    if ((!r.kept.picture && !r.kept.drawn) || items()[i].fade != 255 || stillFrames_[i] >= FLAT_AFTER_FRAMES ||
         !SDL_IntersectRect(&r.reach, &whole, &reach) || static_cast<long>(reach.w) * reach.h * MOVING_SHARE > screenArea ||
         (apart + static_cast<long>(reach.w) * reach.h) * ALL_MOVING_SHARE > screenArea)
       continue;
@@ -350,11 +350,13 @@ void SceneRenderer::FindMovingItems(size_t first, SDL_Surface* screen) {
         j = layer->end() - 1;
         ++layer;
       } else {
-        plain = ready_[j].moving || !SDL_HasIntersection(&ready_[j].reach, &reach);
+        plain = ready_[j].apart || !SDL_HasIntersection(&ready_[j].reach, &reach);
       }
     }
-    if (!plain) continue;
-    r.moving = SeenUnder(r.kept, over);
+    // A copy kept as SDL draws it is drawn as it is: only with nothing over it.
+    if (!plain || (!r.kept.picture && over != NOTHING_OVER)) continue;
+    r.apart = true;
+    if (r.kept.picture) r.moving = SeenUnder(r.kept, over);
     apart += static_cast<long>(reach.w) * reach.h;
   }
 }
@@ -373,7 +375,7 @@ void SceneRenderer::ShowMovingItems(SDL_Surface* screen, const std::vector<SDL_R
   const SDL_Rect whole{0, 0, outputW_, outputH_};
   for (size_t i = 0; i < items().size(); ++i) {
     SDL_Rect reach;
-    if (!ready_[i].moving || !SDL_IntersectRect(&ready_[i].reach, &whole, &reach)) {
+    if (!ready_[i].apart || !SDL_IntersectRect(&ready_[i].reach, &whole, &reach)) {
       backdrop_.Forget(i);
       continue;
     }
@@ -383,7 +385,11 @@ void SceneRenderer::ShowMovingItems(SDL_Surface* screen, const std::vector<SDL_R
   for (const SDL_Rect& area : areas)
     for (size_t i = 0; i < items().size(); ++i) {
       const Ready& r = ready_[i];
-      if (!r.moving || !SDL_HasIntersection(&r.reach, &area)) continue;
+      if (!r.apart || !SDL_HasIntersection(&r.reach, &area)) continue;
+      if (!r.moving) {
+        DrawItemAt(i, r.kept, &area);
+        continue;
+      }
       Kept shown = r.kept;
       shown.picture = r.moving;
       Mix(items()[i], shown, &area);
@@ -417,10 +423,10 @@ bool SceneRenderer::ChangedAreas(std::vector<SDL_Rect>& areas, std::vector<bool>
     // Where a moving item was and is, only the backdrop kept under it need be put back.
     const Ready &now = ready_[i], &last = drawnReady_[i];
     if (stillFrames_[i] > 0 && now.kept == last.kept && now.overBackground == last.overBackground &&
-        now.moving == last.moving)
+        now.apart == last.apart && now.moving == last.moving)
       continue;
-    add(last.reach, !last.moving);
-    add(now.reach, !now.moving);
+    add(last.reach, !last.apart);
+    add(now.reach, !now.apart);
     if (areas.size() > MAX_CHANGED_AREAS) return false;
   }
   float changed = 0;

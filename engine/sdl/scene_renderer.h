@@ -59,7 +59,7 @@ class SceneRenderer {
   size_t flatLayers() const { return flats_.size(); }
   // How many items the frame last drawn mixed over the backdrop as they look under plain layers.
   size_t movingItems() const {
-    return static_cast<size_t>(std::count_if(drawnReady_.begin(), drawnReady_.end(), [](const Ready& r) { return r.moving; }));
+    return static_cast<size_t>(std::count_if(drawnReady_.begin(), drawnReady_.end(), [](const Ready& r) { return r.apart; }));
   }
   Color clearColour() const { return list_.clearColour(); }
   const Sprites& sprites() const { return sprites_; }
@@ -71,7 +71,9 @@ class SceneRenderer {
     Kept kept;         // the kept copy an item is drawn from, if any
     SDL_Rect reach{};  // the pixels it may touch
     bool overBackground = false;  // a see-through fill over the cleared background only, mixed in advance
-    // A moving item under nothing but plain layers: the picture it is mixed with, over the backdrop.
+    // A moving item under nothing but plain layers, drawn over the backdrop: the picture it is mixed with
+    // (null for a copy kept as SDL draws it, with nothing over it, drawn as it is).
+    bool apart = false;
     const MixPicture* moving = nullptr;
   };
   // A kept picture as it looks under a plain layer.

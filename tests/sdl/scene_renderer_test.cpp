@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 
@@ -321,6 +323,118 @@ TEST_P(Drawing, ASmallStickMovingUnderAPlainPartOfAStillPanelLooksAsDrawnUnderIt
       renderer_->Draw(t_.scene);  // the fresh renderer drew over the screen
     }
   }
+}
+
+TEST_P(Drawing, PulsingButtonsRedrawnWhereTheyChangedLookAsAFreshRendererDrawsThemStraight) {
+  if (!GetParam()) GTEST_SKIP() << "a renderer with no screen to mix onto keeps textures, centred on their items";
+  // Smoothly scaled, as the game's pictures are.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // A button with smoothed corners, over stripes of colour; one pulses within the screen, one across its edge.
+  SDL_Surface* button = SDL_CreateRGBSurfaceWithFormat(0, 24, 24, 32, SDL_PIXELFORMAT_RGBA32);
+  for (int y = 0; y < 24; ++y)
+    for (int x = 0; x < 24; ++x) {
+      const float dx = std::max({0.0f, 7.5f - x, x - 16.5f}), dy = std::max({0.0f, 7.5f - y, y - 16.5f});
+      const float edge = std::clamp(8.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+      static_cast<Uint32*>(button->pixels)[y * button->pitch / 4 + x] =
+          SDL_MapRGBA(button->format, 255, static_cast<Uint8>(255 - 4 * y), 255, static_cast<Uint8>(edge * 255));
+    }
+  IMG_SavePNG(button, (assets_ / "images" / "button.png").string().c_str());
+  SDL_FreeSurface(button);
+  for (int i = 0; i < 5; ++i) {
+    GameObject& stripe = t_.scene.canvas().AddChild("Stripe");
+    RectTransform& r = stripe.rect.emplace();
+    r.Stretch();
+    r.anchorMin = {0.2f * static_cast<float>(i), 0}, r.anchorMax = {0.2f * static_cast<float>(i) + 0.13f, 1};
+    stripe.AddComponent<Image>().color = {0.2f * static_cast<float>(i), 0.9f - 0.15f * static_cast<float>(i), 0.4f, 1};
+  }
+  // Of two sizes: pictures alike changing size together are one look held, kept as a still one is.
+  std::vector<GameObject*> pulsing;
+  for (float across : {0.43f, 0.905f}) {
+    GameObject& b = t_.scene.canvas().AddChild("Button");
+    RectTransform& r = b.rect.emplace();
+    r.anchorMin = r.anchorMax = {across, 0.47f};
+    r.sizeDelta = {363 - 100 * across, 151};  // about 60 or 50 by 25 pixels
+    Image& image = b.AddComponent<Image>();
+    image.sprite = "button";
+    image.slice = 8;
+    image.color = {0.98f, 0.72f, 0.25f, 1};
+    pulsing.push_back(&b);
+  }
+  float scale = 1;
+  bool shrinking = false;
+  renderer_->Draw(t_.scene);
+  for (int frame = 1; frame < 130; ++frame) {  // three pulses: the sizes of the first come back twice
+    scale += shrinking ? -0.1f / 30 : 0.1f / 30;
+    if (shrinking && scale <= 1) shrinking = false;
+    else if (!shrinking && scale >= 1.07f) shrinking = true;
+    for (GameObject* b : pulsing) b->localScale = {scale, scale, 1};
+    ASSERT_TRUE(renderer_->Prepare(t_.scene));
+    renderer_->Render();
+    const std::vector<Uint32> shown = Pixels();
+    sdl::SceneRenderer fresh(target_, assets_, Screen());
+    fresh.Draw(t_.scene);  // first sight: everything drawn straight
+    ASSERT_EQ(shown, Pixels()) << "frame " << frame << ", scale " << scale;
+    renderer_->Invalidate();  // the fresh renderer drew over its picture
+  }
+  SDL_ResetHint(SDL_HINT_RENDER_SCALE_QUALITY);
+}
+
+// A button that pulses, at the top of everything, drawn from copies kept as SDL draws it at each size, is kept
+// apart as well, with a stick falling under it: drawn where they changed, each frame equals the one a second
+// renderer, shown the same frames, draws whole (the same renderer asked twice would keep another copy, as a
+// size seen twice running is one the button holds).
+TEST_P(Drawing, APulsingPictureWithNothingOverItIsKeptApartAndDrawnAsAWholeFrameDrawsIt) {
+  if (!GetParam()) GTEST_SKIP() << "copies kept as SDL draws them are made for a screen the renderer mixes onto";
+  const std::string scaling = SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY) ? SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY) : "";
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // as the game's pictures are scaled
+  // A round see-through picture, as a button's is.
+  SDL_Surface* round = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      const int d = (2 * x - 15) * (2 * x - 15) + (2 * y - 15) * (2 * y - 15);
+      static_cast<Uint32*>(round->pixels)[y * round->pitch / 4 + x] = SDL_MapRGBA(round->format, 250, 184, 64, d < 196 ? 255 : d < 256 ? 128 : 0);
+    }
+  IMG_SavePNG(round, (assets_ / "images" / "round.png").string().c_str());
+  SDL_FreeSurface(round);
+  SDL_Surface* wholeSurface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_RGB888);
+  SDL_Renderer* wholeTarget = SDL_CreateSoftwareRenderer(wholeSurface);
+  std::optional<sdl::SceneRenderer> whole(std::in_place, wholeTarget, assets_, wholeSurface);
+  auto wholePixels = [&] {
+    std::vector<Uint32> all;
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) all.push_back(static_cast<const Uint32*>(wholeSurface->pixels)[y * wholeSurface->pitch / 4 + x] & 0xffffff);
+    return all;
+  };
+  GameObject& backdrop = t_.scene.world().AddChild("Backdrop");
+  auto& back = backdrop.AddComponent<SpriteRenderer>();
+  back.size = {8, 5};
+  back.color = {0.2f, 0.3f, 0.4f, 1};
+  back.sortingOrder = -1;
+  SpriteRenderer& stick = Bar({0, 1.5f, 0}, 20, {1, 1, 1, 0.8f});
+  stick.size = {0.2f, 0.5f};
+  GameObject& button = t_.scene.canvas().AddChild("Button");
+  RectTransform& place = button.rect.emplace();
+  place.sizeDelta = {240, 240};  // 40 by 40 pixels
+  Image& picture = button.AddComponent<Image>();
+  picture.sprite = "round";
+  picture.color = {1, 1, 1, 1};
+  size_t mostApart = 0;
+  for (int step = 0; step <= 40; ++step) {
+    const float scale = 1 + 0.02f * static_cast<float>(step % 5);  // sizes that come back, as a pulse's do
+    button.localScale = {scale, scale, 1};
+    stick.gameObject().localPosition.y -= 0.08f;
+    stick.gameObject().localEulerAngles.z += 6.1f;
+    renderer_->Draw(t_.scene);
+    whole->Invalidate();
+    whole->Draw(t_.scene);
+    mostApart = std::max(mostApart, renderer_->movingItems());
+    ASSERT_EQ(Pixels(), wholePixels()) << "step " << step;
+  }
+  whole.reset();
+  SDL_DestroyRenderer(wholeTarget);
+  SDL_FreeSurface(wholeSurface);
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, scaling.c_str());
+  EXPECT_EQ(mostApart, 2u) << "the stick and the pulsing button";
 }
 
 TEST_P(Drawing, ASeeThroughBarMixesItsColourOverWhatLiesUnder) {
