@@ -349,11 +349,11 @@ TEST_P(Drawing, PulsingButtonsRedrawnWhereTheyChangedLookAsAFreshRendererDrawsTh
   }
   // Of two sizes: pictures alike changing size together are one look held, kept as a still one is.
   std::vector<GameObject*> pulsing;
-  for (float across : {0.43f, 0.905f}) {
+  for (float across : {0.43f, 0.93f}) {
     GameObject& b = t_.scene.canvas().AddChild("Button");
     RectTransform& r = b.rect.emplace();
     r.anchorMin = r.anchorMax = {across, 0.47f};
-    r.sizeDelta = {363 - 100 * across, 151};  // about 60 or 50 by 25 pixels
+    r.sizeDelta = {363 - 100 * across, 151};  // about 53 or 45 by 25 pixels, the second past the right edge
     Image& image = b.AddComponent<Image>();
     image.sprite = "button";
     image.slice = 8;
