@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 
@@ -321,6 +323,60 @@ TEST_P(Drawing, ASmallStickMovingUnderAPlainPartOfAStillPanelLooksAsDrawnUnderIt
       renderer_->Draw(t_.scene);  // the fresh renderer drew over the screen
     }
   }
+}
+
+TEST_P(Drawing, PulsingButtonsRedrawnWhereTheyChangedLookAsAFreshRendererDrawsThemStraight) {
+  if (!GetParam()) GTEST_SKIP() << "a renderer with no screen to mix onto keeps textures, centred on their items";
+  // Smoothly scaled, as the game's pictures are.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // A button with smoothed corners, over stripes of colour; one pulses within the screen, one across its edge.
+  SDL_Surface* button = SDL_CreateRGBSurfaceWithFormat(0, 24, 24, 32, SDL_PIXELFORMAT_RGBA32);
+  for (int y = 0; y < 24; ++y)
+    for (int x = 0; x < 24; ++x) {
+      const float dx = std::max({0.0f, 7.5f - x, x - 16.5f}), dy = std::max({0.0f, 7.5f - y, y - 16.5f});
+      const float edge = std::clamp(8.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+      static_cast<Uint32*>(button->pixels)[y * button->pitch / 4 + x] =
+          SDL_MapRGBA(button->format, 255, static_cast<Uint8>(255 - 4 * y), 255, static_cast<Uint8>(edge * 255));
+    }
+  IMG_SavePNG(button, (assets_ / "images" / "button.png").string().c_str());
+  SDL_FreeSurface(button);
+  for (int i = 0; i < 5; ++i) {
+    GameObject& stripe = t_.scene.canvas().AddChild("Stripe");
+    RectTransform& r = stripe.rect.emplace();
+    r.Stretch();
+    r.anchorMin = {0.2f * static_cast<float>(i), 0}, r.anchorMax = {0.2f * static_cast<float>(i) + 0.13f, 1};
+    stripe.AddComponent<Image>().color = {0.2f * static_cast<float>(i), 0.9f - 0.15f * static_cast<float>(i), 0.4f, 1};
+  }
+  // Of two sizes: pictures alike changing size together are one look held, kept as a still one is.
+  std::vector<GameObject*> pulsing;
+  for (float across : {0.43f, 0.93f}) {
+    GameObject& b = t_.scene.canvas().AddChild("Button");
+    RectTransform& r = b.rect.emplace();
+    r.anchorMin = r.anchorMax = {across, 0.47f};
+    r.sizeDelta = {363 - 100 * across, 151};  // about 53 or 45 by 25 pixels, the second past the right edge
+    Image& image = b.AddComponent<Image>();
+    image.sprite = "button";
+    image.slice = 8;
+    image.color = {0.98f, 0.72f, 0.25f, 1};
+    pulsing.push_back(&b);
+  }
+  float scale = 1;
+  bool shrinking = false;
+  renderer_->Draw(t_.scene);
+  for (int frame = 1; frame < 130; ++frame) {  // three pulses: the sizes of the first come back twice
+    scale += shrinking ? -0.1f / 30 : 0.1f / 30;
+    if (shrinking && scale <= 1) shrinking = false;
+    else if (!shrinking && scale >= 1.07f) shrinking = true;
+    for (GameObject* b : pulsing) b->localScale = {scale, scale, 1};
+    ASSERT_TRUE(renderer_->Prepare(t_.scene));
+    renderer_->Render();
+    const std::vector<Uint32> shown = Pixels();
+    sdl::SceneRenderer fresh(target_, assets_, Screen());
+    fresh.Draw(t_.scene);  // first sight: everything drawn straight
+    ASSERT_EQ(shown, Pixels()) << "frame " << frame << ", scale " << scale;
+    renderer_->Invalidate();  // the fresh renderer drew over its picture
+  }
+  SDL_ResetHint(SDL_HINT_RENDER_SCALE_QUALITY);
 }
 
 // A button that pulses, at the top of everything, drawn from copies kept as SDL draws it at each size, is kept
