@@ -164,7 +164,8 @@ void DrawList::ListUi(const GameObject& element, const UiSystem::Layout& layout,
     const UiSystem::Layout childLayout = UiSystem::ChildLayout(layout, *child);
     // A long list's rows out of view are most of its elements.
     if (rowsOf && childClip.HidesRow(UiSystem::ToScreen(childLayout), rowsOf->rowReach)) continue;
-    ListUi(*child, childLayout, alpha, childClip, parts.scroll && child.get() == parts.scroll->content ? parts.scroll : nullptr);
+    const bool rows = parts.scroll && child.get() == parts.scroll->content;
+    ListUi(*child, childLayout, alpha, childClip, rows ? parts.scroll : nullptr);
   }
 }
 

@@ -4,10 +4,14 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <limits>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/catalogue.h"
 #include "engine/scene.h"
 #include "engine/sdl/sprites.h"
 #include "engine/sdl/text_cache.h"
@@ -84,10 +88,15 @@ class ListedMenus : public ::testing::Test {
     sprites_.emplace(renderer_, STICKFIX_ASSETS "/images");
     texts_.emplace(renderer_, sdl::FindFonts(STICKFIX_ASSETS));
     list_.emplace(*sprites_, *texts_);
-    menus_.scene.screenSize = {1280, 720};
-    menus_.Start();
+    StartMenus();
+  }
+  void StartMenus() {
+    menus_.emplace(&saved_);
+    menus_->scene.screenSize = {1280, 720};
+    menus_->Start();
   }
   void TearDown() override {
+    UseCatalogue(std::nullopt);
     list_.reset(), texts_.reset(), sprites_.reset();
     TTF_Quit();
     SDL_DestroyRenderer(renderer_);
@@ -99,15 +108,15 @@ class ListedMenus : public ::testing::Test {
   }
   // Runs a frame and lists it twice, as the game does and with every row of every list looked at.
   void ExpectNextFrameWhole(const std::string& when) {
-    menus_.Frames(1);
-    list_->List(menus_.scene);
+    menus_->Frames(1);
+    list_->List(menus_->scene);
     const std::vector<sdl::DrawItem> items = list_->items();
     const std::vector<sdl::DrawList::ShownText> texts = list_->texts();
     std::vector<ScrollView*> views;
-    Lists(menus_.scene.canvas(), views);
+    Lists(menus_->scene.canvas(), views);
     ASSERT_FALSE(views.empty());
     for (ScrollView* view : views) view->rowReach = std::numeric_limits<float>::infinity();
-    list_->List(menus_.scene);
+    list_->List(menus_->scene);
     for (ScrollView* view : views) view->rowReach = ScrollView{}.rowReach;
     EXPECT_TRUE(items == list_->items()) << when << ": " << items.size() << " items, " << list_->items().size()
                                          << " when every row is looked at";
@@ -125,7 +134,7 @@ class ListedMenus : public ::testing::Test {
     const auto shown = LevelsShown();
     return std::find(shown.begin(), shown.end(), number) != shown.end();
   }
-  Vec2 GridCentre() { return menus_.scene.ScreenCentre(menus_.Shown("LevelsScroll")); }
+  Vec2 GridCentre() { return menus_->scene.ScreenCentre(menus_->Shown("LevelsScroll")); }
 
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -133,11 +142,11 @@ class ListedMenus : public ::testing::Test {
   std::optional<sdl::TextCache> texts_;
   std::optional<sdl::DrawList> list_;
   SaveRecord saved_ = WithProgress({{0, 99}});  // every level of the first pack open
-  MenuScene menus_{&saved_};
+  std::optional<MenuScene> menus_;
 };
 
 TEST_F(ListedMenus, TheGridScrolledByWheelDragAndKeysAndTurnedShowsWhatEveryRowWould) {
-  menus_.OpenPack(1);  // at its last rows, where the next level is
+  menus_->OpenPack(1);  // at its last rows, where the next level is
   ExpectNextFrameWhole("the grid opened");
   ASSERT_TRUE(Shows("100"));
   ASSERT_FALSE(Shows("1"));  // so rows lie out of view
@@ -154,12 +163,12 @@ TEST_F(ListedMenus, TheGridScrolledByWheelDragAndKeysAndTurnedShowsWhatEveryRowW
       }
 
   // Changed while out of view, it shows as it now reads once it scrolls in.
-  GameObject* first = menus_.main->mainLevelsController->levelsContent->Find("Level1/LevelText");
+  GameObject* first = menus_->main->mainLevelsController->levelsContent->Find("Level1/LevelText");
   ASSERT_NE(first, nullptr);
   first->GetComponent<Text>()->text = "C";
-  menus_.scene.input().pointerPosition = GridCentre();
+  menus_->scene.input().pointerPosition = GridCentre();
   for (int notch = 0; notch < 30 && !Shows("C"); ++notch) {
-    menus_.scene.input().wheel = 1;
+    menus_->scene.input().wheel = 1;
     ExpectNextFrameWhole("wheel notch " + std::to_string(notch));
   }
   EXPECT_TRUE(Shows("C"));
@@ -167,43 +176,64 @@ TEST_F(ListedMenus, TheGridScrolledByWheelDragAndKeysAndTurnedShowsWhatEveryRowW
 
   // Dragged up a little at a time, so rows come in at the bottom edge frame by frame.
   const Vec2 from = GridCentre();
-  menus_.Press(from);
+  menus_->Press(from);
   for (int step = 1; step <= 12; ++step) {
-    menus_.scene.input().pointerPosition = from - Vec2{0, 25.0f * step};
-    menus_.scene.input().pointerMoved = true;
+    menus_->scene.input().pointerPosition = from - Vec2{0, 25.0f * step};
+    menus_->scene.input().pointerMoved = true;
     ExpectNextFrameWhole("drag step " + std::to_string(step));
   }
-  menus_.Release(from - Vec2{0, 300});
+  menus_->Release(from - Vec2{0, 300});
   ExpectNextFrameWhole("the drag let go");
 
   // From the last rows, the ring steps up row by row to the first, the list following it.
-  menus_.scene.input().wheel = -40;
+  menus_->scene.input().wheel = -40;
   ExpectNextFrameWhole("wheeled to the end");
   ASSERT_FALSE(Shows("C"));
   for (int step = 0; step < 40 && !Shows("C"); ++step) {
-    menus_.scene.input().actions.push_back(Action::UP);
+    menus_->scene.input().actions.push_back(Action::UP);
     ExpectNextFrameWhole("key step " + std::to_string(step));
   }
-  ASSERT_NE(menus_.scene.focus().focused(), nullptr);
-  EXPECT_EQ(menus_.scene.focus().focused()->gameObject().parent()->name, "Content");
+  ASSERT_NE(menus_->scene.focus().focused(), nullptr);
+  EXPECT_EQ(menus_->scene.focus().focused()->gameObject().parent()->name, "Content");
   EXPECT_TRUE(Shows("C"));
 
-  menus_.scene.screenSize = {720, 1280};
+  menus_->scene.screenSize = {720, 1280};
   ExpectNextFrameWhole("turned upright");
   ExpectNextFrameWhole("the frame after the turn");
-  menus_.scene.screenSize = {390, 844};
+  menus_->scene.screenSize = {390, 844};
   ExpectNextFrameWhole("a phone's shape");
 }
 
-TEST_F(ListedMenus, ThePacksListUprightShowsWhatEveryRowWould) {
-  menus_.OpenPacks();
-  ExpectNextFrameWhole("the packs opened wide");
-  for (Vec2 size : {Vec2{360, 740}, Vec2{800, 1280}, Vec2{844, 390}}) {
-    menus_.scene.screenSize = size;
-    ExpectNextFrameWhole("resized to " + std::to_string(size.x));
-    menus_.scene.input().pointerPosition = menus_.scene.ScreenCentre(menus_.Shown("PacksScroll"));
-    menus_.scene.input().wheel = -2;
-    ExpectNextFrameWhole("wheeled at " + std::to_string(size.x));
+TEST_F(ListedMenus, ThePacksListUprightAndWideInEveryLanguageShowsWhatEveryRowWould) {
+  std::vector<std::filesystem::path> catalogues{""};  // English first
+  for (const auto& entry : std::filesystem::directory_iterator(STICKFIX_LOCALE)) catalogues.push_back(entry.path());
+  ASSERT_GT(catalogues.size(), 1u);
+  for (const auto& file : catalogues) {
+    if (!file.empty()) {
+      std::ifstream in(file, std::ios::binary);
+      std::ostringstream bytes;
+      bytes << in.rdbuf();
+      UseCatalogue(Catalogue::Read(bytes.str()));
+      StartMenus();
+    }
+    const std::string language = file.empty() ? "English" : file.stem().string();
+    menus_->OpenPacks();
+    ExpectNextFrameWhole(language + ", the packs opened wide");
+    for (Vec2 size : {Vec2{360, 740}, Vec2{800, 1280}, Vec2{844, 390}}) {
+      menus_->scene.screenSize = size;
+      const std::string at =
+          language + " at " + std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y));
+      ExpectNextFrameWhole(at);
+      // Dragged up 8 pixels a frame, so the cards cross the list's edges a little at a time.
+      const Vec2 from = menus_->scene.ScreenCentre(menus_->Shown("PacksScroll"));
+      menus_->Press(from);
+      for (int step = 1; step <= 30; ++step) {
+        menus_->scene.input().pointerPosition = from - Vec2{0, 8.0f * step};
+        menus_->scene.input().pointerMoved = true;
+        ExpectNextFrameWhole(at + ", dragged " + std::to_string(8 * step));
+      }
+      menus_->Release(from - Vec2{0, 240});
+    }
   }
 }
 

@@ -71,7 +71,8 @@ TEST_F(TextCacheTest, AMeasuredLineHasTheSizeItsTextureGetsAndNoTextureUntilAske
                                    {"100 levels", 18, false, 400}, {"Solve level 12 first", 40, false, 90},
                                    {"Next gift\ntomorrow", 20, false, 0}, {"Größe ÄÖÜ", 33, true, 1000}};
   for (const Case& c : cases) {
-    const TextCache::Rendered* measured = texts_->Measure(c.text, c.size, c.bold, c.wrapWidth, TextCache::LineAlign::LEFT);
+    const TextCache::Rendered* measured =
+        texts_->Measure(c.text, c.size, c.bold, c.wrapWidth, TextCache::LineAlign::LEFT);
     ASSERT_NE(measured, nullptr) << c.text;
     const int w = measured->width, h = measured->height;
     const bool oneLine = c.text != "Next gift\ntomorrow" && c.text != "Solve level 12 first";
