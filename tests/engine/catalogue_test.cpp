@@ -94,7 +94,9 @@ TEST(Catalogue, DamagedBytesAreRefused) {
   // Every cut of the file is refused or read within its bytes (the sanitizer build checks the reads).
   for (size_t length = 0; length < good.size(); ++length) {
     const auto cut = engine::Catalogue::Read(good.substr(0, length));
-    if (cut) EXPECT_LE(cut->entries().size(), engine::Catalogue::Read(good)->entries().size());
+    if (cut) {
+      EXPECT_LE(cut->entries().size(), engine::Catalogue::Read(good)->entries().size());
+    }
   }
 }
 

@@ -98,18 +98,22 @@ TEST(KeysTable, TheReadmeSaysWhatEveryKeyMeansAsTheGameDoes) {
   std::vector<std::pair<KeyPress, Action>> listed;
   for (const Row& row : rows) {
     const std::set<Action> keyboard = ActionsOf(row.keyboard, row.line), gamepad = ActionsOf(row.gamepad, row.line);
-    if (!keyboard.empty() && !gamepad.empty()) EXPECT_EQ(keyboard, gamepad) << row.line;
+    if (!keyboard.empty() && !gamepad.empty()) {
+      EXPECT_EQ(keyboard, gamepad) << row.line;
+    }
     for (const std::set<Action>* actions : {&keyboard, &gamepad})
       for (Action a : *actions) {
         const auto [at, first] = saidOn.emplace(a, row.line);
-        if (!first) EXPECT_EQ(at->second, row.line) << "one meaning on two rows";
+        if (!first) {
+          EXPECT_EQ(at->second, row.line) << "one meaning on two rows";
+        }
       }
     for (const std::vector<KeyPress>* keys : {&row.keyboard, &row.gamepad})
       for (const KeyPress& k : *keys)
         if (const auto a = engine::ActionOf(k)) listed.emplace_back(k, *a);
   }
   for (int k = static_cast<int>(Key::LEFT); k <= static_cast<int>(Key::PAD_BACK); ++k)
-    for (const auto [shift, alt] : {std::pair{false, false}, {true, false}, {false, true}}) {
+    for (const auto& [shift, alt] : {std::pair{false, false}, {true, false}, {false, true}}) {
       const KeyPress press{static_cast<Key>(k), shift, alt};
       const auto action = engine::ActionOf(press);
       if (!action) continue;

@@ -52,7 +52,9 @@ TEST(CatalogueGlyphs, TheFaceHasEveryLetterOfEveryLanguage) {
     TTF_Font* font = TTF_OpenFont(file.c_str(), 24);
     ASSERT_NE(font, nullptr) << file;
     for (char32_t point : used)
-      if (point != '\n') EXPECT_TRUE(TTF_GlyphIsProvided32(font, point)) << file << " lacks U+" << std::hex << static_cast<uint32_t>(point);
+      if (point != '\n') {
+        EXPECT_TRUE(TTF_GlyphIsProvided32(font, point)) << file << " lacks U+" << std::hex << static_cast<uint32_t>(point);
+      }
     TTF_CloseFont(font);
   }
   TTF_Quit();
