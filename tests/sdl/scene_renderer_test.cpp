@@ -59,6 +59,13 @@ class Drawing : public ::testing::TestWithParam<bool> {
     s.color = tint;
     return s;
   }
+  // An opaque backdrop bigger than the screen, under everything.
+  void OpaqueBackdrop() {
+    auto& back = t_.scene.world().AddChild("Backdrop").AddComponent<SpriteRenderer>();
+    back.size = {8, 5};
+    back.color = {0.2f, 0.3f, 0.4f, 1};
+    back.sortingOrder = -1;
+  }
   // Draws the changed frame where it changed, then whole, and asks for the same picture.
   void PartsRedrawnEqualWhole(int step) {
     ASSERT_TRUE(renderer_->Prepare(t_.scene)) << "step " << step;
@@ -196,11 +203,7 @@ TEST_P(Drawing, AFrameRedrawnWhereItChangedEqualsOneDrawnWhole) {
 
 TEST_P(Drawing, SticksFallingAndSpinningRedrawnWhereTheyChangedEqualAWholeFrame) {
   // Over an opaque backdrop bigger than the screen, from which on nothing is cleared first.
-  GameObject& backdrop = t_.scene.world().AddChild("Backdrop");
-  auto& back = backdrop.AddComponent<SpriteRenderer>();
-  back.size = {8, 5};
-  back.color = {0.2f, 0.3f, 0.4f, 1};
-  back.sortingOrder = -1;
+  OpaqueBackdrop();
   // Twelve moving things, more than the eight changed areas a frame once had room for.
   std::vector<SpriteRenderer*> sticks;
   for (int i = 0; i < 12; ++i) {
@@ -273,11 +276,7 @@ TEST_P(Drawing, AStillPanelOfManyPartsIsKeptFlatUnderWhatMovesAndLooksAsDrawnPar
 // where it is not (across the patch's edge), it is drawn under the layer as before. Either way the frame looks
 // as the sticks and then the panel drawn one by one, and drawn where it changed as drawn whole.
 TEST_P(Drawing, ASmallStickMovingUnderAPlainPartOfAStillPanelLooksAsDrawnUnderIt) {
-  GameObject& backdrop = t_.scene.world().AddChild("Backdrop");
-  auto& back = backdrop.AddComponent<SpriteRenderer>();
-  back.size = {8, 5};
-  back.color = {0.2f, 0.3f, 0.4f, 1};
-  back.sortingOrder = -1;
+  OpaqueBackdrop();
   for (int i = 0; i < 8; ++i) {
     GameObject& veil = t_.scene.canvas().AddChild("Veil");
     veil.rect.emplace().Stretch();
@@ -405,11 +404,7 @@ TEST_P(Drawing, APulsingPictureWithNothingOverItIsKeptApartAndDrawnAsAWholeFrame
       for (int x = 0; x < W; ++x) all.push_back(static_cast<const Uint32*>(wholeSurface->pixels)[y * wholeSurface->pitch / 4 + x] & 0xffffff);
     return all;
   };
-  GameObject& backdrop = t_.scene.world().AddChild("Backdrop");
-  auto& back = backdrop.AddComponent<SpriteRenderer>();
-  back.size = {8, 5};
-  back.color = {0.2f, 0.3f, 0.4f, 1};
-  back.sortingOrder = -1;
+  OpaqueBackdrop();
   SpriteRenderer& stick = Bar({0, 1.5f, 0}, 20, {1, 1, 1, 0.8f});
   stick.size = {0.2f, 0.5f};
   GameObject& button = t_.scene.canvas().AddChild("Button");
