@@ -99,6 +99,25 @@ std::vector<SDL_Rect> Patches(const std::vector<bool>& mixed, int w, int h) {
   return rects;
 }
 
+// Patches a few rows high are kept side by side in shelves of one picture (an arc's or a letter's edge),
+// tallest first; taller ones (a side's edge) each in a picture of its own. Gives each low patch's place in
+// the shelves' picture, and that picture's size (no rows when there is none).
+SDL_Point Shelve(const std::vector<SDL_Rect>& patches, std::vector<SDL_Point>& places) {
+  std::vector<size_t> low;
+  for (size_t i = 0; i < patches.size(); ++i)
+    if (patches[i].h <= SHELF_ROWS) low.push_back(i);
+  std::sort(low.begin(), low.end(), [&](size_t a, size_t b) { return patches[a].h > patches[b].h; });
+  int shelvesW = SHELF_LEAST_WIDTH, shelvesH = 0;
+  for (size_t i : low) shelvesW = std::max(shelvesW, patches[i].w);
+  for (int x = shelvesW, shelfH = 0; size_t i : low) {
+    if (x + patches[i].w > shelvesW) shelvesH += shelfH, shelfH = patches[i].h, x = 0;
+    places[i] = {x, shelvesH};
+    x += patches[i].w;
+    if (i == low.back()) shelvesH += shelfH;
+  }
+  return {shelvesW, shelvesH};
+}
+
 }  // namespace
 
 std::unique_ptr<DrawnCopy> DrawnCopy::Make(SDL_Renderer* renderer, Uint32 screenFormat, SDL_Texture* texture,
@@ -116,52 +135,18 @@ std::unique_ptr<DrawnCopy> DrawnCopy::Make(SDL_Renderer* renderer, Uint32 screen
   SDL_GetTextureBlendMode(texture, &blend);
   std::unique_ptr<DrawnCopy> copy(new DrawnCopy(w, h, screenFormat));
   std::vector<bool> mixed(static_cast<size_t>(w) * static_cast<size_t>(h));
-  // Over black and over white: a pixel that comes out the same over both covers what lies under it, one
-  // that leaves both as they were is clear, and the rest SDL mixes.
-  std::vector<Uint32> onBlack(static_cast<size_t>(w)), onWhite(static_cast<size_t>(w));
   const Uint32 colour = rMask | gMask | bMask;
-  std::vector<Run>& runs = copy->runs_;
-  auto sort = [&] {
-    for (int y = 0; y < h; ++y) {
-      const SDL_Rect black{0, y, w, 1}, white{0, h + y, w, 1};
-      if (SDL_RenderReadPixels(renderer, &black, screenFormat, onBlack.data(), w * 4) != 0 ||
-          SDL_RenderReadPixels(renderer, &white, screenFormat, onWhite.data(), w * 4) != 0)
-        return false;
-      for (int x = 0; x < w; ++x) {
-        const Uint32 over = onBlack[static_cast<size_t>(x)];
-        if ((over & colour) != (onWhite[static_cast<size_t>(x)] & colour)) {
-          mixed[static_cast<size_t>(y) * w + x] = !((over & colour) == 0 && (onWhite[static_cast<size_t>(x)] & colour) == colour);
-        } else if (!runs.empty() && runs.back().y == y && runs.back().x + runs.back().n == x && runs.back().colour == over) {
-          ++runs.back().n;
-        } else {
-          runs.push_back({x, y, 1, over});
-        }
-      }
-    }
-    return true;
-  };
-  if (!DrawnOn(renderer, screenFormat, w, h, {{0, 0, 0, 255}, {255, 255, 255, 255}}, texture, parts, sort))
+  if (!DrawnOn(renderer, screenFormat, w, h, {{0, 0, 0, 255}, {255, 255, 255, 255}}, texture, parts,
+               [&] { return copy->SortPixels(renderer, colour, mixed); }))
     return nullptr;
-  runs.shrink_to_fit();
+  copy->runs_.shrink_to_fit();
   // Where it mixes, the scaled picture itself, untinted and unblended, as SDL scales it before it mixes it.
   const std::vector<SDL_Rect> patches = Patches(mixed, w, h);
   if (patches.empty()) return copy;
-  // Patches a few rows high are kept side by side in shelves of one picture (an arc's or a letter's edge);
-  // taller ones (a side's edge) each in a picture of its own.
-  std::vector<size_t> low;
-  for (size_t i = 0; i < patches.size(); ++i)
-    if (patches[i].h <= SHELF_ROWS) low.push_back(i);
-  std::sort(low.begin(), low.end(), [&](size_t a, size_t b) { return patches[a].h > patches[b].h; });
-  int shelvesW = SHELF_LEAST_WIDTH, shelvesH = 0;
-  for (size_t i : low) shelvesW = std::max(shelvesW, patches[i].w);
+  std::vector<SDL_Point> places(patches.size());
+  const SDL_Point shelves = Shelve(patches, places);
   std::vector<Patch>& kept = copy->patches_;
   kept.resize(patches.size());
-  for (int x = shelvesW, shelfH = 0; size_t i : low) {
-    if (x + patches[i].w > shelvesW) shelvesH += shelfH, shelfH = patches[i].h, x = 0;
-    kept[i] = {0, {x, shelvesH, patches[i].w, patches[i].h}, {patches[i].x, patches[i].y}};
-    x += patches[i].w;
-    if (i == low.back()) shelvesH += shelfH;
-  }
   std::vector<SDL_Surface*>& pictures = copy->pictures_;
   auto add = [&](int pictureW, int pictureH) {
     SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, pictureW, pictureH, 32, textureFormat);
@@ -172,29 +157,58 @@ std::unique_ptr<DrawnCopy> DrawnCopy::Make(SDL_Renderer* renderer, Uint32 screen
     pictures.push_back(picture);
     return true;
   };
-  if (!low.empty() && !add(shelvesW, shelvesH)) return nullptr;
+  if (shelves.y > 0 && !add(shelves.x, shelves.y)) return nullptr;
   for (size_t i = 0; i < patches.size(); ++i) {
-    if (patches[i].h <= SHELF_ROWS) continue;
-    if (!add(patches[i].w, patches[i].h)) return nullptr;
-    kept[i] = {pictures.size() - 1, {0, 0, patches[i].w, patches[i].h}, {patches[i].x, patches[i].y}};
-  }
-  auto keep = [&] {
-    for (size_t i = 0; i < patches.size(); ++i) {
-      const SDL_Surface* picture = pictures[kept[i].picture];
-      Uint8* at = static_cast<Uint8*>(picture->pixels) + static_cast<long>(kept[i].from.y) * picture->pitch + kept[i].from.x * 4;
-      if (SDL_RenderReadPixels(renderer, &patches[i], textureFormat, at, picture->pitch) != 0) return false;
+    const SDL_Rect& patch = patches[i];
+    if (patch.h <= SHELF_ROWS) {
+      kept[i] = {0, {places[i].x, places[i].y, patch.w, patch.h}, {patch.x, patch.y}};
+      continue;
     }
-    return true;
-  };
+    if (!add(patch.w, patch.h)) return nullptr;
+    kept[i] = {pictures.size() - 1, {0, 0, patch.w, patch.h}, {patch.x, patch.y}};
+  }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
-  const bool read = DrawnOn(renderer, textureFormat, w, h, {{0, 0, 0, 0}}, texture, parts, keep);
+  const bool read = DrawnOn(renderer, textureFormat, w, h, {{0, 0, 0, 0}}, texture, parts,
+                            [&] { return copy->ReadPatches(renderer, textureFormat, patches); });
   SDL_SetTextureBlendMode(texture, blend);
   SDL_SetTextureColorMod(texture, r, g, b);
   SDL_SetTextureAlphaMod(texture, a);
   if (!read) return nullptr;
   return copy;
+}
+
+bool DrawnCopy::SortPixels(SDL_Renderer* renderer, Uint32 colour, std::vector<bool>& mixed) {
+  // Over black and over white: a pixel that comes out the same over both covers what lies under it, one
+  // that leaves both as they were is clear, and the rest SDL mixes.
+  std::vector<Uint32> onBlack(static_cast<size_t>(w_)), onWhite(static_cast<size_t>(w_));
+  for (int y = 0; y < h_; ++y) {
+    const SDL_Rect black{0, y, w_, 1}, white{0, h_ + y, w_, 1};
+    if (SDL_RenderReadPixels(renderer, &black, format_, onBlack.data(), w_ * 4) != 0 ||
+        SDL_RenderReadPixels(renderer, &white, format_, onWhite.data(), w_ * 4) != 0)
+      return false;
+    for (int x = 0; x < w_; ++x) {
+      const Uint32 over = onBlack[static_cast<size_t>(x)];
+      if ((over & colour) != (onWhite[static_cast<size_t>(x)] & colour)) {
+        mixed[static_cast<size_t>(y) * w_ + x] = !((over & colour) == 0 && (onWhite[static_cast<size_t>(x)] & colour) == colour);
+      } else if (!runs_.empty() && runs_.back().y == y && runs_.back().x + runs_.back().n == x && runs_.back().colour == over) {
+        ++runs_.back().n;
+      } else {
+        runs_.push_back({x, y, 1, over});
+      }
+    }
+  }
+  return true;
+}
+
+bool DrawnCopy::ReadPatches(SDL_Renderer* renderer, Uint32 textureFormat, const std::vector<SDL_Rect>& patches) {
+  for (size_t i = 0; i < patches.size(); ++i) {
+    const SDL_Surface* picture = pictures_[patches_[i].picture];
+    Uint8* at = static_cast<Uint8*>(picture->pixels) + static_cast<long>(patches_[i].from.y) * picture->pitch + patches_[i].from.x * 4;
+    if (SDL_RenderReadPixels(renderer, &patches[i], textureFormat, at, picture->pitch) != 0) return false;
+  }
+  return true;
 }
 
 DrawnCopy::~DrawnCopy() {

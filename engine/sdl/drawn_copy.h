@@ -33,6 +33,12 @@ class DrawnCopy {
 
  private:
   DrawnCopy(int w, int h, Uint32 format) : w_(w), h_(h), format_(format) {}
+  // Reads the copy drawn over black (the render target's first rows) and over white (the next as many): the
+  // pixels that come out the same over both into runs, those SDL mixes marked in `mixed`; false if SDL fails.
+  bool SortPixels(SDL_Renderer* renderer, Uint32 colour, std::vector<bool>& mixed);
+  // Reads the scaled picture's pixels at `patches` (the render target's, one to each of patches_) into the
+  // pictures kept; false if SDL fails.
+  bool ReadPatches(SDL_Renderer* renderer, Uint32 textureFormat, const std::vector<SDL_Rect>& patches);
 
   // Pixels of one colour that cover what lies under them.
   struct Run {
