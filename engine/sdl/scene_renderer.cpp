@@ -96,23 +96,21 @@ bool SceneRenderer::Prepare(const Scene& scene) {
   return items() != drawn_ || !(clearColour() == drawnClear_) || outputW_ != drawnW_ || outputH_ != drawnH_;
 }
 
-void SceneRenderer::Render() {
-  bakes_.StartDrawing();
+size_t SceneRenderer::FirstSeen() {
   // Whatever lies under an opaque fill or picture over the whole screen is never seen.
-  size_t first = 0;
   covered_ = false;
   for (size_t i = items().size(); i-- > 0;) {
     const DrawItem& item = items()[i];
     if ((!item.texture || (item.opaque && item.angle == 0)) && item.opacity() == 255 && item.clipW < 0 &&
         item.x <= 0 && item.y <= 0 && item.x + item.w >= outputW_ && item.y + item.h >= outputH_) {
-      first = i;
       covered_ = true;
-      break;
+      return i;
     }
   }
-  if (++frames_ % 30 == 0)
-    std::erase_if(seenUnder_, [&](const auto& entry) { return frames_ - entry.second.lastUsed > KEEP_SEEN_UNDER_FRAMES; });
-  SDL_Surface* screen = Screen();
+  return 0;
+}
+
+bool SceneRenderer::CountStillFrames() {
   const bool sameList = items().size() == drawn_.size();
   stillFrames_.resize(items().size());
   for (size_t i = 0; i < items().size(); ++i) {
@@ -120,6 +118,10 @@ void SceneRenderer::Render() {
     stillFrames_[i] = same ? stillFrames_[i] + 1 : 0;
     if (sameList && !same) drawn_[i] = items()[i];  // the rest stand as drawn
   }
+  return sameList;
+}
+
+void SceneRenderer::LetGoChangedLayers(size_t first) {
   // Where a layer is made or let go the picture may differ by a unit or so: all of its box is drawn again.
   reworked_.clear();
   // A layer held the items last drawn, so it still holds them where each is drawn unchanged; else it compares.
@@ -135,6 +137,16 @@ void SceneRenderer::Render() {
     reworked_.push_back(flat.box());
     return true;
   });
+}
+
+void SceneRenderer::Render() {
+  bakes_.StartDrawing();
+  const size_t first = FirstSeen();
+  if (++frames_ % 30 == 0)
+    std::erase_if(seenUnder_, [&](const auto& entry) { return frames_ - entry.second.lastUsed > KEEP_SEEN_UNDER_FRAMES; });
+  SDL_Surface* screen = Screen();
+  const bool sameList = CountStillFrames();
+  LetGoChangedLayers(first);
   // Baking switches the render target, so it is all done before the frame is drawn.
   std::vector<Ready>& ready = ready_;
   ready.assign(items().size(), {});

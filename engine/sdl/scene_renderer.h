@@ -107,6 +107,14 @@ class SceneRenderer {
   const MixPicture* SeenUnder(const Kept& kept, Uint32 layer);
   // Keeps the backdrop under the moving items within the areas just drawn, then mixes them over it.
   void ShowMovingItems(SDL_Surface* screen, const std::vector<SDL_Rect>& areas);
+  // The first item to draw: from an opaque one over the whole screen on, if any (then `covered_`).
+  size_t FirstSeen();
+  // Counts each item's frames drawn unchanged and copies the changed ones into the list last drawn; false when
+  // the list's length changed (then none counts as unchanged).
+  bool CountStillFrames();
+  // Lets go of the flat layers whose items changed, or that the window's new size or an opaque item over the
+  // whole screen above them undoes, keeping their boxes to draw again.
+  void LetGoChangedLayers(size_t first);
   // Runs of items still long enough are kept flat.
   void KeepStillItemsFlat(size_t first, SDL_Surface* screen);
   // Keeps items [begin, end) as one layer, placed at `place` among the layers.
