@@ -10,9 +10,6 @@
 
 namespace engine::sdl {
 
-// A pixel to mix with nothing over it: all of the under shows, nothing is added.
-inline constexpr Uint32 NOTHING_OVER = 0xFF000000;
-
 // Two see-through pixels, `then` mixed over `first`, as one pixel mixed once.
 inline Uint32 Layered(Uint32 first, Uint32 then) {
   const Uint32 through = then >> 24;

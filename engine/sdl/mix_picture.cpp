@@ -8,7 +8,6 @@ namespace engine::sdl {
 namespace {
 
 constexpr Uint32 TOP = 0xFF000000, COLOUR = 0x00FFFFFF;
-constexpr Uint32 NOTHING_OVER = 0xFF000000;  // all of the under shows, nothing added
 
 // Each colour byte times `by` / 255, rounded.
 Uint32 Scaled(Uint32 colour, Uint32 by) {

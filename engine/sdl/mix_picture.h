@@ -6,6 +6,9 @@
 
 namespace engine::sdl {
 
+// A pixel to mix with nothing over it: all of the under shows, nothing is added.
+inline constexpr Uint32 NOTHING_OVER = 0xFF000000;
+
 // A picture kept for a software screen as the colour it adds over each pixel and how much of what lies under
 // shows through, so mixing it is a few operations a pixel and its clear stretches are skipped.
 class MixPicture {
