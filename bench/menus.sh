@@ -62,5 +62,5 @@ for screen in ${SCREENS:-title packs grid}; do
   g=$(per_frame "$game_short" "$game_long")
   f=$(per_frame "$floor_short" "$floor_long")
   awk -v s="$screen" -v g="$g" -v f="$f" -v a="$against" \
-    'BEGIN { printf "%-6s game %6.2f M instructions per frame, %s %6.2f M: %.2fx\n", s, g / 1e6, a, f / 1e6, g / f }'
+    'BEGIN { printf "%-6s game %6.2f M instructions per frame, %s %6.2f M: %.*fx\n", s, g / 1e6, a, f / 1e6, (g / f < 0.1 ? 4 : 2), g / f }'
 done
