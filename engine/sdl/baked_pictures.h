@@ -46,7 +46,8 @@ class BakedPictures {
   void StartDrawing() { ++drawnFrames_; }
   // How many copies have been made so far, of every kind.
   long copiesMade() const { return copiesMade_; }
-  // The kept copy of an item, centred on the item, or none when it is drawn straight from its texture.
+  // The kept copy of an item, centred on the item (a copy drawn as SDL draws it lies at its own `at`), or none
+  // when it is drawn straight from its texture.
   // Switches the render target while it bakes.
   Kept Bake(const DrawItem& item);
 
