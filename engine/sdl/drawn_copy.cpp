@@ -10,9 +10,9 @@ namespace {
 // What one more SDL blit costs, in the pixels it could mix for the same: patches are merged while
 // mixing a few pixels more is cheaper than blitting apart.
 constexpr int BLIT_COST_IN_PIXELS = 2;
-// Patches are at most this many rows high (what passes under a side's edge mixes only the few it crosses
-// again), kept in shelves of one picture at least this wide.
-constexpr int PATCH_ROWS = 8, SHELF_LEAST_WIDTH = 64;
+// Patches are at most this many rows high and pixels wide (what passes under an edge has SDL mix again only
+// the few it crosses), kept in shelves of one picture at least this wide.
+constexpr int PATCH_ROWS = 8, PATCH_COLUMNS = 32, SHELF_LEAST_WIDTH = 64;
 
 // Draws the parts over each of `unders` (grey, alpha), one band the copy's size under another, on a new
 // target of `format`, and has `read` read it while it is the render target; false if SDL fails.
@@ -49,7 +49,8 @@ std::vector<std::pair<int, int>> MixedRuns(const std::vector<bool>& mixed, int y
   std::vector<std::pair<int, int>> runs;
   for (int x = 0; x < w; ++x) {
     if (!mixed[static_cast<size_t>(y) * w + x]) continue;
-    if (!runs.empty() && x - runs.back().second <= BLIT_COST_IN_PIXELS) runs.back().second = x + 1;
+    if (!runs.empty() && x - runs.back().second <= BLIT_COST_IN_PIXELS && x - runs.back().first < PATCH_COLUMNS)
+      runs.back().second = x + 1;
     else runs.emplace_back(x, x + 1);
   }
   return runs;
@@ -107,7 +108,7 @@ void CopyPixels(Uint32* to, const Uint32* from, int n) {
 long Area(const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; }
 
 // Rectangles, apart from one another, that hold every mixed pixel: each row's runs, grown down over the
-// runs below them while that costs less than blitting them apart, up to PATCH_ROWS rows.
+// runs below them while that costs less than blitting them apart, up to PATCH_ROWS by PATCH_COLUMNS.
 std::vector<SDL_Rect> Patches(const std::vector<bool>& mixed, int w, int h) {
   std::vector<SDL_Rect> rects;
   std::vector<size_t> open;  // the rectangles that reach the row above
@@ -120,7 +121,7 @@ std::vector<SDL_Rect> Patches(const std::vector<bool>& mixed, int w, int h) {
         if (at == SIZE_MAX || rects[at].h >= PATCH_ROWS) continue;
         SDL_Rect joined;
         SDL_UnionRect(&rects[at], &run, &joined);
-        if (Area(joined) > Area(rects[at]) + Area(run) + BLIT_COST_IN_PIXELS) continue;
+        if (Area(joined) > Area(rects[at]) + Area(run) + BLIT_COST_IN_PIXELS || joined.w > PATCH_COLUMNS) continue;
         const bool apart = std::none_of(rects.begin(), rects.end(), [&](const SDL_Rect& other) {
           return &other != &rects[at] && SDL_HasIntersection(&other, &joined);
         });
