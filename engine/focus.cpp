@@ -155,20 +155,26 @@ bool KeyFocus::InView(const Button& button, Vec2 screenSize) const {
 
 // A screen that opens over part of another, or takes presses only once it has slid in, takes the focus to
 // its natural control as soon as that can be pressed.
-void KeyFocus::FollowNewScreens(Vec2 screenSize) {
+bool KeyFocus::FollowNewScreens(Vec2 screenSize) {
   std::vector<Button*> all, naturals;
   CollectButtons(canvas_, all);
   for (Button* b : all)
     if (b->startsFocused && ui_.Reachable(b->gameObject(), screenSize)) naturals.push_back(b);
+  // A natural control just found reachable can be pressed: collected, it is enabled, focusable and pressable.
+  auto usable = [&](const Button* b) {
+    return (b && std::find(naturals.begin(), naturals.end(), b) != naturals.end()) || Usable(b, screenSize);
+  };
   // Closing a layer goes back to where the focus was under it, even when that screen was built anew.
-  const bool closed = !Usable(focused_, screenSize) && !covered_.empty() && Usable(covered_.back(), screenSize);
+  const bool closed = !covered_.empty() && !usable(focused_) && usable(covered_.back());
   for (Button* b : naturals)
     if (!closed && b != focused_ && std::find(naturals_.begin(), naturals_.end(), b) == naturals_.end() &&
         InView(*b, screenSize)) {
       Remember();
       focused_ = b;
     }
+  const bool focusedUsable = usable(focused_);
   naturals_ = std::move(naturals);
+  return focusedUsable;
 }
 
 void KeyFocus::HandleKeys(Input& input, Vec2 screenSize) {
@@ -180,8 +186,7 @@ void KeyFocus::HandleKeys(Input& input, Vec2 screenSize) {
     keysLead_ = true;
     std::erase_if(input.actions, Navigates);
   }
-  FollowNewScreens(screenSize);
-  if (!Usable(focused_, screenSize)) Refocus(screenSize);
+  if (!FollowNewScreens(screenSize)) Refocus(screenSize);
   if (!focused_) return;
   std::erase_if(input.actions, [&](Action action) {
     if (!focused_ || !Navigates(action)) return false;

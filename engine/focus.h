@@ -38,7 +38,7 @@ class KeyFocus {
   std::vector<Button*> Candidates(Vec2 screenSize) const;  // in reading order
   void Refocus(Vec2 screenSize);
   void Remember();
-  void FollowNewScreens(Vec2 screenSize);
+  bool FollowNewScreens(Vec2 screenSize);  // whether the focused control can then be pressed
   bool InView(const Button& button, Vec2 screenSize) const;  // not clipped, even in part, by a list
   void FocusOn(Button* button);
   void Act(Action action, Vec2 screenSize);  // a move, a step, a press or the natural control's press

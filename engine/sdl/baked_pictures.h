@@ -19,7 +19,7 @@ struct Kept {
   const MixPicture* picture = nullptr;
   int w = 0, h = 0;
   long id = 0;  // this copy's own number: a copy made later at the same address has another
-  const DrawnCopy* drawn = nullptr;
+  DrawnCopy* drawn = nullptr;
   SDL_Point at{};
   explicit operator bool() const { return texture || picture || drawn; }
   bool operator==(const Kept& o) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/scene.h"
 #include "engine/sdl/sprites.h"
@@ -73,6 +74,9 @@ void DrawList::List(const Scene& scene) {
     ListUi(canvas, UiSystem::CanvasLayout(scene.screenSize), canvas.parent() ? UiSystem::GroupAlpha(*canvas.parent()) : 1,
            {});
   if (scene.world().activeSelf()) ListSprites(scene, true);
+  // Only what this listing made is kept: its texts were all asked for or kept in it.
+  pictures_.resize(std::exchange(pictureTurn_, 0));
+  madeTexts_.resize(std::exchange(textTurn_, 0));
 }
 
 void DrawList::CollectWorld(const GameObject& object) {
@@ -170,53 +174,97 @@ void DrawList::ListUi(const GameObject& element, const UiSystem::Layout& layout,
 }
 
 void DrawList::Add(DrawItem& item, Color tint, float fade, const Clip& clip) {
+  if (Finish(item, tint, fade, clip)) items_.push_back(item);
+}
+
+bool DrawList::Finish(DrawItem& item, Color tint, float fade, const Clip& clip) {
   // An upright item wholly outside its clip shows nothing, as the rows of a long list out of view.
-  if (item.angle == 0 && clip.Hides(item.x, item.y, item.w, item.h)) return;
+  if (item.angle == 0 && clip.Hides(item.x, item.y, item.w, item.h)) return false;
   item.r = ChannelByte(tint.r), item.g = ChannelByte(tint.g), item.b = ChannelByte(tint.b);
   item.a = ChannelByte(tint.a);
   item.fade = ChannelByte(fade);
-  if (item.opacity() == 0) return;
+  if (item.opacity() == 0) return false;
   item.clipX = clip.x, item.clipY = clip.y, item.clipW = clip.w, item.clipH = clip.h;
-  items_.push_back(item);
+  return true;
+}
+
+template <class Inputs>
+DrawList::Made<Inputs>& DrawList::Turn(std::vector<Made<Inputs>>& made, size_t& turn) {
+  // Sixteen and eighteen fields of four bytes: no padding to compare.
+  static_assert(sizeof(PictureInputs) == 16 * 4 && sizeof(TextInputs) == 18 * 4);
+  if (turn == made.size()) made.emplace_back();
+  return made[turn++];
 }
 
 void DrawList::ListImage(const Image& image, const Button* button, const ScreenRect& rect, Vec2 scale, float alpha,
                          const Clip& clip) {
-  const Color c = ButtonLook(button, image.color);
-  const Sprites::Sprite* sprite = image.sprite.empty() ? nullptr : &sprites_.Find(image.sprite);
+  const PictureInputs in{ButtonLook(button, image.color), rect, scale.x, alpha, image.slice, image.preserveAspect,
+                         clip.x, clip.y, clip.w, clip.h};
+  Made<PictureInputs>& made = Turn(pictures_, pictureTurn_);
+  if (!made.Same(in, image.sprite)) {
+    made.inputs = in, made.name = image.sprite, made.filled = true;
+    MakePicture(in, made);
+  }
+  if (made.listed) items_.push_back(made.item);
+}
+
+void DrawList::MakePicture(const PictureInputs& in, Made<PictureInputs>& made) {
+  const Clip clip(in.clipX, in.clipY, in.clipW, in.clipH);
+  const ScreenRect& rect = in.rect;
+  const Sprites::Sprite* sprite = made.name.empty() ? nullptr : &sprites_.Find(made.name);
   DrawItem item;
   item.x = rect.x, item.y = rect.y, item.w = rect.w, item.h = rect.h;
-  if (!sprite || !sprite->texture) return Add(item, c, alpha, clip);
-  item.texture = sprite->texture;
-  item.opaque = sprite->opaque;
-  if (image.slice > 0) {
-    item.border = image.slice;
-    item.borderScale = scale.x;
-  } else if (image.preserveAspect && sprite->width > 0 && sprite->height > 0) {
-    const float fit = std::min(rect.w / sprite->width, rect.h / sprite->height);
-    item.w = sprite->width * fit, item.h = sprite->height * fit;
-    item.x = rect.x + (rect.w - item.w) / 2, item.y = rect.y + (rect.h - item.h) / 2;
+  if (sprite && sprite->texture) {
+    item.texture = sprite->texture;
+    item.opaque = sprite->opaque;
+    if (in.slice > 0) {
+      item.border = in.slice;
+      item.borderScale = in.borderScale;
+    } else if (in.preserveAspect && sprite->width > 0 && sprite->height > 0) {
+      const float fit = std::min(rect.w / sprite->width, rect.h / sprite->height);
+      item.w = sprite->width * fit, item.h = sprite->height * fit;
+      item.x = rect.x + (rect.w - item.w) / 2, item.y = rect.y + (rect.h - item.h) / 2;
+    }
   }
-  Add(item, c, alpha, clip);
+  made.listed = Finish(item, in.colour, in.fade, clip);
+  made.item = item;
 }
 
 void DrawList::ListText(const GameObject& element, const Text& text, const ScreenRect& rect, Vec2 scale, float alpha,
                         const Clip& clip) {
   if (text.text.empty()) return;
-  const int column = static_cast<int>(text.alignment) % 3, row = static_cast<int>(text.alignment) / 3;
+  const TextInputs in{text.color, rect, text.fontSize, scale.y, alpha, static_cast<int>(text.alignment), text.wrap,
+                      text.bold, clip.x, clip.y, clip.w, clip.h};
+  Made<TextInputs>& made = Turn(madeTexts_, textTurn_);
+  if (!made.Same(in, text.text)) {
+    made.inputs = in, made.name = text.text, made.filled = true;
+    MakeText(in, made);
+  } else if (made.shown) {
+    texts_.Keep(*made.rendered);
+  }
+  if (made.shown && alpha >= 0.01f) shownTexts_.push_back({&element, &text, rect, made.width, made.height});
+  if (made.listed) items_.push_back(made.item);
+}
+
+void DrawList::MakeText(const TextInputs& in, Made<TextInputs>& made) {
+  made.listed = made.shown = false;
+  const Clip clip(in.clipX, in.clipY, in.clipW, in.clipH);
+  const ScreenRect& rect = in.rect;
+  const std::string& text = made.name;
+  const int column = in.alignment % 3, row = in.alignment / 3;
   const auto lineAlign = static_cast<TextCache::LineAlign>(column);
-  const int pixelSize = static_cast<int>(std::lround(text.fontSize * scale.y));
-  const int wrapWidth = text.wrap ? std::max(1, static_cast<int>(rect.w)) : 0;
+  const int pixelSize = static_cast<int>(std::lround(in.fontSize * in.scale));
+  const int wrapWidth = in.wrap ? std::max(1, static_cast<int>(rect.w)) : 0;
   // Under a clip a text is measured first, and its texture made only once it shows.
   auto find = [&](int size) {
-    return clip.w >= 0 ? texts_.Measure(text.text, size, text.bold, wrapWidth, lineAlign)
-                       : texts_.Get(text.text, size, text.bold, wrapWidth, lineAlign);
+    return clip.w >= 0 ? texts_.Measure(text, size, in.bold, wrapWidth, lineAlign)
+                       : texts_.Get(text, size, in.bold, wrapWidth, lineAlign);
   };
   int drawnSize = pixelSize;
   const TextCache::Rendered* r = find(pixelSize);
   // A text longer than its box was made for (a translation) is drawn smaller, down to 0.59 of its size.
   auto tooBig = [&](const TextCache::Rendered& t) {
-    return t.height > rect.h * Text::MAX_HEIGHT_OVER || (!text.wrap && t.width > rect.w * Text::MAX_WIDTH_OVER);
+    return t.height > rect.h * Text::MAX_HEIGHT_OVER || (!in.wrap && t.width > rect.w * Text::MAX_WIDTH_OVER);
   };
   for (int size = pixelSize, tries = 0; r && tries < 5 && size > 1 && tooBig(*r); ++tries) {
     size = size * 9 / 10;
@@ -229,10 +277,11 @@ void DrawList::ListText(const GameObject& element, const Text& text, const Scree
   DrawItem item;
   item.x = std::round(x), item.y = std::round(y), item.w = w, item.h = h;
   if (clip.Hides(item.x, item.y, w, h)) return;
-  if (!r->texture && !(r = texts_.Get(text.text, drawnSize, text.bold, wrapWidth, lineAlign))) return;
+  if (!r->texture && !(r = texts_.Get(text, drawnSize, in.bold, wrapWidth, lineAlign))) return;
   item.texture = r->texture;
-  if (alpha >= 0.01f) shownTexts_.push_back({&element, &text, rect, r->width, r->height});
-  Add(item, text.color, alpha, clip);
+  made.shown = true, made.rendered = r, made.width = r->width, made.height = r->height;
+  made.listed = Finish(item, in.colour, in.fade, clip);
+  made.item = item;
 }
 
 void DrawList::ListTurned(SDL_Texture* texture, bool opaque, Vec2 centre, Vec2 size, float degrees, Color tint,

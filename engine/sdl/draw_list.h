@@ -1,8 +1,11 @@
 #pragma once
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "engine/math.h"
 #include "engine/sdl/draw_item.h"
+#include "engine/sdl/text_cache.h"
 #include "engine/ui.h"
 
 namespace engine {
@@ -20,7 +23,6 @@ struct ScreenRect;
 namespace engine::sdl {
 
 class Sprites;
-class TextCache;
 
 // What a scene shows, back to front: the world through the camera, then the interface over it.
 class DrawList {
@@ -80,16 +82,55 @@ class DrawList {
   // content the element is, if it is one.
   void ListUi(const GameObject& element, const UiSystem::Layout& layout, float alpha, const Clip& clip,
               const ScrollView* rowsOf = nullptr);
+  // Everything a picture's item is made from but its sprite's name, and a text's but its string. Compared as
+  // bytes, so every field is four bytes and set.
+  struct PictureInputs {
+    Color colour;  // its own, as its button shows it
+    ScreenRect rect;
+    float borderScale, fade;
+    int slice, preserveAspect;
+    int clipX, clipY, clipW, clipH;
+  };
+  struct TextInputs {
+    Color colour;
+    ScreenRect rect;
+    float fontSize, scale, fade;
+    int alignment, wrap, bold;
+    int clipX, clipY, clipW, clipH;
+  };
+  // What a picture or a text made at one turn of a listing; a screen at rest makes the same at each turn.
+  template <class Inputs>
+  struct Made {
+    Inputs inputs;
+    std::string name;  // the sprite's, or the text itself
+    bool filled = false;  // by a listing
+    bool listed = false, shown = false;  // its item listed; a text, its place reported
+    DrawItem item;
+    const TextCache::Rendered* rendered = nullptr;  // a shown text's, kept while it is
+    int width = 0, height = 0;                     // a shown text's lines
+    bool Same(const Inputs& in, const std::string& n) const {
+      return filled && std::memcmp(&inputs, &in, sizeof in) == 0 && name == n;
+    }
+  };
+  // The entry of this turn, made at the same turn of the last listing or new.
+  template <class Inputs>
+  static Made<Inputs>& Turn(std::vector<Made<Inputs>>& made, size_t& turn);
+
   // A picture whose rectangle shows, at least in part; `button`: the element's own, which shows on it.
   void ListImage(const Image& image, const Button* button, const ScreenRect& rect, Vec2 scale, float alpha,
                  const Clip& clip);
   void ListText(const GameObject& element, const Text& text, const ScreenRect& rect, Vec2 scale, float alpha,
                 const Clip& clip);
+  // Made from nothing but the inputs, so equal inputs make equal items.
+  void MakePicture(const PictureInputs& in, Made<PictureInputs>& made);
+  void MakeText(const TextInputs& in, Made<TextInputs>& made);
   // A texture centred on a point, `size` pixels (negative flips), turned counter-clockwise.
   void ListTurned(SDL_Texture* texture, bool opaque, Vec2 centre, Vec2 size, float degrees, Color tint,
                   const Clip& clip);
   // Tints the item and lists it, unless it shows nothing.
   void Add(DrawItem& item, Color tint, float fade, const Clip& clip);
+  // Tints the item and tells whether it shows.
+  static bool Finish(DrawItem& item, Color tint, float fade, const Clip& clip);
 
   Sprites& sprites_;
   TextCache& texts_;
@@ -97,6 +138,9 @@ class DrawList {
   std::vector<const ParticleEffect*> worldParticles_;
   std::vector<DrawItem> items_;
   std::vector<ShownText> shownTexts_;
+  std::vector<Made<PictureInputs>> pictures_;
+  std::vector<Made<TextInputs>> madeTexts_;
+  size_t pictureTurn_ = 0, textTurn_ = 0;
   Color clear_{};
 };
 

@@ -10,8 +10,9 @@ namespace {
 // What one more SDL blit costs, in the pixels it could mix for the same: patches are merged while
 // mixing a few pixels more is cheaper than blitting apart.
 constexpr int BLIT_COST_IN_PIXELS = 2;
-// Patches up to this many rows high share a picture, in shelves at least this wide.
-constexpr int SHELF_ROWS = 8, SHELF_LEAST_WIDTH = 64;
+// Patches are at most this many rows high and pixels wide (what passes under an edge has SDL mix again only
+// the few it crosses), kept in shelves of one picture at least this wide.
+constexpr int PATCH_ROWS = 8, PATCH_COLUMNS = 32, SHELF_LEAST_WIDTH = 64;
 
 // Draws the parts over each of `unders` (grey, alpha), one band the copy's size under another, on a new
 // target of `format`, and has `read` read it while it is the render target; false if SDL fails.
@@ -48,25 +49,66 @@ std::vector<std::pair<int, int>> MixedRuns(const std::vector<bool>& mixed, int y
   std::vector<std::pair<int, int>> runs;
   for (int x = 0; x < w; ++x) {
     if (!mixed[static_cast<size_t>(y) * w + x]) continue;
-    if (!runs.empty() && x - runs.back().second <= BLIT_COST_IN_PIXELS) runs.back().second = x + 1;
+    if (!runs.empty() && x - runs.back().second <= BLIT_COST_IN_PIXELS && x - runs.back().first < PATCH_COLUMNS)
+      runs.back().second = x + 1;
     else runs.emplace_back(x, x + 1);
   }
   return runs;
 }
 
-// Sets `n` pixels of a row to `colour`, eight at a time.
+using Two = Uint64;
+using Four = Uint32 __attribute__((vector_size(16)));
+
+// Sets `n` pixels of a row to `colour`, sixteen at a time; the last few by a store that overlaps the one before.
 void FillRow(Uint32* row, int n, Uint32 colour) {
-  using Eight = Uint32 __attribute__((vector_size(32)));
-  const Eight eight = Eight{} + colour;
+  if (n < 4) {
+    if (n < 2) {
+      if (n == 1) *row = colour;
+      return;
+    }
+    const Two two = colour * 0x100000001ull;
+    std::memcpy(row, &two, sizeof two);
+    std::memcpy(row + n - 2, &two, sizeof two);
+    return;
+  }
+  const Four four = Four{} + colour;
   int i = 0;
-  for (; i + 8 <= n; i += 8) std::memcpy(row + i, &eight, sizeof eight);
-  for (; i < n; ++i) row[i] = colour;
+  for (; i + 16 <= n; i += 16) {
+    std::memcpy(row + i, &four, sizeof four);
+    std::memcpy(row + i + 4, &four, sizeof four);
+    std::memcpy(row + i + 8, &four, sizeof four);
+    std::memcpy(row + i + 12, &four, sizeof four);
+  }
+  for (; i + 4 <= n; i += 4) std::memcpy(row + i, &four, sizeof four);
+  if (i < n) std::memcpy(row + n - 4, &four, sizeof four);
+}
+
+// Whether `n` pixels (one or more) at `a` and `b` are the same, two at a time.
+bool SamePixels(const Uint32* a, const Uint32* b, int n) {
+  if (n == 1) return *a == *b;
+  Two x, y;
+  for (int i = 0; i + 2 <= n; i += 2) {
+    std::memcpy(&x, a + i, sizeof x), std::memcpy(&y, b + i, sizeof y);
+    if (x != y) return false;
+  }
+  std::memcpy(&x, a + n - 2, sizeof x), std::memcpy(&y, b + n - 2, sizeof y);
+  return x == y;
+}
+
+// Copies `n` pixels (one or more), two at a time.
+void CopyPixels(Uint32* to, const Uint32* from, int n) {
+  if (n == 1) {
+    *to = *from;
+    return;
+  }
+  for (int i = 0; i + 2 <= n; i += 2) std::memcpy(to + i, from + i, sizeof(Two));
+  std::memcpy(to + n - 2, from + n - 2, sizeof(Two));
 }
 
 long Area(const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; }
 
 // Rectangles, apart from one another, that hold every mixed pixel: each row's runs, grown down over the
-// runs below them while that costs less than blitting them apart.
+// runs below them while that costs less than blitting them apart, up to PATCH_ROWS by PATCH_COLUMNS.
 std::vector<SDL_Rect> Patches(const std::vector<bool>& mixed, int w, int h) {
   std::vector<SDL_Rect> rects;
   std::vector<size_t> open;  // the rectangles that reach the row above
@@ -76,10 +118,10 @@ std::vector<SDL_Rect> Patches(const std::vector<bool>& mixed, int w, int h) {
       const SDL_Rect run{x0, y, x1 - x0, 1};
       bool grown = false;
       for (size_t& at : open) {
-        if (at == SIZE_MAX) continue;
+        if (at == SIZE_MAX || rects[at].h >= PATCH_ROWS) continue;
         SDL_Rect joined;
         SDL_UnionRect(&rects[at], &run, &joined);
-        if (Area(joined) > Area(rects[at]) + Area(run) + BLIT_COST_IN_PIXELS) continue;
+        if (Area(joined) > Area(rects[at]) + Area(run) + BLIT_COST_IN_PIXELS || joined.w > PATCH_COLUMNS) continue;
         const bool apart = std::none_of(rects.begin(), rects.end(), [&](const SDL_Rect& other) {
           return &other != &rects[at] && SDL_HasIntersection(&other, &joined);
         });
@@ -99,21 +141,18 @@ std::vector<SDL_Rect> Patches(const std::vector<bool>& mixed, int w, int h) {
   return rects;
 }
 
-// Patches a few rows high are kept side by side in shelves of one picture (an arc's or a letter's edge),
-// tallest first; taller ones (a side's edge) each in a picture of its own. Gives each low patch's place in
-// the shelves' picture, and that picture's size (no rows when there is none).
+// The patches side by side in shelves of one picture, tallest first: gives each one's place in it, and its size.
 SDL_Point Shelve(const std::vector<SDL_Rect>& patches, std::vector<SDL_Point>& places) {
-  std::vector<size_t> low;
-  for (size_t i = 0; i < patches.size(); ++i)
-    if (patches[i].h <= SHELF_ROWS) low.push_back(i);
-  std::sort(low.begin(), low.end(), [&](size_t a, size_t b) { return patches[a].h > patches[b].h; });
+  std::vector<size_t> order(patches.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return patches[a].h > patches[b].h; });
   int shelvesW = SHELF_LEAST_WIDTH, shelvesH = 0;
-  for (size_t i : low) shelvesW = std::max(shelvesW, patches[i].w);
-  for (int x = shelvesW, shelfH = 0; size_t i : low) {
+  for (const SDL_Rect& patch : patches) shelvesW = std::max(shelvesW, patch.w);
+  for (int x = shelvesW, shelfH = 0; size_t i : order) {
     if (x + patches[i].w > shelvesW) shelvesH += shelfH, shelfH = patches[i].h, x = 0;
     places[i] = {x, shelvesH};
     x += patches[i].w;
-    if (i == low.back()) shelvesH += shelfH;
+    if (i == order.back()) shelvesH += shelfH;
   }
   return {shelvesW, shelvesH};
 }
@@ -139,33 +178,23 @@ std::unique_ptr<DrawnCopy> DrawnCopy::Make(SDL_Renderer* renderer, Uint32 screen
   if (!DrawnOn(renderer, screenFormat, w, h, {{0, 0, 0, 255}, {255, 255, 255, 255}}, texture, parts,
                [&] { return copy->SortPixels(renderer, colour, mixed); }))
     return nullptr;
-  copy->runs_.shrink_to_fit();
+  copy->StackRuns();
   // Where it mixes, the scaled picture itself, untinted and unblended, as SDL scales it before it mixes it.
   const std::vector<SDL_Rect> patches = Patches(mixed, w, h);
   if (patches.empty()) return copy;
   std::vector<SDL_Point> places(patches.size());
   const SDL_Point shelves = Shelve(patches, places);
-  std::vector<Patch>& kept = copy->patches_;
-  kept.resize(patches.size());
-  std::vector<SDL_Surface*>& pictures = copy->pictures_;
-  auto add = [&](int pictureW, int pictureH) {
-    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, pictureW, pictureH, 32, textureFormat);
-    if (!picture) return false;
-    SDL_SetSurfaceBlendMode(picture, blend);
-    SDL_SetSurfaceColorMod(picture, r, g, b);
-    SDL_SetSurfaceAlphaMod(picture, a);
-    pictures.push_back(picture);
-    return true;
-  };
-  if (shelves.y > 0 && !add(shelves.x, shelves.y)) return nullptr;
+  SDL_Surface* shelved = SDL_CreateRGBSurfaceWithFormat(0, shelves.x, shelves.y, 32, textureFormat);
+  if (!shelved) return nullptr;
+  copy->shelves_ = shelved;
+  SDL_SetSurfaceBlendMode(shelved, blend);
+  SDL_SetSurfaceColorMod(shelved, r, g, b);
+  SDL_SetSurfaceAlphaMod(shelved, a);
+  copy->patches_.resize(patches.size());
   for (size_t i = 0; i < patches.size(); ++i) {
     const SDL_Rect& patch = patches[i];
-    if (patch.h <= SHELF_ROWS) {
-      kept[i] = {0, {places[i].x, places[i].y, patch.w, patch.h}, {patch.x, patch.y}};
-      continue;
-    }
-    if (!add(patch.w, patch.h)) return nullptr;
-    kept[i] = {pictures.size() - 1, {0, 0, patch.w, patch.h}, {patch.x, patch.y}};
+    copy->patches_[i] = {{places[i].x, places[i].y, patch.w, patch.h}, {patch.x, patch.y}, copy->mixedSize_};
+    copy->mixedSize_ += 2 * static_cast<size_t>(patch.w) * static_cast<size_t>(patch.h);
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
   SDL_SetTextureColorMod(texture, 255, 255, 255);
@@ -204,37 +233,84 @@ bool DrawnCopy::SortPixels(SDL_Renderer* renderer, Uint32 colour, std::vector<bo
 
 bool DrawnCopy::ReadPatches(SDL_Renderer* renderer, Uint32 textureFormat, const std::vector<SDL_Rect>& patches) {
   for (size_t i = 0; i < patches.size(); ++i) {
-    const SDL_Surface* picture = pictures_[patches_[i].picture];
-    Uint8* at = static_cast<Uint8*>(picture->pixels) + static_cast<long>(patches_[i].from.y) * picture->pitch + patches_[i].from.x * 4;
-    if (SDL_RenderReadPixels(renderer, &patches[i], textureFormat, at, picture->pitch) != 0) return false;
+    Uint8* at = static_cast<Uint8*>(shelves_->pixels) + static_cast<long>(patches_[i].from.y) * shelves_->pitch + patches_[i].from.x * 4;
+    if (SDL_RenderReadPixels(renderer, &patches[i], textureFormat, at, shelves_->pitch) != 0) return false;
   }
   return true;
 }
 
 DrawnCopy::~DrawnCopy() {
-  for (SDL_Surface* picture : pictures_) SDL_FreeSurface(picture);
+  SDL_FreeSurface(shelves_);
 }
 
-bool DrawnCopy::DrawOnto(SDL_Surface* screen, SDL_Point at) const {
+bool DrawnCopy::DrawOnto(SDL_Surface* screen, SDL_Point at) {
   if (screen->format->format != format_ || at.x < 0 || at.y < 0 || at.x + w_ > screen->w || at.y + h_ > screen->h)
     return false;
-  if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) != 0) return false;
+  // One SDL must lock (an RLE surface) cannot have its pixels read and blitted onto by turns; a screen never is.
+  if (SDL_MUSTLOCK(screen)) return false;
   for (const Run& run : runs_) {
-    Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(screen->pixels) + static_cast<long>(at.y + run.y) * screen->pitch);
-    FillRow(row + at.x + run.x, run.n, run.colour);
+    Uint8* row = static_cast<Uint8*>(screen->pixels) + static_cast<long>(at.y + run.y) * screen->pitch + (at.x + run.x) * 4;
+    for (int y = 0; y < run.rows; ++y, row += screen->pitch) FillRow(reinterpret_cast<Uint32*>(row), run.n, run.colour);
   }
-  if (SDL_MUSTLOCK(screen)) SDL_UnlockSurface(screen);
-  if (patches_.empty()) return true;
-  // The renderer leaves its last clip on the screen; the copy lies within the screen, so none is wanted.
-  SDL_Rect clip;
-  SDL_GetClipRect(screen, &clip);
-  SDL_SetClipRect(screen, nullptr);
-  for (const Patch& patch : patches_) {
-    SDL_Rect to{at.x + patch.to.x, at.y + patch.to.y, patch.from.w, patch.from.h};
-    SDL_BlitSurface(pictures_[patch.picture], &patch.from, screen, &to);
+  if (!patches_.empty()) {
+    mixed_.resize(mixedSize_);
+    // The renderer leaves its last clip on the screen; the copy lies within the screen, so none is wanted.
+    SDL_Rect clip;
+    SDL_GetClipRect(screen, &clip);
+    SDL_SetClipRect(screen, nullptr);
+    MixPatches(screen, at);
+    SDL_SetClipRect(screen, &clip);
   }
-  SDL_SetClipRect(screen, &clip);
   return true;
+}
+
+void DrawnCopy::MixPatches(SDL_Surface* screen, SDL_Point at) {
+  // What SDL makes of a patch depends only on its pixels, tint and blending, all fixed, and the pixels under it.
+  for (Patch& patch : patches_) {
+    const int w = patch.from.w, h = patch.from.h;
+    Uint32* const under = mixed_.data() + patch.mixedAt;
+    Uint32* const after = under + static_cast<size_t>(w) * static_cast<size_t>(h);
+    Uint8* const first = static_cast<Uint8*>(screen->pixels) + static_cast<long>(at.y + patch.to.y) * screen->pitch + (at.x + patch.to.x) * 4;
+    auto row = [&](int y) { return reinterpret_cast<Uint32*>(first + static_cast<long>(y) * screen->pitch); };
+    int y = 0;
+    if (patch.mixed) {
+      for (; y < h && SamePixels(row(y), under + y * w, w); ++y) CopyPixels(row(y), after + y * w, w);
+      if (y == h) continue;
+      while (y-- > 0) CopyPixels(row(y), under + y * w, w);  // as it was, to be mixed anew
+    }
+    for (y = 0; y < h; ++y) CopyPixels(under + y * w, row(y), w);
+    SDL_Rect to{at.x + patch.to.x, at.y + patch.to.y, w, h};
+    patch.mixed = SDL_BlitSurface(shelves_, &patch.from, screen, &to) == 0;
+    for (y = 0; y < h; ++y) CopyPixels(after + y * w, row(y), w);
+  }
+}
+
+void DrawnCopy::StackRuns() {
+  // Runs are listed row by row, left to right; `above` and `here` hold those that end in the row above and this one.
+  std::vector<Run> stacked;
+  std::vector<size_t> above, here;
+  size_t next = 0;
+  for (const Run& run : runs_) {
+    if (here.empty() || stacked[here.back()].y + stacked[here.back()].rows - 1 != run.y) {
+      const bool below = !here.empty() && stacked[here.back()].y + stacked[here.back()].rows == run.y;
+      above = below ? std::move(here) : std::vector<size_t>{};
+      here.clear();
+      next = 0;
+    }
+    while (next < above.size() && stacked[above[next]].x < run.x) ++next;
+    if (next < above.size()) {
+      Run& up = stacked[above[next]];
+      if (up.x == run.x && up.n == run.n && up.colour == run.colour) {
+        ++up.rows;
+        here.push_back(above[next]);
+        continue;
+      }
+    }
+    stacked.push_back(run);
+    here.push_back(stacked.size() - 1);
+  }
+  stacked.shrink_to_fit();
+  runs_ = std::move(stacked);
 }
 
 }  // namespace engine::sdl

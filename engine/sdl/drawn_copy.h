@@ -28,8 +28,9 @@ class DrawnCopy {
   int width() const { return w_; }
   int height() const { return h_; }
   // Draws it with its top left at `at`; false, drawing nothing, unless all of it lies on the screen and
-  // the screen is in the format it was made for.
-  bool DrawOnto(SDL_Surface* screen, SDL_Point at) const;
+  // the screen is in the format it was made for. A patch over the very pixels SDL last mixed it with is
+  // given what SDL made of them then, instead of being mixed again.
+  bool DrawOnto(SDL_Surface* screen, SDL_Point at);
 
  private:
   DrawnCopy(int w, int h, Uint32 format) : w_(w), h_(h), format_(format) {}
@@ -37,25 +38,35 @@ class DrawnCopy {
   // pixels that come out the same over both into runs, those SDL mixes marked in `mixed`; false if SDL fails.
   bool SortPixels(SDL_Renderer* renderer, Uint32 colour, std::vector<bool>& mixed);
   // Reads the scaled picture's pixels at `patches` (the render target's, one to each of patches_) into the
-  // pictures kept; false if SDL fails.
+  // shelves; false if SDL fails.
   bool ReadPatches(SDL_Renderer* renderer, Uint32 textureFormat, const std::vector<SDL_Rect>& patches);
 
-  // Pixels of one colour that cover what lies under them.
+  // Pixels of one colour that cover what lies under them, `n` in a row, in `rows` rows one under another.
   struct Run {
     int x, y, n;
     Uint32 colour;
+    int rows = 1;
   };
-  // A rectangle of pixels SDL mixes, the scaled picture's own, kept in `pictures_[picture]` at `from`.
+  // Runs alike in rows one under another, made one.
+  void StackRuns();
+  // A rectangle of pixels SDL mixes, the scaled picture's own, kept in `shelves_` at `from`; the screen's
+  // pixels under it when SDL last mixed it, and after, at `mixedAt` in `mixed_` (once `mixed`).
   struct Patch {
-    size_t picture;
     SDL_Rect from;
     SDL_Point to;
+    size_t mixedAt = 0;
+    bool mixed = false;
   };
+  // Mixes the patches onto the screen (the copy at `at`, on it, with no clip) with SDL, or copies what SDL
+  // made of each last.
+  void MixPatches(SDL_Surface* screen, SDL_Point at);
   int w_, h_;
   Uint32 format_;
   std::vector<Run> runs_;
   std::vector<Patch> patches_;
-  std::vector<SDL_Surface*> pictures_;  // tinted and blended as the picture is drawn
+  SDL_Surface* shelves_ = nullptr;  // tinted and blended as the picture is drawn
+  std::vector<Uint32> mixed_;       // each patch's pixels under, then after, row by row; made when first drawn
+  size_t mixedSize_ = 0;
 };
 
 }  // namespace engine::sdl

@@ -43,6 +43,8 @@ class TextCache {
   // The size Get's texture has or will have; a single line is measured without making its texture, which stays
   // null until Get asks for it: for a text a clip may hide.
   const Rendered* Measure(const std::string& text, int pixelSize, bool bold, int wrapWidth, LineAlign align);
+  // Keeps a text drawn again without asking for it, as if asked: `r` is what Get gave in the last listing.
+  void Keep(const Rendered& r) { const_cast<Rendered&>(r).lastUsed = frame_; }
   // The questions from here on are a new listing's (see ListingMemory).
   void StartListing() { lastFound_.StartListing(); }
   void EndFrame();

@@ -151,11 +151,17 @@ namespace {
 
 // A pulsing picture on a software screen: a nine-sliced button with smoothed, shaded edges, or a plain
 // picture, growing and shrinking every frame about a centre off the pixel grid, over a screen that differs
-// from pixel to pixel.
+// from pixel to pixel and, on later pulses, changes under it.
 struct PulseCase {
   const char* name;
   int border;  // 0: a plain picture
   Uint8 r, g, b, a;
+};
+
+// The screen under it: the same every frame, or with a dark stick passing at `stickX`, or all of it another.
+struct Under {
+  int stickX = -100;
+  Uint8 other = 0;
 };
 
 class Pulsing : public ::testing::TestWithParam<PulseCase> {
@@ -198,12 +204,14 @@ class Pulsing : public ::testing::TestWithParam<PulseCase> {
     item.x = 80.37f - item.w / 2, item.y = 47.81f - item.h / 2;
     return item;
   }
-  void Background() {
+  void Background(Under under = {}) {
     for (int y = 0; y < SH; ++y)
       for (int x = 0; x < SW; ++x)
         static_cast<Uint32*>(screen_->pixels)[y * screen_->pitch / 4 + x] =
-            SDL_MapRGB(screen_->format, static_cast<Uint8>(x * 37 + y * 11), static_cast<Uint8>(x * 5 ^ y * 29),
-                       static_cast<Uint8>((x + y) * 3));
+            x >= under.stickX && x < under.stickX + 5
+                ? SDL_MapRGB(screen_->format, 90, 60, static_cast<Uint8>(y))
+                : SDL_MapRGB(screen_->format, static_cast<Uint8>(x * 37 + y * 11 + under.other),
+                             static_cast<Uint8>(x * 5 ^ y * 29), static_cast<Uint8>((x + y) * 3));
   }
   std::vector<Uint32> Screen() const {
     std::vector<Uint32> pixels;
@@ -211,8 +219,8 @@ class Pulsing : public ::testing::TestWithParam<PulseCase> {
       for (int x = 0; x < SW; ++x) pixels.push_back(static_cast<Uint32*>(screen_->pixels)[y * screen_->pitch / 4 + x] & 0xFFFFFF);
     return pixels;
   }
-  std::vector<Uint32> DrawnStraight(const DrawItem& item) {
-    Background();
+  std::vector<Uint32> DrawnStraight(const DrawItem& item, Under under = {}) {
+    Background(under);
     SDL_SetTextureColorMod(texture_, item.r, item.g, item.b);
     SDL_SetTextureAlphaMod(texture_, item.opacity());
     const SDL_FRect to{item.x, item.y, item.w, item.h};
@@ -235,8 +243,10 @@ INSTANTIATE_TEST_SUITE_P(Looks, Pulsing,
                                            PulseCase{"TintedPicture", 0, 33, 38, 77, 255}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_P(Pulsing, EveryFrameLooksAsDrawnStraightAndEachSizeIsKeptOnceForEveryPulse) {
-  // As a pulse steps at thirty frames a second: a tenth of its size a second, turning past either end.
+TEST_P(Pulsing, EveryFrameLooksAsDrawnStraightOverWhateverLiesUnderAndEachSizeIsKeptOnceForEveryPulse) {
+  // As a pulse steps at thirty frames a second: a tenth of its size a second, turning past either end. The
+  // third pulse comes back over what lay under the first two; a stick passes behind the fourth and fifth;
+  // the sixth is over another screen.
   float scale = 1;
   bool shrinking = false;
   long copiesAfterFirstPulses = 0;
@@ -245,18 +255,19 @@ TEST_P(Pulsing, EveryFrameLooksAsDrawnStraightAndEachSizeIsKeptOnceForEveryPulse
     if (pulse == 2) copiesAfterFirstPulses = bakes_->copiesMade();
     do {
       const DrawItem item = At(scale);
-      const std::vector<Uint32> straight = DrawnStraight(item);
+      const Under under{pulse == 3 || pulse == 4 ? frames * 3 % (SW + 10) - 5 : -100, static_cast<Uint8>(pulse == 5 ? 1 : 0)};
+      const std::vector<Uint32> straight = DrawnStraight(item, under);
       bakes_->StartListing();
       bakes_->StartDrawing();
       const Kept kept = bakes_->Bake(item);
       ASSERT_EQ(SDL_GetRenderTarget(renderer_), nullptr) << "the target is given back";
-      Background();
+      Background(under);
       if (kept.drawn) {
         ASSERT_TRUE(kept.drawn->DrawOnto(screen_, kept.at));
         ++fromCopies;
       } else {
         ASSERT_EQ(pulse, 0) << "a size the pulse came back to is drawn from its copy; scale " << scale;
-        DrawnStraight(item);
+        DrawnStraight(item, under);
       }
       const std::vector<Uint32> shown = Screen();
       for (size_t i = 0; i < shown.size(); ++i)

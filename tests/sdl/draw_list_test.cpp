@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -76,6 +77,81 @@ TEST_F(ListedRows, RowsWhollyOutOfViewAreLeftOutAndComeBackWhenScrolledIn) {
   EXPECT_EQ(Listed(), (std::vector<int>{2, 3, 4}));
 }
 
+// A button's picture and label inside a list, listed frame after frame by one list: whatever changes between two
+// frames, it lists what a list that never listed before does.
+TEST(ListedAgain, WhateverChangesBetweenFramesIsListedAsAFreshListListsIt) {
+  ASSERT_EQ(SDL_Init(0), 0);
+  ASSERT_EQ(TTF_Init(), 0);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGB888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  {
+    sdl::Sprites sprites(renderer, STICKFIX_ASSETS "/images");
+    sdl::TextCache texts(renderer, sdl::FindFonts(STICKFIX_ASSETS));
+    sdl::DrawList list(sprites, texts);
+    TestScene t;
+    t.scene.screenSize = {1920, 1080};
+    GameObject& panel = t.scene.canvas().AddChild("Panel");
+    panel.rect.emplace().Stretch();
+    auto& group = panel.AddComponent<CanvasGroup>();
+    GameObject& view = panel.AddChild("List");
+    view.rect.emplace().sizeDelta = {600, 400};
+    GameObject& content = view.AddChild("Content");
+    content.rect.emplace().sizeDelta = {600, 1000};
+    view.AddComponent<ScrollView>().content = &content;
+    GameObject& row = content.AddChild("Row");
+    row.rect.emplace().sizeDelta = {300, 200};
+    auto& picture = row.AddComponent<Image>();
+    picture.sprite = "button";
+    auto& button = row.AddComponent<Button>();
+    GameObject& label = row.AddChild("Label");
+    label.rect.emplace().Stretch();
+    auto& text = label.AddComponent<Text>();
+    text.text = "12";
+
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"the picture's colour", [&] { picture.color.g = 0.5f; }},
+        {"its sprite", [&] { picture.sprite = "circle"; }},
+        {"its slice", [&] { picture.slice = 20; }},
+        {"its aspect kept", [&] { picture.slice = 0, picture.preserveAspect = true; }},
+        {"the button pressed", [&] { t.Press(t.scene.ScreenCentre(row)); }},
+        {"the button let go", [&] { t.Release({0, 0}); }},
+        {"the button not pressable", [&] { button.interactable = false; }},
+        {"the row moved", [&] { row.rect->anchoredPosition.x = 40; }},
+        {"the row grown", [&] { row.rect->sizeDelta.y = 260; }},
+        {"the row scaled", [&] { row.localScale = {1.1f, 1.1f, 1}; }},
+        {"the group faded", [&] { group.alpha = 0.5f; }},
+        {"the text, as long", [&] { text.text = "21"; }},
+        {"its size", [&] { text.fontSize = 60; }},
+        {"its colour", [&] { text.color.b = 0.5f; }},
+        {"its alignment", [&] { text.alignment = Text::Align::TOP_LEFT; }},
+        {"bold", [&] { text.bold = true; }},
+        {"not wrapped", [&] { text.wrap = false; }},
+        {"the list scrolled", [&] { content.rect->anchoredPosition.y = 60; }},
+        {"the list made shorter", [&] { view.rect->sizeDelta.y = 150; }},
+        {"the window", [&] { t.scene.screenSize = {1280, 720}; }},
+        {"the picture disabled", [&] { picture.enabled = false; }},
+    };
+    list.List(t.scene);
+    for (const auto& [what, change] : changes) {
+      const std::vector<sdl::DrawItem> before = list.items();
+      change();
+      list.List(t.scene);
+      sdl::DrawList fresh(sprites, texts);
+      fresh.List(t.scene);
+      EXPECT_TRUE(list.items() == fresh.items()) << what;
+      EXPECT_FALSE(list.items() == before) << what << " changes nothing listed";
+      ASSERT_EQ(list.texts().size(), fresh.texts().size()) << what;
+      for (size_t i = 0; i < fresh.texts().size(); ++i) {
+        EXPECT_EQ(list.texts()[i].width, fresh.texts()[i].width) << what;
+        EXPECT_EQ(list.texts()[i].box.y, fresh.texts()[i].box.y) << what;
+      }
+    }
+  }
+  TTF_Quit();
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+}
+
 // The game's own lists, drawn with the pictures and fonts it ships: whatever the listing passes over of their
 // rows, what it lists is what it lists when it looks at every row, in the frame after any change.
 class ListedMenus : public ::testing::Test {
@@ -106,22 +182,22 @@ class ListedMenus : public ::testing::Test {
     if (auto* view = o.GetComponent<ScrollView>()) found.push_back(view);
     for (auto& child : o.children()) Lists(*child, found);
   }
-  // Runs a frame and lists it twice, as the game does and with every row of every list looked at.
+  // Runs a frame and lists it twice: as the game does, by the list that listed the frames before, and afresh
+  // with every row of every list looked at.
   void ExpectNextFrameWhole(const std::string& when) {
     menus_->Frames(1);
     list_->List(menus_->scene);
-    const std::vector<sdl::DrawItem> items = list_->items();
-    const std::vector<sdl::DrawList::ShownText> texts = list_->texts();
     std::vector<ScrollView*> views;
     Lists(menus_->scene.canvas(), views);
     ASSERT_FALSE(views.empty());
     for (ScrollView* view : views) view->rowReach = std::numeric_limits<float>::infinity();
-    list_->List(menus_->scene);
+    sdl::DrawList whole(*sprites_, *texts_);
+    whole.List(menus_->scene);
     for (ScrollView* view : views) view->rowReach = ScrollView{}.rowReach;
-    EXPECT_TRUE(items == list_->items()) << when << ": " << items.size() << " items, " << list_->items().size()
-                                         << " when every row is looked at";
-    ASSERT_EQ(texts.size(), list_->texts().size()) << when;
-    for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(texts[i].element, list_->texts()[i].element) << when;
+    EXPECT_TRUE(list_->items() == whole.items()) << when << ": " << list_->items().size() << " items, "
+                                                 << whole.items().size() << " when every row is looked at";
+    ASSERT_EQ(list_->texts().size(), whole.texts().size()) << when;
+    for (size_t i = 0; i < whole.texts().size(); ++i) EXPECT_EQ(list_->texts()[i].element, whole.texts()[i].element) << when;
   }
   // The level numbers the last listing showed.
   std::vector<std::string> LevelsShown() const {
@@ -202,6 +278,25 @@ TEST_F(ListedMenus, TheGridScrolledByWheelDragAndKeysAndTurnedShowsWhatEveryRowW
   ExpectNextFrameWhole("the frame after the turn");
   menus_->scene.screenSize = {390, 844};
   ExpectNextFrameWhole("a phone's shape");
+}
+
+// A screen at rest is listed from what the listing made before: its texts stay rendered however long it rests.
+TEST_F(ListedMenus, TheGridAtRestLongerThanATextIsKeptUndrawnKeepsItsTexts) {
+  menus_->OpenPack(1);
+  auto textsListed = [&] {
+    list_->List(menus_->scene);
+    texts_->EndFrame();  // as the renderer does after each listing
+    int n = 0;
+    for (const sdl::DrawItem& item : list_->items()) n += item.texture && texts_->Describe(item.texture);
+    return n;
+  };
+  const int atFirst = textsListed();
+  ASSERT_GT(atFirst, 20);
+  for (long frame = 0; frame < sdl::TextCache::KEEP_FRAMES + 60; ++frame) {
+    menus_->Frames(1);
+    textsListed();
+  }
+  EXPECT_EQ(textsListed(), atFirst);
 }
 
 TEST_F(ListedMenus, ThePacksListUprightAndWideInEveryLanguageShowsWhatEveryRowWould) {
