@@ -7,12 +7,12 @@
 namespace engine::sdl {
 namespace {
 
-// What one more SDL blit costs, in the pixels it could mix for the same: patches are merged while
-// mixing a few pixels more is cheaper than blitting apart.
-constexpr int BLIT_COST_IN_PIXELS = 2;
-// Patches are at most this many rows high (what passes under a side's edge mixes only the few it crosses
-// again), kept in shelves of one picture at least this wide.
-constexpr int PATCH_ROWS = 8, SHELF_LEAST_WIDTH = 64;
+// What one more patch row costs, in the pixels that could be compared and copied for the same: patches are
+// merged while taking a few pixels more is cheaper than keeping them apart.
+constexpr int PATCH_COST_IN_PIXELS = 6;
+// Patches are at most this many rows high and pixels wide (what passes under an edge has SDL mix again only
+// the few it crosses), kept in shelves of one picture at least this wide.
+constexpr int PATCH_ROWS = 8, PATCH_COLUMNS = 32, SHELF_LEAST_WIDTH = 64;
 
 // Draws the parts over each of `unders` (grey, alpha), one band the copy's size under another, on a new
 // target of `format`, and has `read` read it while it is the render target; false if SDL fails.
@@ -49,7 +49,8 @@ std::vector<std::pair<int, int>> MixedRuns(const std::vector<bool>& mixed, int y
   std::vector<std::pair<int, int>> runs;
   for (int x = 0; x < w; ++x) {
     if (!mixed[static_cast<size_t>(y) * w + x]) continue;
-    if (!runs.empty() && x - runs.back().second <= BLIT_COST_IN_PIXELS) runs.back().second = x + 1;
+    if (!runs.empty() && x - runs.back().second <= PATCH_COST_IN_PIXELS && x - runs.back().first < PATCH_COLUMNS)
+      runs.back().second = x + 1;
     else runs.emplace_back(x, x + 1);
   }
   return runs;
@@ -58,56 +59,68 @@ std::vector<std::pair<int, int>> MixedRuns(const std::vector<bool>& mixed, int y
 using Two = Uint64;
 using Four = Uint32 __attribute__((vector_size(16)));
 
-// Sets `n` pixels of a row to `colour`, sixteen at a time; the last few by a store that overlaps the one before.
-void FillRow(Uint32* row, int n, Uint32 colour) {
+// Sets `n` pixels of each of `rows` rows to `colour`, sixteen at a time; the last few by a store that overlaps
+// the one before.
+void FillRows(Uint8* first, long pitch, int rows, int n, Uint32 colour) {
   if (n < 4) {
-    if (n < 2) {
-      if (n == 1) *row = colour;
-      return;
-    }
     const Two two = colour * 0x100000001ull;
-    std::memcpy(row, &two, sizeof two);
-    std::memcpy(row + n - 2, &two, sizeof two);
+    for (Uint8* row = first; rows-- > 0; row += pitch) {
+      if (n == 1) {
+        std::memcpy(row, &colour, sizeof colour);
+        continue;
+      }
+      std::memcpy(row, &two, sizeof two);
+      std::memcpy(row + (n - 2) * 4, &two, sizeof two);
+    }
     return;
   }
   const Four four = Four{} + colour;
-  int i = 0;
-  for (; i + 16 <= n; i += 16) {
-    std::memcpy(row + i, &four, sizeof four);
-    std::memcpy(row + i + 4, &four, sizeof four);
-    std::memcpy(row + i + 8, &four, sizeof four);
-    std::memcpy(row + i + 12, &four, sizeof four);
+  const int sixteens = n / 16, fours = n % 16 / 4;
+  for (Uint8* row = first; rows-- > 0; row += pitch) {
+    Uint8* at = row;
+    for (int i = 0; i < sixteens; ++i, at += 64) {
+      std::memcpy(at, &four, sizeof four);
+      std::memcpy(at + 16, &four, sizeof four);
+      std::memcpy(at + 32, &four, sizeof four);
+      std::memcpy(at + 48, &four, sizeof four);
+    }
+    for (int i = 0; i < fours; ++i, at += 16) std::memcpy(at, &four, sizeof four);
+    std::memcpy(row + (n - 4) * 4, &four, sizeof four);
   }
-  for (; i + 4 <= n; i += 4) std::memcpy(row + i, &four, sizeof four);
-  if (i < n) std::memcpy(row + n - 4, &four, sizeof four);
 }
 
-// Whether `n` pixels (one or more) at `a` and `b` are the same, two at a time.
+// Whether `n` pixels (one or more) at `a` and `b` are the same, four at a time; the last few overlapping.
 bool SamePixels(const Uint32* a, const Uint32* b, int n) {
-  if (n == 1) return *a == *b;
-  Two x, y;
-  for (int i = 0; i + 2 <= n; i += 2) {
-    std::memcpy(&x, a + i, sizeof x), std::memcpy(&y, b + i, sizeof y);
-    if (x != y) return false;
-  }
-  std::memcpy(&x, a + n - 2, sizeof x), std::memcpy(&y, b + n - 2, sizeof y);
-  return x == y;
+  auto differ = [&](int i, int count) {
+    Two x[2], y[2];
+    std::memcpy(x, a + i, count * 4), std::memcpy(y, b + i, count * 4);
+    return count == 2 ? x[0] != y[0] : ((x[0] ^ y[0]) | (x[1] ^ y[1])) != 0;
+  };
+  if (n < 2) return *a == *b;
+  if (n < 4) return !differ(0, 2) && !differ(n - 2, 2);
+  for (int i = 0; i + 4 <= n; i += 4)
+    if (differ(i, 4)) return false;
+  return n % 4 == 0 || !differ(n - 4, 4);
 }
 
-// Copies `n` pixels (one or more), two at a time.
+// Copies `n` pixels (one or more), four at a time; the last few overlapping.
 void CopyPixels(Uint32* to, const Uint32* from, int n) {
-  if (n == 1) {
+  if (n < 2) {
     *to = *from;
-    return;
+  } else if (n < 4) {
+    Two first, last;
+    std::memcpy(&first, from, sizeof first), std::memcpy(&last, from + n - 2, sizeof last);
+    std::memcpy(to, &first, sizeof first), std::memcpy(to + n - 2, &last, sizeof last);
+  } else {
+    for (int i = 0; i + 4 <= n; i += 4) std::memcpy(to + i, from + i, sizeof(Four));
+    std::memcpy(to + n - 4, from + n - 4, sizeof(Four));
   }
-  for (int i = 0; i + 2 <= n; i += 2) std::memcpy(to + i, from + i, sizeof(Two));
-  std::memcpy(to + n - 2, from + n - 2, sizeof(Two));
 }
 
 long Area(const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; }
 
 // Rectangles, apart from one another, that hold every mixed pixel: each row's runs, grown down over the
-// runs below them while that costs less than blitting them apart, up to PATCH_ROWS rows.
+// runs below them while that costs less than keeping them apart, up to PATCH_ROWS by PATCH_COLUMNS.
 std::vector<SDL_Rect> Patches(const std::vector<bool>& mixed, int w, int h) {
   std::vector<SDL_Rect> rects;
   std::vector<size_t> open;  // the rectangles that reach the row above
@@ -120,7 +133,7 @@ std::vector<SDL_Rect> Patches(const std::vector<bool>& mixed, int w, int h) {
         if (at == SIZE_MAX || rects[at].h >= PATCH_ROWS) continue;
         SDL_Rect joined;
         SDL_UnionRect(&rects[at], &run, &joined);
-        if (Area(joined) > Area(rects[at]) + Area(run) + BLIT_COST_IN_PIXELS) continue;
+        if (Area(joined) > Area(rects[at]) + Area(run) + PATCH_COST_IN_PIXELS || joined.w > PATCH_COLUMNS) continue;
         const bool apart = std::none_of(rects.begin(), rects.end(), [&](const SDL_Rect& other) {
           return &other != &rects[at] && SDL_HasIntersection(&other, &joined);
         });
@@ -247,10 +260,9 @@ bool DrawnCopy::DrawOnto(SDL_Surface* screen, SDL_Point at) {
     return false;
   // One SDL must lock (an RLE surface) cannot have its pixels read and blitted onto by turns; a screen never is.
   if (SDL_MUSTLOCK(screen)) return false;
-  for (const Run& run : runs_) {
-    Uint8* row = static_cast<Uint8*>(screen->pixels) + static_cast<long>(at.y + run.y) * screen->pitch + (at.x + run.x) * 4;
-    for (int y = 0; y < run.rows; ++y, row += screen->pitch) FillRow(reinterpret_cast<Uint32*>(row), run.n, run.colour);
-  }
+  for (const Run& run : runs_)
+    FillRows(static_cast<Uint8*>(screen->pixels) + static_cast<long>(at.y + run.y) * screen->pitch + (at.x + run.x) * 4,
+             screen->pitch, run.rows, run.n, run.colour);
   if (!patches_.empty()) {
     mixed_.resize(mixedSize_);
     // The renderer leaves its last clip on the screen; the copy lies within the screen, so none is wanted.

@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace engine::sdl {
@@ -31,6 +32,11 @@ class MixPicture {
   // Whether every pixel of `rect` (in the picture's own place, within it) is one and the same, and if so that
   // pixel: the colour it adds in the low bytes, how much of the under shows (of 255) on top.
   std::optional<Uint32> OneOver(const SDL_Rect& rect) const;
+  // The first pixel of row `y` with something over it and the one past its last; equal when there is none.
+  std::pair<int, int> Shown(int y) const {
+    const Uint32 begin = rowStarts_[static_cast<size_t>(y)], end = rowStarts_[static_cast<size_t>(y) + 1];
+    return begin == end ? std::pair{0, 0} : std::pair{pieces_[begin].x, pieces_[end - 1].end};
+  }
   // The same picture with every pixel passed through `change`, which leaves a pixel with nothing over it
   // as it is (so each row keeps its pieces).
   template <class Change>

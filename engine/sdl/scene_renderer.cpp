@@ -26,6 +26,9 @@ constexpr long KEEP_SEEN_UNDER_FRAMES = 120;
 // How far, as a share of its length, a kept copy of a turned picture may reach beyond the picture turned
 // exactly: its angle is up to half a step (2.25 degrees) off.
 constexpr float TURN_SLACK = 0.03f;
+// A band of rows drawn again may hold this many pixels that cannot have changed before a new one is started:
+// about what starting one costs (a copy of the background and a mix of each layer, each called once more).
+constexpr long BAND_WASTE = 512;
 
 // Where a kept copy `w` by `h` pixels is drawn: centred on its item.
 SDL_Rect BakedPlace(const DrawItem& i, int w, int h) {
@@ -63,6 +66,11 @@ SDL_Rect Reach(const DrawItem& i, int bakedW = 0, int bakedH = 0) {
 bool IsSoftware(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
   return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+// Whether two rectangles share a pixel, without a call into SDL: asked for every item and part drawn.
+bool Meet(const SDL_Rect& a, const SDL_Rect& b) {
+  return a.w > 0 && a.h > 0 && b.w > 0 && b.h > 0 && a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
 bool Overlap(const DrawItem& a, const DrawItem& b) {
@@ -150,6 +158,7 @@ void SceneRenderer::Render() {
   // Baking switches the render target, so it is all done before the frame is drawn.
   std::vector<Ready>& ready = ready_;
   ready.assign(items().size(), {});
+  rows_.clear();
   for (size_t i = first, next = 0; i < items().size(); ++i) {
     if (const FlatLayer* flat = FlatAt(i, next)) {
       i = flat->end() - 1;
@@ -159,6 +168,7 @@ void SceneRenderer::Render() {
     r.kept = bakes_.Bake(items()[i]);
     r.reach = Reach(items()[i], r.kept ? r.kept.w : 0, r.kept.h);
     r.overBackground = !items()[i].texture && items()[i].opacity() < 255 && OverBackgroundOnly(i);
+    KeepRows(i);
   }
   clipped_ = false;
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -168,23 +178,28 @@ void SceneRenderer::Render() {
   redrawn_.clear();
   drawnWhole_ = !keepsPicture_ || !ChangedAreas(areas_, redrawn_);
   if (drawnWhole_) {
-    DrawFrom(first, screen, nullptr);
-    ShowMovingItems(screen, {{0, 0, outputW_, outputH_}});
+    const std::vector<SDL_Rect> whole{{0, 0, outputW_, outputH_}};
+    DrawFrom(first, screen, whole, true);
+    ShowMovingItems(screen, whole);
   } else {
+    CutIntoBands(first);
+    parts_.clear();
     for (size_t a = 0; a < areas_.size(); ++a) {
       if (redrawn_[a]) {
-        DrawFrom(first, screen, &areas_[a]);
+        parts_.push_back(areas_[a]);
       } else {
         SDL_RenderFlush(renderer_);
         backdrop_.Restore(screen, areas_[a]);
       }
     }
+    DrawFrom(first, screen, parts_, false);
     ShowMovingItems(screen, areas_);
   }
   if (clipped_) SDL_RenderSetClipRect(renderer_, nullptr);
   clipped_ = false;
   if (!sameList) drawn_ = items();
   std::swap(drawnReady_, ready_);
+  std::swap(drawnRows_, rows_);
   drawnClear_ = clearColour();
   drawnW_ = outputW_, drawnH_ = outputH_;
 }
@@ -245,20 +260,23 @@ void SceneRenderer::Fill(const SDL_Rect& rect, Uint8 r, Uint8 g, Uint8 b) {
   SDL_RenderFillRect(renderer_, &rect);
 }
 
-void SceneRenderer::DrawFrom(size_t first, SDL_Surface* screen, const SDL_Rect* area) {
-  const SDL_Rect where = area ? *area : SDL_Rect{0, 0, outputW_, outputH_};
+void SceneRenderer::DrawFrom(size_t first, SDL_Surface* screen, const std::vector<SDL_Rect>& parts, bool whole) {
   const Color clear = clearColour();
   // From an opaque item over the whole screen on, nothing needs clearing, in a part as in a whole frame.
-  if (!covered_) Fill(where, ChannelByte(clear.r), ChannelByte(clear.g), ChannelByte(clear.b));
+  if (!covered_)
+    for (const SDL_Rect& part : parts) Fill(part, ChannelByte(clear.r), ChannelByte(clear.g), ChannelByte(clear.b));
+  // Item by item, each over every part it touches: the parts do not overlap, so each pixel sees the items in order.
   for (size_t i = first, next = 0; i < items().size(); ++i) {
     if (const FlatLayer* flat = FlatAt(i, next)) {
       SDL_RenderFlush(renderer_);
-      flat->MixOnto(screen, where);
+      for (const SDL_Rect& part : parts) flat->MixOnto(screen, part);
       i = flat->end() - 1;
       continue;
     }
-    if (ready_[i].apart || (area && !SDL_HasIntersection(&ready_[i].reach, area))) continue;
-    DrawItemAt(i, ready_[i].kept, area);
+    const Ready& r = ready_[i];
+    if (r.apart) continue;
+    for (const SDL_Rect& part : parts)
+      if (whole || Meet(r.reach, part)) DrawItemAt(i, r.kept, whole ? nullptr : &part);
   }
 }
 
@@ -385,27 +403,30 @@ const MixPicture* SceneRenderer::SeenUnder(const Kept& kept, Uint32 layer) {
 void SceneRenderer::ShowMovingItems(SDL_Surface* screen, const std::vector<SDL_Rect>& areas) {
   SDL_RenderFlush(renderer_);
   const SDL_Rect whole{0, 0, outputW_, outputH_};
+  apartItems_.clear();
   for (size_t i = 0; i < items().size(); ++i) {
     SDL_Rect reach;
     if (!ready_[i].apart || !SDL_IntersectRect(&ready_[i].reach, &whole, &reach)) {
       backdrop_.Forget(i);
       continue;
     }
-    for (const SDL_Rect& area : areas) backdrop_.Keep(i, reach, screen, area);
+    apartItems_.push_back(i);
+    // A reach that changed lies within the areas.
+    for (const SDL_Rect& area : areas)
+      if (Meet(reach, area)) backdrop_.Keep(i, reach, screen, area);
   }
   backdrop_.Trim(items().size());
-  for (const SDL_Rect& area : areas)
-    for (size_t i = 0; i < items().size(); ++i) {
-      const Ready& r = ready_[i];
-      if (!r.apart || !SDL_HasIntersection(&r.reach, &area)) continue;
-      if (!r.moving) {
-        DrawItemAt(i, r.kept, &area);
-        continue;
-      }
-      Kept shown = r.kept;
-      shown.picture = r.moving;
-      Mix(items()[i], shown, &area);
+  // Item by item over the areas, which do not overlap.
+  for (const size_t i : apartItems_) {
+    const Ready& r = ready_[i];
+    Kept shown = r.kept;
+    if (r.moving) shown.picture = r.moving;
+    for (const SDL_Rect& area : areas) {
+      if (!Meet(r.reach, area)) continue;
+      if (r.moving) Mix(items()[i], shown, &area);
+      else DrawItemAt(i, r.kept, &area);
     }
+  }
 }
 
 bool SceneRenderer::ChangedAreas(std::vector<SDL_Rect>& areas, std::vector<bool>& redrawn) const {
@@ -433,17 +454,98 @@ bool SceneRenderer::ChangedAreas(std::vector<SDL_Rect>& areas, std::vector<bool>
     // An item now drawn from a kept copy, or no longer, may differ by an edge pixel; a fill mixed in
     // advance, or no longer, by a unit of colour.
     // Where a moving item was and is, only the backdrop kept under it need be put back.
-    const Ready &now = ready_[i], &last = drawnReady_[i];
-    if (stillFrames_[i] > 0 && now.kept == last.kept && now.overBackground == last.overBackground &&
-        now.apart == last.apart && now.moving == last.moving)
-      continue;
-    add(last.reach, !last.apart);
-    add(now.reach, !now.apart);
+    if (!Changed(i)) continue;
+    add(drawnReady_[i].reach, !drawnReady_[i].apart);
+    add(ready_[i].reach, !ready_[i].apart);
     if (areas.size() > MAX_CHANGED_AREAS) return false;
   }
   float changed = 0;
   for (const SDL_Rect& a : areas) changed += static_cast<float>(a.w) * static_cast<float>(a.h);
   return changed <= MAX_CHANGED_SHARE * static_cast<float>(outputW_) * static_cast<float>(outputH_);
+}
+
+bool SceneRenderer::Changed(size_t i) const {
+  const Ready &now = ready_[i], &last = drawnReady_[i];
+  return stillFrames_[i] == 0 || !(now.kept == last.kept) || now.overBackground != last.overBackground ||
+         now.apart != last.apart || now.moving != last.moving;
+}
+
+void SceneRenderer::KeepRows(size_t i) {
+  Ready& r = ready_[i];
+  // Needed of an item that changes, now and the frame before; one that has not changed for a while is drawn as
+  // it was, unless it changes kind, and then its area is drawn whole.
+  if (!r.kept.picture || stillFrames_[i] > 1) return;
+  const SDL_Rect place = BakedPlace(items()[i], r.kept.w, r.kept.h);
+  r.rows = static_cast<int>(rows_.size()), r.top = place.y, r.height = r.kept.picture->height();
+  for (int y = 0; y < r.height; ++y) {
+    const auto [x0, x1] = r.kept.picture->Shown(y);
+    rows_.push_back({place.x + x0, place.x + x1});
+  }
+}
+
+void SceneRenderer::CutIntoBands(size_t first) {
+  cut_.clear();
+  cutRedrawn_.clear();
+  for (size_t a = 0; a < areas_.size(); ++a) {
+    if (!redrawn_[a] || !Bands(first, areas_[a], cut_)) cut_.push_back(areas_[a]);
+    cutRedrawn_.resize(cut_.size(), redrawn_[a]);
+  }
+  std::swap(areas_, cut_);
+  std::swap(redrawn_, cutRedrawn_);
+}
+
+bool SceneRenderer::Bands(size_t first, const SDL_Rect& area, std::vector<SDL_Rect>& bands) {
+  for (const SDL_Rect& box : reworked_)
+    if (SDL_HasIntersection(&box, &area)) return false;
+  const int right = area.x + area.w, bottom = area.y + area.h;
+  hull_.assign(static_cast<size_t>(area.h), {right, area.x});
+  auto cover = [&](int y, const Span& s) {
+    const int x0 = std::max(s.x0, area.x), x1 = std::min(s.x1, right);
+    if (y < area.y || y >= bottom || x0 >= x1) return;
+    Span& h = hull_[static_cast<size_t>(y - area.y)];
+    h.x0 = std::min(h.x0, x0), h.x1 = std::max(h.x1, x1);
+  };
+  auto coverRows = [&](const Ready& r, const std::vector<Span>& rows) {
+    for (int y = 0; y < r.height; ++y) cover(r.top + y, rows[static_cast<size_t>(r.rows + y)]);
+  };
+  for (size_t i = first, next = 0; i < items().size(); ++i) {
+    if (const FlatLayer* flat = FlatAt(i, next)) {
+      i = flat->end() - 1;
+      continue;
+    }
+    const Ready &now = ready_[i], &last = drawnReady_[i];
+    if (!Meet(now.reach, area) && !Meet(last.reach, area)) continue;
+    if (!Changed(i)) continue;
+    if (last.rows < 0 || (now.rows < 0 && !now.apart)) return false;
+    coverRows(last, drawnRows_);
+    if (!now.apart) {
+      coverRows(now, rows_);
+      continue;
+    }
+    // The backdrop under it is kept anew, all over its reach.
+    for (int y = now.reach.y; y < now.reach.y + now.reach.h; ++y) cover(y, {now.reach.x, now.reach.x + now.reach.w});
+  }
+  // Rows go into a band until the pixels in it that cannot have changed come to more than starting another costs.
+  SDL_Rect band{0, 0, 0, 0};
+  long shown = 0;  // the band's pixels that may have changed
+  for (int y = area.y; y < bottom; ++y) {
+    const Span& s = hull_[static_cast<size_t>(y - area.y)];
+    if (s.x0 >= s.x1) continue;
+    if (band.w > 0) {
+      const int x0 = std::min(band.x, s.x0), x1 = std::max(band.x + band.w, s.x1);
+      const long pixels = static_cast<long>(x1 - x0) * (y + 1 - band.y);
+      if (pixels - shown - (s.x1 - s.x0) <= BAND_WASTE) {
+        band = {x0, band.y, x1 - x0, y + 1 - band.y};
+        shown += s.x1 - s.x0;
+        continue;
+      }
+      bands.push_back(band);
+    }
+    band = {s.x0, y, s.x1 - s.x0, 1};
+    shown = s.x1 - s.x0;
+  }
+  if (band.w > 0) bands.push_back(band);
+  return true;
 }
 
 bool SceneRenderer::OverBackgroundOnly(size_t index) const {

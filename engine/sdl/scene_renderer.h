@@ -25,7 +25,8 @@ namespace engine::sdl {
 // Draws a scene. Each frame is first listed; a list equal to the last one drawn needs no drawing.
 // Pictures are kept scaled, turned and tinted as they are shown, so a frame mostly copies pixels. On a
 // software screen they are mixed straight onto its pixels, and a run of items that stays still is kept as
-// one flat layer, so what moves under a busy panel costs one mix a pixel. A small item that moves under
+// one flat layer, so what moves under a busy panel costs one mix a pixel; where nothing but such pictures moved,
+// only the rows' spans they cover are drawn again. A small item that moves under
 // nothing but plain see-through layers is mixed as it looks under them over a copy of the screen without it,
 // so where it moves costs a copy and one mix, as a sprite over a still picture would.
 class SceneRenderer {
@@ -75,6 +76,13 @@ class SceneRenderer {
     // (null for a copy kept as SDL draws it, with nothing over it, drawn as it is).
     bool apart = false;
     const MixPicture* moving = nullptr;
+    // Drawn from a picture to mix that changed lately: where its rows' spans start in `rows_` (one a row of
+    // its place, from `top` down), else -1.
+    int rows = -1, top = 0, height = 0;
+  };
+  // The pixels of a row, from x0 to before x1.
+  struct Span {
+    int x0, x1;
   };
   // A kept picture as it looks under a plain layer.
   struct UnderKey {
@@ -123,11 +131,21 @@ class SceneRenderer {
   const FlatLayer* FlatAt(size_t i, size_t& next) const;
   // Fills a rectangle with an opaque colour.
   void Fill(const SDL_Rect& rect, Uint8 r, Uint8 g, Uint8 b);
-  // Draws the items from `first` on, within `area` when given; a flat layer in place of its items.
-  void DrawFrom(size_t first, SDL_Surface* screen, const SDL_Rect* area);
+  // Draws the items from `first` on within `parts`, which do not overlap (a whole frame: one part, the screen,
+  // `whole`); a flat layer in place of its items.
+  void DrawFrom(size_t first, SDL_Surface* screen, const std::vector<SDL_Rect>& parts, bool whole);
   // The parts of the screen that differ from the picture last drawn, and for each whether anything but the
   // moving items changed in it; false when that is most of the screen.
   bool ChangedAreas(std::vector<SDL_Rect>& areas, std::vector<bool>& redrawn) const;
+  // Whether item `i` is drawn otherwise than in the frame last drawn, so where it was and where it is change.
+  bool Changed(size_t i) const;
+  // Keeps the spans of the rows of item `i`'s picture to mix, when it has one.
+  void KeepRows(size_t i);
+  // Where only pictures to mix changed in an area drawn again, only the rows' spans they cover, before or
+  // now, can differ: those go in `bands`, gathered into bands of rows; false when the area must be drawn whole.
+  bool Bands(size_t first, const SDL_Rect& area, std::vector<SDL_Rect>& bands);
+  // Puts such bands in the place of the areas that allow them.
+  void CutIntoBands(size_t first);
 
   SDL_Renderer* renderer_;
   bool keepsPicture_ = false;
@@ -144,6 +162,12 @@ class SceneRenderer {
   int flatW_ = 0, flatH_ = 0;     // the screen they were made for
   std::vector<SDL_Rect> reworked_;  // the boxes of layers made or let go this frame
   std::vector<Ready> ready_, drawnReady_;
+  std::vector<Span> rows_, drawnRows_;  // the rows' spans the Ready of this frame and of the last one point at
+  std::vector<Span> hull_;              // the spans that may change in each row of an area
+  std::vector<SDL_Rect> cut_;           // the areas cut into bands, being made
+  std::vector<bool> cutRedrawn_;
+  std::vector<SDL_Rect> parts_;       // the areas drawn again this frame
+  std::vector<size_t> apartItems_;    // the items kept apart this frame
   std::vector<SDL_Rect> areas_;  // where the frame last drawn was drawn again, unless drawn whole
   std::vector<bool> redrawn_;    // for each area, whether all but the moving items were drawn again in it
   Backdrop backdrop_;            // the screen under the moving items, without them

@@ -43,6 +43,9 @@ class Drawing : public ::testing::TestWithParam<bool> {
     t_.scene.camera().orthographicSize = 2;
   }
   void TearDown() override {
+    whole_.reset();
+    if (wholeTarget_) SDL_DestroyRenderer(wholeTarget_);
+    SDL_FreeSurface(wholeSurface_);
     renderer_.reset();
     SDL_DestroyRenderer(target_);
     SDL_FreeSurface(surface_);
@@ -66,6 +69,20 @@ class Drawing : public ::testing::TestWithParam<bool> {
     back.color = {0.2f, 0.3f, 0.4f, 1};
     back.sortingOrder = -1;
   }
+  // Over the opaque backdrop, a still panel of eight see-through veils over the whole screen, with a patch of
+  // another colour over its right part, from x = 192 (0.71 units right of the middle).
+  void VeiledBackdrop() {
+    OpaqueBackdrop();
+    for (int i = 0; i < 8; ++i) {
+      GameObject& veil = t_.scene.canvas().AddChild("Veil");
+      veil.rect.emplace().Stretch();
+      veil.AddComponent<Image>().color = {0.1f * static_cast<float>(i), 0.2f, 0.5f, 0.12f};
+    }
+    GameObject& patch = t_.scene.canvas().AddChild("Patch");
+    patch.rect.emplace().Stretch();
+    patch.rect->anchorMin = {0.6f, 0};
+    patch.AddComponent<Image>().color = {0.9f, 0.8f, 0.1f, 0.5f};
+  }
   // Draws the changed frame where it changed, then whole, and asks for the same picture.
   void PartsRedrawnEqualWhole(int step) {
     ASSERT_TRUE(renderer_->Prepare(t_.scene)) << "step " << step;
@@ -75,14 +92,31 @@ class Drawing : public ::testing::TestWithParam<bool> {
     renderer_->Draw(t_.scene);
     ASSERT_EQ(part, Pixels()) << "step " << step;
   }
-  SDL_Surface* Screen() const { return GetParam() ? surface_ : nullptr; }
-  Uint32 Pixel(int x, int y) const {
-    return static_cast<const Uint32*>(surface_->pixels)[y * surface_->pitch / 4 + x] & 0xffffff;
+  // Draws the frame where it changed and, with a second renderer shown the same frames (from the first on, or
+  // from a new `renderer_` on once `whole_` is reset) on a surface of its own, whole, and asks for the same
+  // picture: drawn twice by one renderer, a frame would count its looks as seen twice, and keep more copies.
+  // `parts`: how many parts the first presented.
+  void PartsEqualAWholeDrawing(int step, size_t* parts = nullptr) {
+    if (!wholeTarget_) {
+      wholeSurface_ = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_RGB888);
+      wholeTarget_ = SDL_CreateSoftwareRenderer(wholeSurface_);
+    }
+    if (!whole_) whole_.emplace(wholeTarget_, assets_, GetParam() ? wholeSurface_ : nullptr);
+    renderer_->Draw(t_.scene);
+    if (parts) *parts = renderer_->presented().size();
+    whole_->Invalidate();
+    whole_->Draw(t_.scene);
+    ASSERT_EQ(Pixels(), Pixels(wholeSurface_)) << "step " << step;
   }
-  std::vector<Uint32> Pixels() const {
+  SDL_Surface* Screen() const { return GetParam() ? surface_ : nullptr; }
+  Uint32 Pixel(int x, int y, const SDL_Surface* surface = nullptr) const {
+    surface = surface ? surface : surface_;
+    return static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x] & 0xffffff;
+  }
+  std::vector<Uint32> Pixels(const SDL_Surface* surface = nullptr) const {
     std::vector<Uint32> all;
     for (int y = 0; y < H; ++y)
-      for (int x = 0; x < W; ++x) all.push_back(Pixel(x, y));
+      for (int x = 0; x < W; ++x) all.push_back(Pixel(x, y, surface));
     return all;
   }
 
@@ -91,6 +125,9 @@ class Drawing : public ::testing::TestWithParam<bool> {
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* target_ = nullptr;
   std::optional<sdl::SceneRenderer> renderer_;
+  SDL_Surface* wholeSurface_ = nullptr;
+  SDL_Renderer* wholeTarget_ = nullptr;
+  std::optional<sdl::SceneRenderer> whole_;
 };
 
 INSTANTIATE_TEST_SUITE_P(KeptCopies, Drawing, ::testing::Bool(),
@@ -276,17 +313,7 @@ TEST_P(Drawing, AStillPanelOfManyPartsIsKeptFlatUnderWhatMovesAndLooksAsDrawnPar
 // where it is not (across the patch's edge), it is drawn under the layer as before. Either way the frame looks
 // as the sticks and then the panel drawn one by one, and drawn where it changed as drawn whole.
 TEST_P(Drawing, ASmallStickMovingUnderAPlainPartOfAStillPanelLooksAsDrawnUnderIt) {
-  OpaqueBackdrop();
-  for (int i = 0; i < 8; ++i) {
-    GameObject& veil = t_.scene.canvas().AddChild("Veil");
-    veil.rect.emplace().Stretch();
-    veil.AddComponent<Image>().color = {0.1f * static_cast<float>(i), 0.2f, 0.5f, 0.12f};
-  }
-  GameObject& patch = t_.scene.canvas().AddChild("Patch");
-  RectTransform& right = patch.rect.emplace();
-  right.Stretch();
-  right.anchorMin = {0.6f, 0};  // from x = 192, 0.71 units right of the middle
-  patch.AddComponent<Image>().color = {0.9f, 0.8f, 0.1f, 0.5f};
+  VeiledBackdrop();
   // One under the plain veil, one across the patch's edge, one going from the veil into the patch.
   SpriteRenderer& plain = Bar({-2.5f, 1, 0}, 10, {1, 1, 1, 0.8f});
   SpriteRenderer& across = Bar({0.71f, 1, 0}, 80, {1, 1, 1, 0.7f});
@@ -321,6 +348,56 @@ TEST_P(Drawing, ASmallStickMovingUnderAPlainPartOfAStillPanelLooksAsDrawnUnderIt
       renderer_->Invalidate();
       renderer_->Draw(t_.scene);  // the fresh renderer drew over the screen
     }
+  }
+}
+
+// Sticks moving under a still panel of see-through parts kept as one layer, across the edge of a patch on it, so
+// drawn again under the layer; where nothing but such sticks changed, only in bands of the rows they cover.
+TEST_P(Drawing, SticksUnderALayersEdgeRedrawnInBandsOfTheirRowsEqualAWholeFrame) {
+  if (!GetParam()) GTEST_SKIP() << "a renderer with no screen to mix onto keeps no layer";
+  VeiledBackdrop();
+  struct Stick {
+    Vec3 at;
+    float angle;
+    Vec2 step;  // a frame
+    float turn;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Stick> sticks;
+    bool retinted = false;  // a new tint every third frame, so drawn straight, then from a kept copy again
+  };
+  const std::vector<Case> cases = {
+      {"one across the edge", {{{0.6f, 1.5f, 0}, 30, {0.01f, -0.07f}, 5.3f}}},
+      {"two crossing each other there",
+       {{{0.1f, 0.3f, 0}, 40, {0.04f, -0.01f}, 4.1f}, {{1.4f, 0.1f, 0}, 125, {-0.04f, 0.01f}, -3.7f}}},
+      {"one passing another kept apart under the veil",
+       {{{0.71f, 1.5f, 0}, 60, {0, -0.08f}, 5.3f}, {{0, 0.3f, 0}, 10, {0, -0.01f}, 4.4f}}},
+      {"one going from the veil into the patch", {{{-0.8f, -1, 0}, 100, {0.05f, 0.02f}, 5.3f}}},
+      {"one drawn straight now and then", {{{0.7f, 1.5f, 0}, 20, {0, -0.07f}, 6.1f}}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    renderer_.emplace(target_, assets_, Screen());
+    whole_.reset();
+    std::vector<SpriteRenderer*> bars;
+    for (const Stick& s : c.sticks) bars.push_back(&Bar(s.at, s.angle, {1, 0.9f, 0.8f, 0.8f}));
+    ASSERT_NO_FATAL_FAILURE(PartsEqualAWholeDrawing(0));
+    size_t mostParts = 0;
+    for (int step = 1; step <= 45; ++step) {
+      for (size_t i = 0; i < bars.size(); ++i) {
+        GameObject& o = bars[i]->gameObject();
+        o.localPosition.x += c.sticks[i].step.x, o.localPosition.y += c.sticks[i].step.y;
+        o.localEulerAngles.z += c.sticks[i].turn;
+        if (c.retinted && step % 3 == 0) bars[i]->color.a = 0.5f + 0.01f * static_cast<float>(step);
+      }
+      size_t parts = 0;
+      ASSERT_NO_FATAL_FAILURE(PartsEqualAWholeDrawing(step, &parts));
+      if (step > 16) mostParts = std::max(mostParts, parts);  // the panel is one layer from frame 15 on
+    }
+    EXPECT_EQ(renderer_->flatLayers(), 1u);
+    EXPECT_GT(mostParts, bars.size()) << "drawn in bands";
+    for (SpriteRenderer* bar : bars) bar->gameObject().SetActive(false);
   }
 }
 
@@ -395,15 +472,6 @@ TEST_P(Drawing, APulsingPictureWithNothingOverItIsKeptApartAndDrawnAsAWholeFrame
     }
   IMG_SavePNG(round, (assets_ / "images" / "round.png").string().c_str());
   SDL_FreeSurface(round);
-  SDL_Surface* wholeSurface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_RGB888);
-  SDL_Renderer* wholeTarget = SDL_CreateSoftwareRenderer(wholeSurface);
-  std::optional<sdl::SceneRenderer> whole(std::in_place, wholeTarget, assets_, wholeSurface);
-  auto wholePixels = [&] {
-    std::vector<Uint32> all;
-    for (int y = 0; y < H; ++y)
-      for (int x = 0; x < W; ++x) all.push_back(static_cast<const Uint32*>(wholeSurface->pixels)[y * wholeSurface->pitch / 4 + x] & 0xffffff);
-    return all;
-  };
   OpaqueBackdrop();
   SpriteRenderer& stick = Bar({0, 1.5f, 0}, 20, {1, 1, 1, 0.8f});
   stick.size = {0.2f, 0.5f};
@@ -419,15 +487,9 @@ TEST_P(Drawing, APulsingPictureWithNothingOverItIsKeptApartAndDrawnAsAWholeFrame
     button.localScale = {scale, scale, 1};
     stick.gameObject().localPosition.y -= 0.08f;
     stick.gameObject().localEulerAngles.z += 6.1f;
-    renderer_->Draw(t_.scene);
-    whole->Invalidate();
-    whole->Draw(t_.scene);
+    ASSERT_NO_FATAL_FAILURE(PartsEqualAWholeDrawing(step));
     mostApart = std::max(mostApart, renderer_->movingItems());
-    ASSERT_EQ(Pixels(), wholePixels()) << "step " << step;
   }
-  whole.reset();
-  SDL_DestroyRenderer(wholeTarget);
-  SDL_FreeSurface(wholeSurface);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, scaling.c_str());
   EXPECT_EQ(mostApart, 2u) << "the stick and the pulsing button";
 }
