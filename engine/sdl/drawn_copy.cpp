@@ -59,7 +59,7 @@ std::vector<std::pair<int, int>> MixedRuns(const std::vector<bool>& mixed, int y
 using Two = Uint64;
 using Four = Uint32 __attribute__((vector_size(16)));
 
-// Sets `n` pixels of each of `rows` rows to `colour`, sixteen at a time; the last few by a store that overlaps
+// Sets `n` pixels of each of `rows` rows to `colour`, thirty-two at a time; the last few by a store that overlaps
 // the one before.
 void FillRows(Uint8* first, long pitch, int rows, int n, Uint32 colour) {
   if (n < 4) {
@@ -75,14 +75,18 @@ void FillRows(Uint8* first, long pitch, int rows, int n, Uint32 colour) {
     return;
   }
   const Four four = Four{} + colour;
-  const int sixteens = n / 16, fours = n % 16 / 4;
+  const int thirtyTwos = n / 32, fours = n % 32 / 4;
   for (Uint8* row = first; rows-- > 0; row += pitch) {
     Uint8* at = row;
-    for (int i = 0; i < sixteens; ++i, at += 64) {
+    for (int i = 0; i < thirtyTwos; ++i, at += 128) {
       std::memcpy(at, &four, sizeof four);
       std::memcpy(at + 16, &four, sizeof four);
       std::memcpy(at + 32, &four, sizeof four);
       std::memcpy(at + 48, &four, sizeof four);
+      std::memcpy(at + 64, &four, sizeof four);
+      std::memcpy(at + 80, &four, sizeof four);
+      std::memcpy(at + 96, &four, sizeof four);
+      std::memcpy(at + 112, &four, sizeof four);
     }
     for (int i = 0; i < fours; ++i, at += 16) std::memcpy(at, &four, sizeof four);
     std::memcpy(row + (n - 4) * 4, &four, sizeof four);
