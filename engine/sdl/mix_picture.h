@@ -37,18 +37,6 @@ class MixPicture {
     const Uint32 begin = rowStarts_[static_cast<size_t>(y)], end = rowStarts_[static_cast<size_t>(y) + 1];
     return begin == end ? std::pair{0, 0} : std::pair{pieces_[begin].x, pieces_[end - 1].end};
   }
-  // The same picture with every pixel passed through `change`, which leaves a pixel with nothing over it
-  // as it is (so each row keeps its pieces).
-  template <class Change>
-  MixPicture Changed(Change change) const {
-    MixPicture changed = *this;
-    changed.opaque_ = true;
-    for (Uint32& pixel : changed.pixels_) {
-      pixel = change(pixel);
-      changed.opaque_ = changed.opaque_ && (pixel >> 24) == 0;
-    }
-    return changed;
-  }
   // Mixes the picture, its top left at `at`, onto the screen within `clip`, at `fade` of its strength.
   void MixOnto(SDL_Surface* screen, SDL_Point at, const SDL_Rect& clip, Uint8 fade = 255) const;
 

@@ -21,8 +21,6 @@ constexpr int EDGE = 2;
 // A moving item kept apart from the backdrop reaches no more than this share of the screen, and all of them
 // together no more than this one (the copies under them are held as long as they move).
 constexpr long MOVING_SHARE = 16, ALL_MOVING_SHARE = 8;
-// Frames a kept picture's look under a plain layer may go unused before it is let go.
-constexpr long KEEP_SEEN_UNDER_FRAMES = 120;
 // How far, as a share of its length, a kept copy of a turned picture may reach beyond the picture turned
 // exactly: its angle is up to half a step (2.25 degrees) off.
 constexpr float TURN_SLACK = 0.03f;
@@ -150,8 +148,6 @@ void SceneRenderer::LetGoChangedLayers(size_t first) {
 void SceneRenderer::Render() {
   bakes_.StartDrawing();
   const size_t first = FirstSeen();
-  if (++frames_ % 30 == 0)
-    std::erase_if(seenUnder_, [&](const auto& entry) { return frames_ - entry.second.lastUsed > KEEP_SEEN_UNDER_FRAMES; });
   SDL_Surface* screen = Screen();
   const bool sameList = CountStillFrames();
   LetGoChangedLayers(first);
@@ -367,37 +363,23 @@ void SceneRenderer::FindMovingItems(size_t first, SDL_Surface* screen) {
         !SDL_IntersectRect(&r.reach, &whole, &reach) || static_cast<long>(reach.w) * reach.h * MOVING_SHARE > screenArea ||
         (apart + static_cast<long>(reach.w) * reach.h) * ALL_MOVING_SHARE > screenArea)
       continue;
-    // What lies over it: moving items mixed after it, and plain layers, one after the other as one.
-    Uint32 over = NOTHING_OVER;
-    bool plain = true;
+    // Nothing may lie over it but layers clear all over its reach and other items kept apart.
+    bool clear = true;
     auto layer = std::lower_bound(flats_.begin(), flats_.end(), i + 1,
                                   [](const FlatLayer& flat, size_t at) { return flat.start() < at; });
-    for (size_t j = i + 1; j < items().size() && plain; ++j) {
+    for (size_t j = i + 1; j < items().size() && clear; ++j) {
       if (layer != flats_.end() && layer->start() == j) {
-        Uint32 pixel = NOTHING_OVER;
-        plain = layer->PlainOver(reach, pixel);
-        over = Layered(over, pixel);
+        clear = layer->ClearOver(reach);
         j = layer->end() - 1;
         ++layer;
       } else {
-        plain = ready_[j].apart || !SDL_HasIntersection(&ready_[j].reach, &reach);
+        clear = ready_[j].apart || !Meet(ready_[j].reach, reach);
       }
     }
-    // A copy kept as SDL draws it is drawn as it is: only with nothing over it.
-    if (!plain || (!r.kept.picture && over != NOTHING_OVER)) continue;
+    if (!clear) continue;
     r.apart = true;
-    if (r.kept.picture) r.moving = SeenUnder(r.kept, over);
     apart += static_cast<long>(reach.w) * reach.h;
   }
-}
-
-const MixPicture* SceneRenderer::SeenUnder(const Kept& kept, Uint32 layer) {
-  if (layer == NOTHING_OVER) return kept.picture;
-  const UnderKey key{kept.id, layer};
-  auto at = seenUnder_.find(key);
-  if (at == seenUnder_.end()) at = seenUnder_.emplace(key, SeenUnderLayer{sdl::SeenUnder(*kept.picture, layer)}).first;
-  at->second.lastUsed = frames_;
-  return &at->second.picture;
 }
 
 void SceneRenderer::ShowMovingItems(SDL_Surface* screen, const std::vector<SDL_Rect>& areas) {
@@ -417,16 +399,9 @@ void SceneRenderer::ShowMovingItems(SDL_Surface* screen, const std::vector<SDL_R
   }
   backdrop_.Trim(items().size());
   // Item by item over the areas, which do not overlap.
-  for (const size_t i : apartItems_) {
-    const Ready& r = ready_[i];
-    Kept shown = r.kept;
-    if (r.moving) shown.picture = r.moving;
-    for (const SDL_Rect& area : areas) {
-      if (!Meet(r.reach, area)) continue;
-      if (r.moving) Mix(items()[i], shown, &area);
-      else DrawItemAt(i, r.kept, &area);
-    }
-  }
+  for (const size_t i : apartItems_)
+    for (const SDL_Rect& area : areas)
+      if (Meet(ready_[i].reach, area)) DrawItemAt(i, ready_[i].kept, &area);
 }
 
 bool SceneRenderer::ChangedAreas(std::vector<SDL_Rect>& areas, std::vector<bool>& redrawn) const {
@@ -467,7 +442,7 @@ bool SceneRenderer::ChangedAreas(std::vector<SDL_Rect>& areas, std::vector<bool>
 bool SceneRenderer::Changed(size_t i) const {
   const Ready &now = ready_[i], &last = drawnReady_[i];
   return stillFrames_[i] == 0 || !(now.kept == last.kept) || now.overBackground != last.overBackground ||
-         now.apart != last.apart || now.moving != last.moving;
+         now.apart != last.apart;
 }
 
 void SceneRenderer::KeepRows(size_t i) {

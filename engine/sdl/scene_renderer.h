@@ -26,9 +26,9 @@ namespace engine::sdl {
 // Pictures are kept scaled, turned and tinted as they are shown, so a frame mostly copies pixels. On a
 // software screen they are mixed straight onto its pixels, and a run of items that stays still is kept as
 // one flat layer, so what moves under a busy panel costs one mix a pixel; where nothing but such pictures moved,
-// only the rows' spans they cover are drawn again. A small item that moves under
-// nothing but plain see-through layers is mixed as it looks under them over a copy of the screen without it,
-// so where it moves costs a copy and one mix, as a sprite over a still picture would.
+// only the rows' spans they cover are drawn again. A small item that moves with nothing over it is drawn over
+// a copy of the screen without it, so where it moves costs a copy and one mix, as a sprite over a still picture
+// would.
 class SceneRenderer {
  public:
   // Pictures come from <assets>/images, fonts from FindFonts(assets). `screen`: the surface a software
@@ -58,7 +58,7 @@ class SceneRenderer {
 
   const std::vector<DrawItem>& items() const { return list_.items(); }
   size_t flatLayers() const { return flats_.size(); }
-  // How many items the frame last drawn mixed over the backdrop as they look under plain layers.
+  // How many items the frame last drawn drew over the backdrop, with nothing over them.
   size_t movingItems() const {
     return static_cast<size_t>(std::count_if(drawnReady_.begin(), drawnReady_.end(), [](const Ready& r) { return r.apart; }));
   }
@@ -72,10 +72,7 @@ class SceneRenderer {
     Kept kept;         // the kept copy an item is drawn from, if any
     SDL_Rect reach{};  // the pixels it may touch
     bool overBackground = false;  // a see-through fill over the cleared background only, mixed in advance
-    // A moving item under nothing but plain layers, drawn over the backdrop: the picture it is mixed with
-    // (null for a copy kept as SDL draws it, with nothing over it, drawn as it is).
-    bool apart = false;
-    const MixPicture* moving = nullptr;
+    bool apart = false;  // a moving item with nothing over it, drawn over the backdrop
     // Drawn from a picture to mix that changed lately: where its rows' spans start in `rows_` (one a row of
     // its place, from `top` down), else -1.
     int rows = -1, top = 0, height = 0;
@@ -83,16 +80,6 @@ class SceneRenderer {
   // The pixels of a row, from x0 to before x1.
   struct Span {
     int x0, x1;
-  };
-  // A kept picture as it looks under a plain layer.
-  struct UnderKey {
-    long kept;
-    Uint32 layer;
-    auto operator<=>(const UnderKey&) const = default;
-  };
-  struct SeenUnderLayer {
-    MixPicture picture;
-    long lastUsed = 0;
   };
 
   // The surface a software renderer draws on, when there is one to blit onto.
@@ -109,11 +96,10 @@ class SceneRenderer {
   // Draws an item from its copy as SDL draws it; false when it must be drawn straight.
   bool DrawCopy(const DrawItem& item, const Kept& kept, const SDL_Rect* area);
   void MixFill(const DrawItem& item, Uint8 r, Uint8 g, Uint8 b, Uint8 alpha, const SDL_Rect* area);
-  // Finds the small items that move under nothing but plain layers (and each other), from the top down.
+  // Finds the small items drawn from kept copies that move with nothing over them but each other, from the top
+  // down.
   void FindMovingItems(size_t first, SDL_Surface* screen);
-  // The kept picture as it looks under a plain layer.
-  const MixPicture* SeenUnder(const Kept& kept, Uint32 layer);
-  // Keeps the backdrop under the moving items within the areas just drawn, then mixes them over it.
+  // Keeps the backdrop under the moving items within the areas just drawn, then draws them over it.
   void ShowMovingItems(SDL_Surface* screen, const std::vector<SDL_Rect>& areas);
   // The first item to draw: from an opaque one over the whole screen on, if any (then `covered_`).
   size_t FirstSeen();
@@ -171,8 +157,6 @@ class SceneRenderer {
   std::vector<SDL_Rect> areas_;  // where the frame last drawn was drawn again, unless drawn whole
   std::vector<bool> redrawn_;    // for each area, whether all but the moving items were drawn again in it
   Backdrop backdrop_;            // the screen under the moving items, without them
-  std::map<UnderKey, SeenUnderLayer> seenUnder_;
-  long frames_ = 0;
   bool covered_ = false;  // an opaque item over the whole screen is drawn first
   bool drawnWhole_ = true;
   Color drawnClear_{};

@@ -69,13 +69,15 @@ class Drawing : public ::testing::TestWithParam<bool> {
     back.color = {0.2f, 0.3f, 0.4f, 1};
     back.sortingOrder = -1;
   }
-  // Over the opaque backdrop, a still panel of eight see-through veils over the whole screen, with a patch of
-  // another colour over its right part, from x = 192 (0.71 units right of the middle).
+  // Over the opaque backdrop, a still panel of eight see-through veils over all but the screen's left quarter
+  // (x < 80, 1.78 units left of the middle), with a patch of another colour over its right part, from x = 192
+  // (0.71 units right of the middle).
   void VeiledBackdrop() {
     OpaqueBackdrop();
     for (int i = 0; i < 8; ++i) {
       GameObject& veil = t_.scene.canvas().AddChild("Veil");
       veil.rect.emplace().Stretch();
+      veil.rect->anchorMin = {0.25f, 0};
       veil.AddComponent<Image>().color = {0.1f * static_cast<float>(i), 0.2f, 0.5f, 0.12f};
     }
     GameObject& patch = t_.scene.canvas().AddChild("Patch");
@@ -308,36 +310,35 @@ TEST_P(Drawing, AStillPanelOfManyPartsIsKeptFlatUnderWhatMovesAndLooksAsDrawnPar
   expectClose(changed, drawnPartByPart());
 }
 
-// Small sticks falling under a panel of many still see-through parts, kept as one layer. Where the layer is
-// one colour all over a stick, the stick is mixed as it looks under it over a copy of the screen without it;
-// where it is not (across the patch's edge), it is drawn under the layer as before. Either way the frame looks
-// as the sticks and then the panel drawn one by one, and drawn where it changed as drawn whole.
-TEST_P(Drawing, ASmallStickMovingUnderAPlainPartOfAStillPanelLooksAsDrawnUnderIt) {
+// Small sticks falling by a panel of many still see-through parts, kept as one layer. One with nothing over it
+// (left of the veils) is drawn over a copy of the screen without it; one under the layer (under the veils or
+// across the patch's edge) is drawn under it. Either way the frame looks as the sticks and then the panel drawn
+// one by one, and drawn where it changed as drawn whole.
+TEST_P(Drawing, ASmallStickWithNothingOverItIsKeptApartAndOneUnderAStillPanelLooksAsDrawnUnderIt) {
   VeiledBackdrop();
-  // One under the plain veil, one across the patch's edge, one going from the veil into the patch.
-  SpriteRenderer& plain = Bar({-2.5f, 1, 0}, 10, {1, 1, 1, 0.8f});
+  // One left of the veils, one across the patch's edge, one going from the left under the veils.
+  SpriteRenderer& clear = Bar({-2.9f, 1, 0}, 10, {1, 1, 1, 0.8f});
   SpriteRenderer& across = Bar({0.71f, 1, 0}, 80, {1, 1, 1, 0.7f});
-  SpriteRenderer& going = Bar({-1, -1, 0}, 100, {1, 0.8f, 1, 0.9f});
-  for (SpriteRenderer* stick : {&plain, &across, &going}) stick->size = {0.2f, 0.5f};
+  SpriteRenderer& going = Bar({-3.2f, -1, 0}, 100, {1, 0.8f, 1, 0.9f});
+  for (SpriteRenderer* stick : {&clear, &across, &going}) stick->size = {0.2f, 0.5f};
   renderer_->Draw(t_.scene);
   auto drawnOneByOne = [&] {
     sdl::SceneRenderer fresh(target_, assets_, Screen());
     fresh.Draw(t_.scene);
     fresh.Invalidate();
-    fresh.Draw(t_.scene);  // seen again: from the same kept copies
+    fresh.Draw(t_.scene);  // seen again: from the same kept copies, with no layer
     EXPECT_EQ(fresh.flatLayers(), 0u);
-    EXPECT_EQ(fresh.movingItems(), 0u);
     return Pixels();
   };
   for (int step = 1; step <= 40; ++step) {
-    plain.gameObject().localPosition.y -= 0.05f;
+    clear.gameObject().localPosition.y -= 0.05f;
     across.gameObject().localPosition.y -= 0.04f;
     going.gameObject().localPosition.x += 0.043f, going.gameObject().localPosition.y += 0.02f;
-    for (SpriteRenderer* stick : {&plain, &across, &going}) stick->gameObject().localEulerAngles.z += 5.3f;
+    for (SpriteRenderer* stick : {&clear, &across, &going}) stick->gameObject().localEulerAngles.z += 5.3f;
     ASSERT_NO_FATAL_FAILURE(PartsRedrawnEqualWhole(step));
     if (step == 20 || step == 40) {
       EXPECT_EQ(renderer_->flatLayers(), GetParam() ? 1u : 0u) << "step " << step;
-      // By step 40 the third stick has gone into the patch.
+      // By step 40 the third stick has gone under the veils.
       EXPECT_EQ(renderer_->movingItems(), GetParam() ? (step == 20 ? 2u : 1u) : 0u) << "step " << step;
       const std::vector<Uint32> shown = Pixels(), oneByOne = drawnOneByOne();
       int worst = 0;
@@ -368,12 +369,12 @@ TEST_P(Drawing, SticksUnderALayersEdgeRedrawnInBandsOfTheirRowsEqualAWholeFrame)
     bool retinted = false;  // a new tint every third frame, so drawn straight, then from a kept copy again
   };
   const std::vector<Case> cases = {
-      {"one across the edge", {{{0.6f, 1.5f, 0}, 30, {0.01f, -0.07f}, 5.3f}}},
+      {"one across the patch's edge", {{{0.6f, 1.5f, 0}, 30, {0.01f, -0.07f}, 5.3f}}},
       {"two crossing each other there",
        {{{0.1f, 0.3f, 0}, 40, {0.04f, -0.01f}, 4.1f}, {{1.4f, 0.1f, 0}, 125, {-0.04f, 0.01f}, -3.7f}}},
-      {"one passing another kept apart under the veil",
-       {{{0.71f, 1.5f, 0}, 60, {0, -0.08f}, 5.3f}, {{0, 0.3f, 0}, 10, {0, -0.01f}, 4.4f}}},
-      {"one going from the veil into the patch", {{{-0.8f, -1, 0}, 100, {0.05f, 0.02f}, 5.3f}}},
+      {"one across the veils' edge passing one kept apart left of them",
+       {{{-1.78f, 1.5f, 0}, 60, {0, -0.08f}, 5.3f}, {{-2.6f, 0.3f, 0}, 10, {0, -0.01f}, 4.4f}}},
+      {"one going from the left under the veils", {{{-3.0f, -1, 0}, 100, {0.05f, 0.02f}, 5.3f}}},
       {"one drawn straight now and then", {{{0.7f, 1.5f, 0}, 20, {0, -0.07f}, 6.1f}}, true},
   };
   for (const Case& c : cases) {
