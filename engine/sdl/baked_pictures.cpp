@@ -94,11 +94,11 @@ Kept BakedPictures::Bake(const DrawItem& item) {
   }
   if (!entry.texture && !entry.picture && steady) {
     MakeCopy(item, *shape, entry);
-    entry.id = ++copiesMade_;
+    ++copiesMade_;
     entry.madeW = item.w, entry.madeH = item.h;
   }
   if (!entry.texture && !entry.picture) return {};
-  return {entry.texture, entry.picture.get(), shape->w, shape->h, entry.id};
+  return {entry.texture, entry.picture.get(), shape->w, shape->h};
 }
 
 std::optional<BakedPictures::Shape> BakedPictures::ShapeOf(const DrawItem& item) {

@@ -18,7 +18,6 @@ struct Kept {
   SDL_Texture* texture = nullptr;
   const MixPicture* picture = nullptr;
   int w = 0, h = 0;
-  long id = 0;  // this copy's own number: a copy made later at the same address has another
   DrawnCopy* drawn = nullptr;
   SDL_Point at{};
   explicit operator bool() const { return texture || picture || drawn; }
@@ -84,7 +83,6 @@ class BakedPictures {
     std::unique_ptr<MixPicture> picture;
     long lastUsed = 0;   // the frame it was last listed in
     long lastDrawn = 0;  // the frame it was last drawn in
-    long id = 0;
     float madeW = 0, madeH = 0;  // the item's size as listed when the copy was made
   };
 

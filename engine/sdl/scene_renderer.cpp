@@ -26,7 +26,7 @@ constexpr long MOVING_SHARE = 16, ALL_MOVING_SHARE = 8;
 constexpr float TURN_SLACK = 0.03f;
 // A band of rows drawn again may hold this many pixels that cannot have changed before a new one is started:
 // about what starting one costs (a copy of the background and a mix of each layer, each called once more).
-constexpr long BAND_WASTE = 512;
+constexpr int BAND_WASTE = 512;
 
 // Where a kept copy `w` by `h` pixels is drawn: centred on its item.
 SDL_Rect BakedPlace(const DrawItem& i, int w, int h) {
@@ -459,19 +459,24 @@ void SceneRenderer::KeepRows(size_t i) {
 }
 
 void SceneRenderer::CutIntoBands(size_t first) {
+  changedItems_.clear();
+  for (size_t i = first, next = 0; i < items().size(); ++i) {
+    if (const FlatLayer* flat = FlatAt(i, next)) i = flat->end() - 1;
+    else if (Changed(i)) changedItems_.push_back(i);
+  }
   cut_.clear();
   cutRedrawn_.clear();
   for (size_t a = 0; a < areas_.size(); ++a) {
-    if (!redrawn_[a] || !Bands(first, areas_[a], cut_)) cut_.push_back(areas_[a]);
+    if (!redrawn_[a] || !Bands(areas_[a], cut_)) cut_.push_back(areas_[a]);
     cutRedrawn_.resize(cut_.size(), redrawn_[a]);
   }
   std::swap(areas_, cut_);
   std::swap(redrawn_, cutRedrawn_);
 }
 
-bool SceneRenderer::Bands(size_t first, const SDL_Rect& area, std::vector<SDL_Rect>& bands) {
+bool SceneRenderer::Bands(const SDL_Rect& area, std::vector<SDL_Rect>& bands) {
   for (const SDL_Rect& box : reworked_)
-    if (SDL_HasIntersection(&box, &area)) return false;
+    if (Meet(box, area)) return false;
   const int right = area.x + area.w, bottom = area.y + area.h;
   hull_.assign(static_cast<size_t>(area.h), {right, area.x});
   auto cover = [&](int y, const Span& s) {
@@ -483,14 +488,9 @@ bool SceneRenderer::Bands(size_t first, const SDL_Rect& area, std::vector<SDL_Re
   auto coverRows = [&](const Ready& r, const std::vector<Span>& rows) {
     for (int y = 0; y < r.height; ++y) cover(r.top + y, rows[static_cast<size_t>(r.rows + y)]);
   };
-  for (size_t i = first, next = 0; i < items().size(); ++i) {
-    if (const FlatLayer* flat = FlatAt(i, next)) {
-      i = flat->end() - 1;
-      continue;
-    }
+  for (const size_t i : changedItems_) {
     const Ready &now = ready_[i], &last = drawnReady_[i];
     if (!Meet(now.reach, area) && !Meet(last.reach, area)) continue;
-    if (!Changed(i)) continue;
     if (last.rows < 0 || (now.rows < 0 && !now.apart)) return false;
     coverRows(last, drawnRows_);
     if (!now.apart) {
@@ -501,25 +501,20 @@ bool SceneRenderer::Bands(size_t first, const SDL_Rect& area, std::vector<SDL_Re
     for (int y = now.reach.y; y < now.reach.y + now.reach.h; ++y) cover(y, {now.reach.x, now.reach.x + now.reach.w});
   }
   // Rows go into a band until the pixels in it that cannot have changed come to more than starting another costs.
-  SDL_Rect band{0, 0, 0, 0};
-  long shown = 0;  // the band's pixels that may have changed
+  int x0 = 0, x1 = 0, y0 = 0, y1 = 0;  // the band being made, empty while there is none
+  int shown = 0;                       // its pixels that may have changed
   for (int y = area.y; y < bottom; ++y) {
     const Span& s = hull_[static_cast<size_t>(y - area.y)];
     if (s.x0 >= s.x1) continue;
-    if (band.w > 0) {
-      const int x0 = std::min(band.x, s.x0), x1 = std::max(band.x + band.w, s.x1);
-      const long pixels = static_cast<long>(x1 - x0) * (y + 1 - band.y);
-      if (pixels - shown - (s.x1 - s.x0) <= BAND_WASTE) {
-        band = {x0, band.y, x1 - x0, y + 1 - band.y};
-        shown += s.x1 - s.x0;
-        continue;
-      }
-      bands.push_back(band);
+    const int left = std::min(x0, s.x0), end = std::max(x1, s.x1);
+    if (y0 < y1 && (end - left) * (y + 1 - y0) - shown - (s.x1 - s.x0) <= BAND_WASTE) {
+      x0 = left, x1 = end, y1 = y + 1, shown += s.x1 - s.x0;
+      continue;
     }
-    band = {s.x0, y, s.x1 - s.x0, 1};
-    shown = s.x1 - s.x0;
+    if (y0 < y1) bands.push_back({x0, y0, x1 - x0, y1 - y0});
+    x0 = s.x0, x1 = s.x1, y0 = y, y1 = y + 1, shown = s.x1 - s.x0;
   }
-  if (band.w > 0) bands.push_back(band);
+  if (y0 < y1) bands.push_back({x0, y0, x1 - x0, y1 - y0});
   return true;
 }
 

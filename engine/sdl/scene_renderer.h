@@ -129,7 +129,7 @@ class SceneRenderer {
   void KeepRows(size_t i);
   // Where only pictures to mix changed in an area drawn again, only the rows' spans they cover, before or
   // now, can differ: those go in `bands`, gathered into bands of rows; false when the area must be drawn whole.
-  bool Bands(size_t first, const SDL_Rect& area, std::vector<SDL_Rect>& bands);
+  bool Bands(const SDL_Rect& area, std::vector<SDL_Rect>& bands);
   // Puts such bands in the place of the areas that allow them.
   void CutIntoBands(size_t first);
 
@@ -154,6 +154,7 @@ class SceneRenderer {
   std::vector<bool> cutRedrawn_;
   std::vector<SDL_Rect> parts_;       // the areas drawn again this frame
   std::vector<size_t> apartItems_;    // the items kept apart this frame
+  std::vector<size_t> changedItems_;  // the items drawn otherwise than in the frame before, flat layers' left out
   std::vector<SDL_Rect> areas_;  // where the frame last drawn was drawn again, unless drawn whole
   std::vector<bool> redrawn_;    // for each area, whether all but the moving items were drawn again in it
   Backdrop backdrop_;            // the screen under the moving items, without them
