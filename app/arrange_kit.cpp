@@ -82,7 +82,16 @@ class Placements : public Behaviour<Placements> {
   RectTransform wide;
   std::optional<RectTransform> upright;
   enum class Safe { ANYWHERE, INSET, MOVED_IN } safe = Safe::ANYWHERE;
+  float aspect = 0;  // width over height it is narrowed to; 0 leaves it as placed
 };
+
+// Narrows the rectangle about its middle to `aspect` within the box it now fills.
+void Narrow(RectTransform& r, const Box& box, float aspect) {
+  const Vec2 size{std::min(box.size.x, aspect * box.size.y), std::min(box.size.y, box.size.x / aspect)};
+  const Vec2 less = box.size - size;
+  r.sizeDelta = r.sizeDelta - less;
+  r.anchoredPosition = r.anchoredPosition + less * (Vec2{0.5f, 0.5f} - r.pivot);
+}
 
 // How far to move a span to bring it inside the safe span; a span too long for it keeps its low end in.
 float MoveIn(float low, float size, float safeLow, float safeSize) {
@@ -94,6 +103,7 @@ float MoveIn(float low, float size, float safeLow, float safeSize) {
 void Apply(GameObject& element, const Placements& p) {
   RectTransform& r = *element.rect;
   r = Upright(element.scene()) && p.upright ? *p.upright : p.wide;
+  if (p.aspect > 0) Narrow(r, RestBox(element), p.aspect);
   if (p.safe == Placements::Safe::ANYWHERE) return;
   const Box box = RestBox(element), safe = SafeBox(element.scene());
   if (p.safe == Placements::Safe::MOVED_IN) {
@@ -120,6 +130,11 @@ Placements& PlacementsOf(GameObject& element) {
 
 GameObject& Arrange(GameObject& element, const RectTransform& upright) {
   PlacementsOf(element).upright = upright;
+  return element;
+}
+
+GameObject& KeepAspect(GameObject& element, float aspect) {
+  PlacementsOf(element).aspect = aspect;
   return element;
 }
 

@@ -27,6 +27,9 @@ engine::RectTransform Placement(engine::Vec2 anchor, engine::Vec2 pivot, engine:
 
 // Places the element by `upright` on a tall window and as it is now on any other.
 engine::GameObject& Arrange(engine::GameObject& element, const engine::RectTransform& upright);
+// Narrows the element, about its middle, to `aspect` (width over height) within where it is placed: a control
+// whose picture keeps its proportions then is as large as the picture, and so is its ring.
+engine::GameObject& KeepAspect(engine::GameObject& element, float aspect);
 // A frame that slides in and out (a sidebar, a top bar): what lies inside keeps clear of the insets where the
 // frame comes to rest, its anchors now, not where a slide has it for the moment.
 void RestsAt(engine::GameObject& frame);

@@ -51,12 +51,17 @@ ParticleEffect& Burst(GameObject& root, const std::string& name) {
 
 // Upright, a box fills the phone's width, everything in it larger alike, and stands low, its top under the
 // board's row where the window's height allows, so the solved equation stays in sight; the burst goes with it.
+// Its foot clears the board's instruction line or hides it whole, never cuts it in two.
 void ArrangeBox(GameObject& box, Vec2 size, GameObject& burst) {
   panel::Arrange(box, [&box, &burst, size, zoom = panel::Zoom(box)](const panel::Room& room) {
     const float k = room.upright ? 0.9f * room.size.x / size.x : 1;
     zoom(k);
     const float height = room.size.y + room.top + room.bottom, half = size.y * k / 2;
-    const float middle = std::max(ROW_BOTTOM * height - half, room.bottom + half + 24);
+    const float lowest = room.bottom + half + 24;
+    float middle = std::max(ROW_BOTTOM * height - half, lowest);
+    const float foot = middle - half;
+    if (foot > room.bottom + panel::INSTRUCTION_LOW * height && foot < room.bottom + panel::INSTRUCTION_HIGH * height)
+      middle = lowest;
     const Vec2 at = room.upright ? Vec2{0.5f, middle / height} : Vec2{0.5f, 0.5f};
     box.rect->anchorMin = box.rect->anchorMax = at;
     burst.rect->anchorMin = burst.rect->anchorMax = room.upright ? at : Vec2{0.5f, 0.55f};

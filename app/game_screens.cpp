@@ -140,7 +140,8 @@ void BuildGameBoard(Scene& scene, MainManager& main) {
   topbar.AddComponent<PurseFit>().parts = parts;
   panel::Arrange(topbar, [parts](const panel::Room& room) { parts.Place(room); });
 
-  board.instructionText = &Label(root, "InstructionText", "", TEXT_BUTTON, WHITE, {0.1f, 0.02f}, {0.9f, 0.09f});
+  board.instructionText = &Label(root, "InstructionText", "", TEXT_BUTTON, WHITE, {0.1f, panel::INSTRUCTION_LOW},
+                                 {0.9f, panel::INSTRUCTION_HIGH});
   board.movesText = &Label(root, "MovesText", "", TEXT_BODY, MUTED, {0.3f, 0.09f}, {0.7f, 0.15f});
   // Above the bottom inset, where a phone keeps its home bar.
   panel::Arrange(root, [&board](const panel::Room& room) {

@@ -15,6 +15,8 @@ namespace {
 
 // The height of the day's puzzle's foot under the packs, a fraction of the list; upright the list is long.
 constexpr float DAILY_TOP = 0.2f, DAILY_TOP_UPRIGHT = 0.14f;
+// Reference units between the sidebar's edges and the line that says when the next gift comes.
+constexpr float NOTE_INSET = 16;
 
 GameObject& PackButtonTemplate(Scene& scene) {
   GameObject& root = ListButtonTemplate(scene, "Menus/Pack Button", CARD);
@@ -111,14 +113,13 @@ void BuildPacksScreen(Scene& scene, MainManager& main) {
   ArrangeText(Label(*packs.rewardButton, "Caption", engine::Tr("Daily"), TEXT_SMALL, WHITE, {-0.2f, -0.45f}, {1.2f, -0.05f}),
               TEXT_BODY);
   Text& tomorrow = Label(column, "NextRewardNote", engine::Tr("Next gift\ntomorrow"), TEXT_SMALL, MUTED, {0, 0.64f}, {1, 0.8f});
-  tomorrow.wrap = false;  // a column narrower than "tomorrow" lets it run over its edges rather than break it
-  // Upright the column is narrower than the words: they start at its edge and run on beside it.
-  tomorrow.gameObject().AddComponent<Arrangement>().arrange = [&tomorrow] {
-    tomorrow.alignment = Upright(tomorrow.gameObject().scene()) ? Text::Align::LEFT : Text::Align::CENTER;
-  };
-  RectTransform beside = Placement({0, 1}, {0, 1}, {SIDEBAR_BUTTON.x * 2.4f, SIDEBAR_BUTTON.y * 1.2f},
-                                   {12, -(SIDEBAR_TOP + 2 * SIDEBAR_PITCH)});
-  Arrange(tomorrow.gameObject(), beside);
+  tomorrow.wrap = false;  // a column narrower than "tomorrow" has it drawn smaller rather than broken
+  // Upright, across the narrow column where the gift stood, kept in from its edges far enough that a line the
+  // renderer lets run a little past its box before drawing it smaller still ends inside the column.
+  RectTransform across = Placement({0, 1}, {1, 1});
+  across.pivot = {0.5f, 1}, across.sizeDelta = {-2 * NOTE_INSET, SIDEBAR_BUTTON.y * 1.2f};
+  across.anchoredPosition = {0, -(SIDEBAR_TOP + 2 * SIDEBAR_PITCH)};
+  Arrange(tomorrow.gameObject(), across);
   ArrangeText(tomorrow, TEXT_BODY);
   packs.nextRewardNote = &tomorrow.gameObject();
   stacked(Icon(column, "CoinIcon", "coin", {0.25f, 0.36f}, {0.75f, 0.45f}).gameObject(), {110, 110},

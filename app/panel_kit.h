@@ -14,6 +14,9 @@ inline constexpr engine::Color CLOSE_RED{0.78f, 0.22f, 0.22f, 1};  // deep enoug
 // Text on a card reads at 4.5:1 or better: deep ink for notes, a deep amber for coins.
 inline constexpr engine::Color NOTE_INK{0.13f, 0.15f, 0.3f, 0.8f};
 inline constexpr engine::Color COIN_INK{0.55f, 0.34f, 0.02f, 1};
+// The board's instruction line runs along the window's foot, over the bottom inset, between these fractions of
+// the window's height.
+inline constexpr float INSTRUCTION_LOW = 0.02f, INSTRUCTION_HIGH = 0.09f;
 
 // Puts an element at a point of its parent (fractions, y up), `size` reference units large, its own
 // `pivot` on that point, moved by `offset`.

@@ -13,6 +13,7 @@ using namespace kit;
 
 namespace {
 constexpr int CARDS = 4;
+constexpr float CARD_ASPECT = 200.0f / 280;  // card_back.png and card_front.png
 }
 
 void BuildRewardPanels(Scene& scene, MainManager& main) {
@@ -33,7 +34,8 @@ void BuildRewardPanels(Scene& scene, MainManager& main) {
   const auto upright = GridCells(CARDS, 2, {0.1f, 0.14f}, {0.9f, 0.7f}, {0.08f, 0.03f});
   for (int k = 0; k < CARDS; ++k) {
     GameObject& cell = *cells[k];
-    Arrange(cell, Placement(upright[k].min, upright[k].max));
+    // As large as the card's picture, which keeps its proportions, so the keys' ring and the face lie on it.
+    KeepAspect(Arrange(cell, Placement(upright[k].min, upright[k].max)), CARD_ASPECT);
     AddImage(cell, WHITE, "card_back").preserveAspect = true;
     Button& pick = cell.AddComponent<Button>();
     pick.onClick = [&reward, k] { reward.RewardCardClicked(k); };
@@ -41,7 +43,6 @@ void BuildRewardPanels(Scene& scene, MainManager& main) {
     RewardCard& card = cell.AddComponent<RewardCard>();
     card.mainRewardController = &reward;
     card.originalColor = WHITE;
-    card.pictureAspect = 200.0f / 280;  // card_back.png and card_front.png
     // The face the card shows once turned: a coin and the coins it holds.
     GameObject& face = Element(cell, "Face", {0, 0}, {1, 1});
     Icon(face, "Coin", "coin", {0.25f, 0.48f}, {0.75f, 0.74f});
@@ -54,6 +55,14 @@ void BuildRewardPanels(Scene& scene, MainManager& main) {
 
   GameObject& result = Screen(scene.canvas(), "RewardResultPanel", CLEAR);
   reward.rewardedPanel = &result;
+  // Behind the box, so the stars fly out around it and never over its words.
+  GameObject& stars = Element(result, "Stars", {0.5f, 0.62f}, {0.5f, 0.62f});
+  stars.SetActive(false);
+  reward.stars = &stars.AddComponent<ParticleEffect>();
+  reward.stars->burst = 48;
+  reward.stars->speed = 1100;
+  reward.stars->particleSize = 64;
+  reward.stars->color = SPARK;
   GameObject& box = KeepShape(Element(result, "RewardBox", {0.32f, 0.18f}, {0.68f, 0.82f}));
   Arrange(box, Placement({0.5f, 0.5f}, {0.5f, 0.5f}, {1200, 1200}));
   box.localScale = {0, 0, 1};
@@ -65,13 +74,6 @@ void BuildRewardPanels(Scene& scene, MainManager& main) {
   reward.rewardText->bold = true;
   Reach(MakeButton(box, "RewardCloseButton", engine::Tr("Collect"), {0.22f, 0.05f}, {0.78f, 0.2f}, BUTTON,
                    [&reward] { reward.BackButtonClicked(); }).gameObject());
-  GameObject& stars = Element(result, "Stars", {0.5f, 0.62f}, {0.5f, 0.62f});
-  stars.SetActive(false);
-  reward.stars = &stars.AddComponent<ParticleEffect>();
-  reward.stars->burst = 48;
-  reward.stars->speed = 1100;
-  reward.stars->particleSize = 64;
-  reward.stars->color = SPARK;
 }
 
 }  // namespace app

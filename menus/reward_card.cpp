@@ -55,21 +55,7 @@ engine::Sequence RewardCard::Pick() {
   mainRewardController->ShowRewardedPanel();
 }
 
-// The face lies over the picture as it is drawn, kept in its proportions within the card's cell.
-void RewardCard::FitFace() {
-  const engine::GameObject& cell = gameObject();
-  if (!face || !face->rect || !cell.rect || !cell.parent()) return;
-  const engine::ScreenRect around = scene().ui().Place(*cell.parent(), scene().screenSize);
-  const engine::Vec2 span = cell.rect->anchorMax - cell.rect->anchorMin;
-  const float w = span.x * around.w, h = span.y * around.h;
-  if (w <= 0 || h <= 0) return;
-  const float wide = std::min(1.0f, pictureAspect * h / w), tall = std::min(1.0f, w / (pictureAspect * h));
-  face->rect->anchorMin = {(1 - wide) / 2, (1 - tall) / 2};
-  face->rect->anchorMax = {(1 + wide) / 2, (1 + tall) / 2};
-}
-
 void RewardCard::TurnFaceUp() {
-  FitFace();
   gameObject().GetComponent<engine::Image>()->sprite = faceSprite;
   if (face) face->SetActive(true);
 }

@@ -21,7 +21,6 @@ class RewardCard : public engine::Behaviour<RewardCard> {
   std::string faceSprite = "card_front";
   engine::GameObject* face = nullptr;  // what the face shows: the prize, hidden while face down
   engine::Text* prizeText = nullptr;
-  float pictureAspect = 1;  // width over height of the card pictures, which keep it inside the card's cell
 
   // Face down, at its size and tint, taking presses again.
   void Reset();
@@ -34,6 +33,5 @@ class RewardCard : public engine::Behaviour<RewardCard> {
  private:
   engine::Sequence Pick();
   void TurnFaceUp();
-  void FitFace();
   engine::Sequence Fade();
 };

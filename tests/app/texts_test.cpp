@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ui_kit.h"
 #include "engine/ui.h"
 #include "game_run.h"
 
@@ -54,6 +55,7 @@ const Stop PACK_END[] = {
 
 struct Shown {
   std::string where, name, text;
+  float windowW = 0;
   float x = 0, y = 0, w = 0, h = 0;
   int linesW = 0, linesH = 0;
 };
@@ -91,7 +93,7 @@ class Texts : public GameRun {
           std::string kind;
           words >> kind >> t.name >> t.x >> t.y >> t.w >> t.h >> t.linesW >> t.linesH;
           std::getline(words >> std::ws, t.text);
-          t.where = where;
+          t.where = where, t.windowW = std::stof(SIZES[s]);
           shown.push_back(t);
         }
         EXPECT_GT(count, 0u) << where << ": nothing drawn";
@@ -198,5 +200,23 @@ TEST_P(TextsFit, EveryTextFitsItsBoxAtEveryShapeAsTheEnglishDoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextsFit, ::testing::Values("de", "es", "fr", "it", "pt_BR", "ru"));
+
+class SidebarFit : public Texts, public ::testing::WithParamInterface<const char*> {};
+
+// The line left where the day's gift stood, once taken, lies within the sidebar, even upright where the sidebar
+// is narrower than its words.
+TEST_P(SidebarFit, TheNextGiftLineStaysInTheSidebarAtEveryShape) {
+  int seen = 0;
+  for (const Shown& t : Walk(std::string("--language ") + GetParam(), MENUS, true)) {
+    if (t.name != "NextRewardNote") continue;
+    ++seen;
+    const float left = t.x + (t.w - t.linesW) / 2;  // its lines are centred in their box
+    EXPECT_GE(left, 0) << t.where << ": \"" << t.text << "\"";
+    EXPECT_LE(left + t.linesW, app::kit::SIDEBAR_WIDTH * t.windowW) << t.where << ": \"" << t.text << "\"";
+  }
+  EXPECT_EQ(seen, static_cast<int>(std::size(SIZES)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SidebarFit, ::testing::Values("en", "de", "es", "fr", "it", "pt_BR", "ru"));
 
 }  // namespace

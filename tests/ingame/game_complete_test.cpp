@@ -129,6 +129,29 @@ TEST(GameComplete, TheSolvedEquationStaysInSightUnderTheBox) {
   }
 }
 
+// The box over a solved level stands clear of the board's instruction line under it or hides it whole: the
+// line is never cut in two, at any shape.
+TEST(GameComplete, TheBoxNeverCutsTheInstructionLine) {
+  for (const engine::Vec2 size : {engine::Vec2{1280, 720}, engine::Vec2{1024, 768}, engine::Vec2{844, 390},
+                                  engine::Vec2{390, 844}, engine::Vec2{360, 740}, engine::Vec2{800, 1280}})
+    for (const Ending& e : {Ending{99, "CompleteBox", true}, Ending{100, "PackEndPanel", false}}) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y)) + " " +
+                   e.box);
+      InGameScene s(e.level, std::vector<std::pair<int, std::string>>(100, {1, "5+4=6"}));
+      s.t.scene.screenSize = size;
+      s.t.Frames(2);
+      s.Solve();
+      s.t.Frames(40);
+      const engine::GameObject* line = s.t.scene.FindVisible("InstructionText");
+      ASSERT_TRUE(line && !line->GetComponent<engine::Text>()->text.empty());
+      const engine::ScreenRect box = s.t.scene.ui().Place(*s.t.scene.FindVisible(e.box), size);
+      const engine::ScreenRect under = s.t.scene.ui().Place(*line, size);
+      const float foot = box.y + box.h;
+      EXPECT_TRUE(foot <= under.y + 0.5f || foot >= under.y + under.h - 0.5f)
+          << "the box's foot at " << foot << " cuts the line between " << under.y << " and " << under.y + under.h;
+    }
+}
+
 TEST(GameComplete, TheFirstCompletionEarnsACoinAndAReplayNothing) {
   InGameScene s;
   s.Solve();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "engine/ui.h"
@@ -11,6 +12,21 @@
 using engine::LocalTime;
 
 namespace {
+
+constexpr float CARD_PICTURE = 200.0f / 280;  // width over height of card_back.png and card_front.png
+
+// Whether `a` comes before `b` in the interface's drawing order (depth first, children in order): under it.
+bool DrawnUnder(const engine::GameObject& a, const engine::GameObject& b) {
+  int seen = 0, atA = -1, atB = -1;
+  std::function<void(const engine::GameObject&)> walk = [&](const engine::GameObject& o) {
+    if (&o == &a) atA = seen;
+    if (&o == &b) atB = seen;
+    ++seen;
+    for (const auto& child : o.children()) walk(*child);
+  };
+  walk(a.scene().canvas());
+  return atA >= 0 && atB >= 0 && atA < atB;
+}
 
 TEST(DailyReward, IsOfferedOncePerCalendarDay) {
   struct Case {
@@ -105,7 +121,7 @@ TEST_F(RewardTest, ThePickedCardGrowsTheOthersFadeAndTheClaimIsSavedBeforeTheRes
   EXPECT_EQ(pickedImage->sprite, "card_front");
   EXPECT_TRUE(picked.face->activeInHierarchy()) << "face up, before the result opens";
   const engine::ScreenRect face = t.scene.ui().Place(*picked.face, t.scene.screenSize);
-  EXPECT_NEAR(face.w / face.h, picked.pictureAspect, 0.02f) << "the prize lies on the picture as drawn";
+  EXPECT_NEAR(face.w / face.h, CARD_PICTURE, 0.02f) << "the prize lies on the picture as drawn";
   for (int other : {1, 2, 4}) EXPECT_FALSE(Card(other).face->activeSelf());
   for (int other : {1, 2, 4}) EXPECT_EQ(Card(other).gameObject().GetComponent<engine::Image>()->color, (engine::Color{0, 0, 0, 0}));
   EXPECT_FALSE(reward->rewardedPanel->activeSelf());
@@ -123,6 +139,8 @@ TEST_F(RewardTest, ThePickedCardGrowsTheOthersFadeAndTheClaimIsSavedBeforeTheRes
   EXPECT_LT(reward->rewardBox->localScale.x, 1);
   EXPECT_EQ(reward->rewardText->text, "You obtained\n" + std::to_string(amount) + " coins");
   EXPECT_EQ(picked.prizeText->text, "+" + std::to_string(amount)) << "the card showed what was won";
+  ASSERT_TRUE(reward->stars->playing());
+  EXPECT_TRUE(DrawnUnder(reward->stars->gameObject(), *reward->rewardBox)) << "the stars fly over the box's words";
 
   // The box ends grown; the sidebar then shows the gain, and hides the label half a second later.
   const int boxDone = FramesUntil([&] { return reward->rewardBox->localScale.x == 1; });
@@ -252,6 +270,39 @@ TEST(CoinGain, LeavingThePacksScreenMidGainStopsItAndTheNextShowingHidesTheLabel
   t.Frames(30);
   t.OpenPacks();
   EXPECT_FALSE(t.IsShown("CoinUpdateText"));
+}
+
+// The keys' ring lies round the card's picture as round any control, not round the cell the picture keeps its
+// proportions in.
+TEST(DailyReward, TheKeysRingHugsTheCardItIsOnAtEveryShape) {
+  for (const engine::Vec2 size : {engine::Vec2{1280, 720}, engine::Vec2{2560, 1080}, engine::Vec2{390, 844},
+                                  engine::Vec2{800, 1280}, engine::Vec2{844, 390}}) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y)));
+    MenuScene t;
+    t.scene.screenSize = size;
+    t.Start();
+    t.OpenPacks();
+    t.ClickOn("RewardButton");
+    t.Frames(5);
+    for (engine::Key key : {engine::Key::RIGHT, engine::Key::LEFT}) {
+      t.scene.input().KeyDown({key});
+      t.Frames(1);
+    }
+    const engine::Button* on = t.scene.focus().focused();
+    ASSERT_TRUE(on && on->gameObject().GetComponent<RewardCard>());
+    const engine::GameObject* ring = t.scene.focus().ring;
+    ASSERT_TRUE(ring && ring->activeInHierarchy());
+    const engine::ScreenRect cell = t.scene.ui().Place(on->gameObject(), size);
+    const float fit = std::min(cell.w / CARD_PICTURE, cell.h);
+    const engine::ScreenRect picture{cell.x + (cell.w - fit * CARD_PICTURE) / 2, cell.y + (cell.h - fit) / 2,
+                                     fit * CARD_PICTURE, fit};
+    const float margin = t.scene.focus().ringMargin * engine::UiSystem::ScaleFactor(size);
+    const engine::ScreenRect around = t.scene.ui().Place(*ring, size);
+    EXPECT_NEAR(around.x + margin, picture.x, 1);
+    EXPECT_NEAR(around.y + margin, picture.y, 1);
+    EXPECT_NEAR(around.w - 2 * margin, picture.w, 1);
+    EXPECT_NEAR(around.h - 2 * margin, picture.h, 1);
+  }
 }
 
 }  // namespace
