@@ -128,6 +128,17 @@ void StickCursor::Update() {
   // The moves and the press reach the board only while the keys lead (the first one after the mouse brings the
   // cursor back and goes no further); the hint and the restart work either way.
   const bool onTop = OnBoard() && OnTop();
+  // A player who moves at once is not ignored: the first move or step asked while the board slides in is
+  // kept, and counts as the board comes to rest.
+  if (OnBoard() && gameShadesController->mainManager->gameBoardController->slidingIn()) {
+    const auto early = std::find_if(input.actions.begin(), input.actions.end(), [](engine::Action action) {
+      return engine::Direction(action) || action == engine::Action::NEXT || action == engine::Action::PREVIOUS;
+    });
+    if (!early_ && early != input.actions.end()) early_ = *early;
+  } else if (early_) {
+    if (onTop) input.actions.insert(input.actions.begin(), *early_);
+    early_.reset();
+  }
   if (onTop) {
     const auto used = std::remove_if(input.actions.begin(), input.actions.end(),
                                      [&](engine::Action action) { return OnBoard() && Use(action); });

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "engine/input.h"
@@ -36,4 +37,5 @@ class StickCursor : public engine::Behaviour<StickCursor> {
   Stick* at_ = nullptr;
   bool hintSaid_ = false;  // once a run
   bool hintShowing_ = false;  // on this board, while nothing covers it
+  std::optional<engine::Action> early_;  // the first move or step asked while the board slid in
 };

@@ -49,6 +49,10 @@ engine::Sequence GameBoardController::ShowTopbar() {
   co_await engine::SlideIn(std::move(slides));
 }
 
+bool GameBoardController::slidingIn() const {
+  return panel && panel->activeInHierarchy() && topbarGroup && !topbarGroup->blocksRaycasts;
+}
+
 void GameBoardController::SetContent() {
   levelText->text = mainManager->dailyLevel ? engine::Tr("Daily puzzle")
                                              : engine::Fill(engine::Tr("Level {n}"), mainManager->currentLevel + 1);

@@ -36,6 +36,8 @@ class GameBoardController : public engine::Behaviour<GameBoardController> {
   // Only show a change of the balance; the caller has already made and saved it.
   void ShowAddCoin(int coinsObtained);
   void ShowReduceCoin(int coinsReduced);
+  // The board is shown and its top bar still slides in, taking no presses until it rests.
+  bool slidingIn() const;
 
  private:
   void SetContent();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -242,6 +243,42 @@ TEST(StickKeysTest, TheKeysLineShowsOnTheFirstBoardAKeyReachesAndHidesUnderAnyPa
   s.Press({Key::TAB});
   EXPECT_EQ(s.At(), s.MovableInOrder().at(1));
   EXPECT_FALSE(s.shown("KeysHint")) << "said once a run";
+}
+
+// A key pressed as the board slides in is not lost: the first move counts once the board rests, as one pressed
+// then would; after the mouse, the first key still only brings the ring back.
+TEST(StickKeysTest, AMoveAskedWhileTheBoardSlidesInCountsOnceItRests) {
+  const struct {
+    const char* name;
+    bool byMouse;  // the level opened by a click, so the mouse leads
+    int slidFrames;  // frames of the slide gone by at the key
+    int moves;       // how far the cursor goes
+  } cases[] = {
+      {"pressed once the board rests", false, 65, 1},
+      {"pressed at once", false, 3, 1},
+      {"pressed three times at once", false, -3, 1},
+      {"pressed at once after the mouse", true, 3, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    StickKeys s(1, {{1, "5+4=6"}, {2, "5+4=6"}});
+    s.Back();
+    s.t.Frames(40);
+    if (c.byMouse) {
+      s.t.scene.input().pointerMoved = true;
+      s.Click("Level1");
+    } else {
+      s.Press({Key::RETURN});  // the next level, where the ring stands
+    }
+    ASSERT_TRUE(s.board().slidingIn());
+    const std::pair<int, int> first = s.MovableInOrder().front();
+    const int presses = c.slidFrames < 0 ? 3 : 1;
+    s.t.Frames(std::abs(c.slidFrames));
+    for (int i = 0; i < presses; ++i) s.Press({Key::TAB});
+    s.t.Frames(65);
+    ASSERT_FALSE(s.board().slidingIn());
+    EXPECT_EQ(s.At(), s.MovableInOrder().at(c.moves)) << "from " << first.first << ":" << first.second;
+  }
 }
 
 }  // namespace
