@@ -2,9 +2,7 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <compare>
 #include <filesystem>
-#include <map>
 #include <vector>
 
 #include "engine/math.h"
