@@ -1,8 +1,10 @@
 #include "engine/sdl/drawn_copy.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <utility>
 
 namespace engine::sdl {
 namespace {
