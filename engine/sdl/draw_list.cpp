@@ -201,10 +201,7 @@ void DrawList::ListImage(const Image& image, const Button* button, const ScreenR
   const PictureInputs in{ButtonLook(button, image.color), rect, scale.x, alpha, image.slice, image.preserveAspect,
                          clip.x, clip.y, clip.w, clip.h};
   Made<PictureInputs>& made = Turn(pictures_, pictureTurn_);
-  if (!made.Same(in, image.sprite)) {
-    made.inputs = in, made.name = image.sprite, made.filled = true;
-    MakePicture(in, made);
-  }
+  if (made.Renew(in, image.sprite)) MakePicture(in, made);
   if (made.listed) items_.push_back(made.item);
 }
 
@@ -236,12 +233,8 @@ void DrawList::ListText(const GameObject& element, const Text& text, const Scree
   const TextInputs in{text.color, rect, text.fontSize, scale.y, alpha, static_cast<int>(text.alignment), text.wrap,
                       text.bold, clip.x, clip.y, clip.w, clip.h};
   Made<TextInputs>& made = Turn(madeTexts_, textTurn_);
-  if (!made.Same(in, text.text)) {
-    made.inputs = in, made.name = text.text, made.filled = true;
-    MakeText(in, made);
-  } else if (made.shown) {
-    texts_.Keep(*made.rendered);
-  }
+  if (made.Renew(in, text.text)) MakeText(in, made);
+  else if (made.shown) texts_.Keep(*made.rendered);
   if (made.shown && alpha >= 0.01f) shownTexts_.push_back({&element, &text, rect, made.width, made.height});
   if (made.listed) items_.push_back(made.item);
 }

@@ -108,8 +108,11 @@ class DrawList {
     DrawItem item;
     const TextCache::Rendered* rendered = nullptr;  // a shown text's, kept while it is
     int width = 0, height = 0;                     // a shown text's lines
-    bool Same(const Inputs& in, const std::string& n) const {
-      return filled && std::memcmp(&inputs, &in, sizeof in) == 0 && name == n;
+    // Whether it was made from other inputs, or none; then it takes these, to be made again from them.
+    bool Renew(const Inputs& in, const std::string& n) {
+      if (filled && std::memcmp(&inputs, &in, sizeof in) == 0 && name == n) return false;
+      inputs = in, name = n, filled = true;
+      return true;
     }
   };
   // The entry of this turn, made at the same turn of the last listing or new.
