@@ -35,7 +35,7 @@ using Bytes = std::uint8_t __attribute__((vector_size(16)));
 using Words = std::uint16_t __attribute__((vector_size(32)));
 
 // Four pixels mixed at once: under * through / 255 + colour for each colour byte, the under's top byte kept.
-Bytes Mixed(Bytes under, Bytes on) {
+inline __attribute__((always_inline)) Bytes Mixed(Bytes under, Bytes on) {
   const Words u = __builtin_convertvector(under, Words), o = __builtin_convertvector(on, Words);
   const Words through = __builtin_shufflevector(o, o, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
   Words m = u * through + 128;
@@ -46,7 +46,7 @@ Bytes Mixed(Bytes under, Bytes on) {
 
 // Mixes `count` pixels of a row with the pixels `over`, or, for a run, with `over`'s first throughout.
 template <bool RUN>
-void MixRow(Uint32* row, const Uint32* over, int count) {
+inline __attribute__((always_inline)) void MixRowIn(Uint32* row, const Uint32* over, int count) {
   Bytes on;
   if (RUN) {
     const Uint32 four[4] = {*over, *over, *over, *over};
@@ -71,6 +71,21 @@ void MixRow(Uint32* row, const Uint32* over, int count) {
   const Bytes mixed = Mixed(u, on);
   std::memcpy(under, &mixed, sizeof mixed);
   for (int k = 0; i + k < count; ++k) row[i + k] = under[k];
+}
+
+// Built again for processors with wider registers, where four pixels take one step instead of two; the
+// mix is the same to the bit.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define WIDER_WHERE_IT_CAN __attribute__((target_clones("avx2", "default")))
+#else
+#define WIDER_WHERE_IT_CAN
+#endif
+WIDER_WHERE_IT_CAN void MixStretch(Uint32* row, const Uint32* over, int count) { MixRowIn<false>(row, over, count); }
+WIDER_WHERE_IT_CAN void MixRun(Uint32* row, const Uint32* over, int count) { MixRowIn<true>(row, over, count); }
+template <bool RUN>
+void MixRow(Uint32* row, const Uint32* over, int count) {
+  if (RUN) MixRun(row, over, count);
+  else MixStretch(row, over, count);
 }
 
 // Puts `count` pixels of a picture onto a row of the screen: copied where the picture is opaque, else mixed.
