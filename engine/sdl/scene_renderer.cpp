@@ -18,8 +18,8 @@ constexpr int FLAT_AFTER_FRAMES = 15;
 constexpr size_t FLAT_LEAST_ITEMS = 8;
 // Pixels around an item that rounding and smoothing may reach.
 constexpr int EDGE = 2;
-// A moving item kept apart from the backdrop reaches no more than this share of the screen, and all of them
-// together no more than this one (the copies under them are held as long as they move).
+// A moving item kept apart, drawn over the backdrop, reaches no more than this share of the screen, and all of
+// them together no more than this one (the copies under them are held as long as they move).
 constexpr long MOVING_SHARE = 16, ALL_MOVING_SHARE = 8;
 // How far, as a share of its length, a kept copy of a turned picture may reach beyond the picture turned
 // exactly: its angle is up to half a step (2.25 degrees) off.
@@ -426,8 +426,6 @@ bool SceneRenderer::ChangedAreas(std::vector<SDL_Rect>& areas, std::vector<bool>
   };
   for (const SDL_Rect& box : reworked_) add(box, true);
   for (size_t i = 0; i < items().size(); ++i) {
-    // An item now drawn from a kept copy, or no longer, may differ by an edge pixel; a fill mixed in
-    // advance, or no longer, by a unit of colour.
     // Where a moving item was and is, only the backdrop kept under it need be put back.
     if (!Changed(i)) continue;
     add(drawnReady_[i].reach, !drawnReady_[i].apart);
@@ -440,6 +438,8 @@ bool SceneRenderer::ChangedAreas(std::vector<SDL_Rect>& areas, std::vector<bool>
 }
 
 bool SceneRenderer::Changed(size_t i) const {
+  // An item now drawn from a kept copy, or no longer, may differ by an edge pixel; a fill mixed in advance, or
+  // no longer, by a unit of colour.
   const Ready &now = ready_[i], &last = drawnReady_[i];
   return stillFrames_[i] == 0 || !(now.kept == last.kept) || now.overBackground != last.overBackground ||
          now.apart != last.apart;
