@@ -84,7 +84,7 @@ WIDER_WHERE_IT_CAN void MixStretch(Uint32* row, const Uint32* over, int count) {
 WIDER_WHERE_IT_CAN void MixRun(Uint32* row, const Uint32* over, int count) { MixRowIn<true>(row, over, count); }
 template <bool RUN>
 void MixRow(Uint32* row, const Uint32* over, int count) {
-  if (RUN) MixRun(row, over, count);
+  if constexpr (RUN) MixRun(row, over, count);
   else MixStretch(row, over, count);
 }
 
